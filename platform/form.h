@@ -1,0 +1,69 @@
+#pragma once
+// TForm: a top-level window holding a client-area child where the controls
+// live. It starts decorated by the window manager; a caption component may
+// later take over the title bar (frameless, with a non-client area of the
+// form's own around the client area).
+#include <QFont>
+#include <QIcon>
+#include <QWidget>
+#include "platform/events.h"
+
+enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+enum TBorderIcon { biSystemMenu = 1, biMinimize = 2, biMaximize = 4, biHelp = 8 };
+using TBorderIcons = int;   // a set of TBorderIcon bits
+enum TFormStyle { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };
+enum TWindowState { wsNormal, wsMinimized, wsMaximized };
+enum TPosition { poDesigned, poScreenCenter };
+
+class TForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm(QWidget* parent = nullptr);
+    ~TForm() override;
+
+    // The client area: parent of every control of the form.
+    QWidget* ClientArea() const { return client_; }
+
+    QString Caption() const { return windowTitle(); }
+    void SetCaption(const QString& caption);
+    TFormBorderStyle BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(TFormBorderStyle style);
+    TBorderIcons BorderIcons() const { return borderIcons_; }
+    void SetBorderIcons(TBorderIcons icons);
+    TFormStyle FormStyle() const { return formStyle_; }
+    void SetFormStyle(TFormStyle style) { formStyle_ = style; }
+    TWindowState WindowState() const;
+    void SetWindowState(TWindowState state);
+    QIcon Icon() const { return windowIcon(); }
+    void SetIcon(const QIcon& icon) { setWindowIcon(icon); }
+    QFont Font() const { return font(); }
+    void SetFont(const QFont& f) { setFont(f); }
+    TPosition Position() const { return position_; }
+    void SetPosition(TPosition position) { position_ = position; }
+    int ClientWidth() const;
+    int ClientHeight() const;
+    void SetClientSize(int width, int height);
+
+    // With KeyPreview on, OnKeyPress sees every key before the focused control.
+    bool KeyPreview() const { return keyPreview_; }
+    void SetKeyPreview(bool on);
+    TKeyPressEvent OnKeyPress;
+
+    // Closes the form; closing the main form ends the application.
+    void Close() { close(); }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ApplyWindowFlags();
+
+    QWidget* client_ = nullptr;
+    TFormBorderStyle borderStyle_ = bsSizeable;
+    TBorderIcons borderIcons_ = biSystemMenu | biMinimize | biMaximize;
+    TFormStyle formStyle_ = fsNormal;
+    TPosition position_ = poDesigned;
+    bool keyPreview_ = false;
+    bool centred_ = false;
+};

@@ -1,0 +1,18 @@
+#pragma once
+// TNotebook: a page book without tabs that shows exactly one page.
+#include <QStackedWidget>
+#include <QStringList>
+
+class TNotebook : public QStackedWidget {
+    Q_OBJECT
+public:
+    explicit TNotebook(QWidget* parent);
+    // Appends a page named `name` and returns it as the parent of its controls.
+    QWidget* AddPage(const QString& name);
+    QStringList Pages() const { return names_; }
+    int PageIndex() const { return currentIndex(); }
+    void SetPageIndex(int index);
+
+private:
+    QStringList names_;
+};
