@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# The built program on a real X server with a window manager: its window
+# appears captioned and centred, shows its controls, and Esc ends the
+# program with exit code 0.
+# Usage: window_test.sh PATH-TO-HUEBENCH
+source "$(dirname "$0")/xsession.sh"
+app=$1
+
+start_app "$app"
+win=$(wait_window '^Huebench 2 / Color coordinates$') || true
+[ -n "$win" ] || { cat "$E2E_WORK/app.log" >&2; fail "no window captioned 'Huebench 2 / Color coordinates'"; }
+sleep 0.5
+
+# Centred on the 1280 x 800 screen: the window's middle within a few pixels
+# of the screen's (the window manager's own frame may shift it slightly).
+window_geometry "$win"
+cx=$((WX + WW / 2)); cy=$((WY + WH / 2))
+echo "window at ${WX},${WY} size ${WW}x${WH}, centre ${cx},${cy}"
+(( WW >= 855 && WH >= 269 )) || fail "window ${WW}x${WH} is smaller than its client area 855x269"
+(( cx >= 620 && cx <= 660 && cy >= 370 && cy <= 430 )) || fail "window centre ${cx},${cy} is not at the screen's centre 640,400"
+
+# The screenshot shows the window: many colours and real contrast, not a blank.
+shot=$E2E_WORK/window.png
+screenshot "$win" "$shot"
+colours=$(identify -format '%k' "$shot")
+spread=$(convert "$shot" -colorspace Gray -format '%[fx:standard_deviation]' info:)
+echo "screenshot: $colours colours, grey deviation $spread"
+(( colours > 8 )) || fail "screenshot has only $colours colours"
+awk -v s="$spread" 'BEGIN { exit !(s > 0.05) }' || fail "screenshot looks blank (deviation $spread)"
+if [ -n "${HUEBENCH_E2E_SHOT:-}" ]; then cp "$shot" "$HUEBENCH_E2E_SHOT"; fi
+
+xdotool windowactivate --sync "$win" >/dev/null 2>&1 || xdotool windowfocus --sync "$win"
+xdotool key --clearmodifiers Escape
+rc=$(app_exit_code)
+[ "$rc" = 0 ] || { cat "$E2E_WORK/app.log" >&2; fail "Esc: program exit code '$rc', expected 0"; }
+echo "PASS"
