@@ -1,0 +1,48 @@
+// The CMY(K) and HSV pages: each turns its sliders into a colour and shows it.
+#include <cstdint>
+#include "ui/hbform.h"
+
+using namespace tonegrid;
+
+void THBForm::CMYKTrackBarsChange(QObject* /*Sender*/)
+{
+    const int c = TrackBar5->Position();
+    const int m = TrackBar6->Position();
+    const int y = TrackBar7->Position();
+    // K of the colour as it stood before this change.
+    const int k = 255 - Brightness(SliderColor());
+
+    Label12->SetCaption(QString::number(c));
+    Label13->SetCaption(QString::number(m));
+    Label16->SetCaption(QString::number(y));
+    Label17->SetCaption(QString::number(k));
+
+    const std::uint32_t cmyk = static_cast<std::uint32_t>(c) | static_cast<std::uint32_t>(m) << 8 |
+                               static_cast<std::uint32_t>(y) << 16 |
+                               static_cast<std::uint32_t>(k) << 24;
+    DisplayRGB(CMYToRGB(cmyk));
+}
+
+void THBForm::CMYBlackTrackBarChange(QObject* /*Sender*/)
+{
+    // The black slider is the brightness slider read backwards; Tag keeps the
+    // brightness code last set, so the brightness handler sees the step.
+    TrackBar4->SetPosition(255 - TrackBar8->Position());
+    RGBBrightnessTrackBarChange(this);
+}
+
+void THBForm::HSVTrackBarsChange(QObject* /*Sender*/)
+{
+    const int hue = TrackBar9->Position();
+    const int saturation = TrackBar10->Position();
+    const int value = TrackBar11->Position();
+    const std::uint32_t hsv = (static_cast<std::uint32_t>(hue) & 0xFFFF) |
+                              static_cast<std::uint32_t>(saturation) << 16 |
+                              static_cast<std::uint32_t>(value) << 24;
+
+    Label22->SetCaption(QString::number(hue));
+    Label23->SetCaption(QString::number(saturation));
+    Label26->SetCaption(QString::number(value));
+
+    DisplayRGB(HSVPercentToRGB(hsv));
+}

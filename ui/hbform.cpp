@@ -1,0 +1,42 @@
+// The main window: its creation and closing.
+#include "ui/hbform.h"
+
+#include "ui/icon.h"
+#include "ui/layout.h"
+
+THBForm* HBForm = nullptr;
+
+THBForm::THBForm(QWidget* parent) : TForm(parent)
+{
+    // 1. The window and every control of the layout, handlers wired.
+    BuildLayout(*this);
+    SetIcon(HuebenchIcon());
+    OnKeyPress = [this](QObject* Sender, char& Key) { FormKeyPress(Sender, Key); };
+
+    // 2. The gamma of the spectral strips.
+    SpectrumGamma = 1.0;
+
+    // 3. Checking from code fires OnClick, which shows page "RGB" and page
+    //    "RGB Panels" in place of the stored page 3.
+    RadioButton1->SetChecked(true);
+    RadioButton8->SetChecked(true);
+
+    // 4. The starting colour, without the pushes to the other model pages.
+    DisplayRGB(tonegrid::ColorBlack);
+
+    // 5. The temperature scale and value from the slider itself.
+    Label71->SetCaption(QString::number(TrackBar22->Min()));
+    Label75->SetCaption(QString::number(TrackBar22->Max()));
+    Label76->SetCaption(QString::number(TrackBar22->Position()));
+}
+
+void THBForm::FormKeyPress(QObject* /*Sender*/, char& Key)
+{
+    constexpr char Escape = 27;
+    if (Key == Escape) Close();
+}
+
+void THBForm::Button1Click(QObject* /*Sender*/)
+{
+    Close();
+}

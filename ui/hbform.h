@@ -1,0 +1,106 @@
+#pragma once
+// THBForm: Huebench's main window. The current colour lives in the positions
+// of TrackBar1 (red), TrackBar2 (green) and TrackBar3 (blue); every other
+// control shows a description of it or sets it from another colour model.
+#include <QObject>
+#include "colour/tonegrid.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/image.h"
+#include "platform/notebook.h"
+#include "platform/trackbar.h"
+
+class THBForm : public TForm {
+    Q_OBJECT
+public:
+    explicit THBForm(QWidget* parent = nullptr);
+
+    // The controls, under their layout names; the window owns them.
+    TButton *Button1 = nullptr, *Button2 = nullptr, *Button3 = nullptr,
+            *Button4 = nullptr, *Button5 = nullptr;
+    TNotebook *Notebook1 = nullptr, *Notebook2 = nullptr;
+    TGroupBox *GroupBox1 = nullptr, *GroupBox2 = nullptr;
+    TBevel* Bevel1 = nullptr;
+    TRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr, *RadioButton3 = nullptr,
+                 *RadioButton4 = nullptr, *RadioButton5 = nullptr, *RadioButton6 = nullptr,
+                 *RadioButton7 = nullptr, *RadioButton8 = nullptr, *RadioButton9 = nullptr,
+                 *RadioButton10 = nullptr, *RadioButton11 = nullptr, *CIELU = nullptr;
+    TTrackBar *TrackBar1 = nullptr, *TrackBar2 = nullptr, *TrackBar3 = nullptr,
+              *TrackBar4 = nullptr, *TrackBar5 = nullptr, *TrackBar6 = nullptr,
+              *TrackBar7 = nullptr, *TrackBar8 = nullptr, *TrackBar9 = nullptr,
+              *TrackBar10 = nullptr, *TrackBar11 = nullptr, *TrackBar12 = nullptr,
+              *TrackBar13 = nullptr, *TrackBar14 = nullptr, *TrackBar15 = nullptr,
+              *TrackBar16 = nullptr, *TrackBar17 = nullptr, *TrackBar18 = nullptr,
+              *TrackBar19 = nullptr, *TrackBar20 = nullptr, *TrackBar21 = nullptr,
+              *TrackBar22 = nullptr, *TrackBar23 = nullptr;
+    TLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr,
+           *Label5 = nullptr, *Label6 = nullptr, *Label7 = nullptr, *Label8 = nullptr,
+           *Label9 = nullptr, *Label10 = nullptr, *Label11 = nullptr, *Label12 = nullptr,
+           *Label13 = nullptr, *Label14 = nullptr, *Label15 = nullptr, *Label16 = nullptr,
+           *Label17 = nullptr, *Label18 = nullptr, *Label19 = nullptr, *Label20 = nullptr,
+           *Label21 = nullptr, *Label22 = nullptr, *Label23 = nullptr, *Label24 = nullptr,
+           *Label25 = nullptr, *Label26 = nullptr, *Label27 = nullptr, *Label28 = nullptr,
+           *Label29 = nullptr, *Label30 = nullptr, *Label31 = nullptr, *Label32 = nullptr,
+           *Label33 = nullptr, *Label34 = nullptr, *Label35 = nullptr, *Label36 = nullptr,
+           *Label37 = nullptr, *Label38 = nullptr, *Label39 = nullptr, *Label40 = nullptr,
+           *Label41 = nullptr, *Label42 = nullptr, *Label43 = nullptr, *Label44 = nullptr,
+           *Label45 = nullptr, *Label46 = nullptr, *Label47 = nullptr, *Label48 = nullptr,
+           *Label49 = nullptr, *Label50 = nullptr, *Label51 = nullptr, *Label52 = nullptr,
+           *Label53 = nullptr, *Label54 = nullptr, *Label55 = nullptr, *Label56 = nullptr,
+           *Label57 = nullptr, *Label58 = nullptr, *Label59 = nullptr, *Label60 = nullptr,
+           *Label61 = nullptr, *Label62 = nullptr, *Label63 = nullptr, *Label64 = nullptr,
+           *Label65 = nullptr, *Label66 = nullptr, *Label67 = nullptr, *Label68 = nullptr,
+           *Label69 = nullptr, *Label70 = nullptr, *Label71 = nullptr, *Label72 = nullptr,
+           *Label73 = nullptr, *Label75 = nullptr, *Label76 = nullptr;
+    TPanel *Panel1 = nullptr, *Panel2 = nullptr, *Panel3 = nullptr, *Panel4 = nullptr,
+           *Panel5 = nullptr, *Panel6 = nullptr, *Panel7 = nullptr;
+    TImage *Image1 = nullptr, *Image2 = nullptr, *Image3 = nullptr, *Image4 = nullptr;
+
+    // The gamma given to the spectral conversions when the strips are drawn.
+    double SpectrumGamma = 0.0;
+
+    // Window: closing.
+    void FormKeyPress(QObject* Sender, char& Key);
+    void Button1Click(QObject* Sender);
+
+    // Page selection.
+    void RadioButton1Click(QObject* Sender);
+    void RadioButton2Click(QObject* Sender);
+    void RadioButton3Click(QObject* Sender);
+    void RadioButton4Click(QObject* Sender);
+    void RadioButton5Click(QObject* Sender);
+    void CIELUClick(QObject* Sender);
+    void RadioButton6Click(QObject* Sender);
+    void RadioButton7Click(QObject* Sender);
+    void RadioButton8Click(QObject* Sender);
+    void RadioButton9Click(QObject* Sender);
+    void RadioButton10Click(QObject* Sender);
+    void RadioButton11Click(QObject* Sender);
+
+    // The colour: the one sequence that shows it, the RGB master and brightness.
+    void DisplayRGB(tonegrid::TColorRGB Color);
+    void RGBTrackBarChange(QObject* Sender);
+    void RGBBrightnessTrackBarChange(QObject* Sender);
+
+    // The other model pages.
+    void CMYKTrackBarsChange(QObject* Sender);
+    void CMYBlackTrackBarChange(QObject* Sender);
+    void HSVTrackBarsChange(QObject* Sender);
+    void NLRGBTrackBarsChange(QObject* Sender);
+    void YPbPrTrackBarsChange(QObject* Sender);
+    void xyYTrackBarsChange(QObject* Sender);
+
+    // The spectral pages.
+    void TrackBar21Change(QObject* Sender);
+    void TrackBar22Change(QObject* Sender);
+
+    // The readouts of the "Parameters" page.
+    void UpdateHexCode(QObject* Sender);
+
+private:
+    // The current colour, read from the three RGB sliders.
+    tonegrid::TColorRGB SliderColor() const;
+};
+
+// The main window while the program runs.
+extern THBForm* HBForm;

@@ -1,0 +1,78 @@
+#pragma once
+// The main window's layout as data: every control with its kind, name,
+// parent, place, size, caption, hint, slider settings, font and event.
+// BuildLayout() creates the controls from it in table order, which is also
+// their tab order.
+#include <span>
+#include <variant>
+#include <QObject>
+#include "platform/color.h"
+#include "platform/controls.h"
+#include "platform/image.h"
+#include "platform/notebook.h"
+#include "platform/trackbar.h"
+
+class THBForm;
+
+// The member of THBForm that holds a control; its type gives the kind.
+template <class T>
+using TControlSlot = T* THBForm::*;
+using TAnyControlSlot =
+    std::variant<TControlSlot<TButton>, TControlSlot<TNotebook>, TControlSlot<TGroupBox>,
+                 TControlSlot<TBevel>, TControlSlot<TRadioButton>, TControlSlot<TTrackBar>,
+                 TControlSlot<TLabel>, TControlSlot<TPanel>, TControlSlot<TImage>>;
+
+// A handler of THBForm for OnClick or OnChange.
+using TFormHandler = void (THBForm::*)(QObject* Sender);
+
+struct TSliderDesc {
+    int min = 0;
+    int max = 0;
+    int position = 0;
+    int frequency = 1;
+    bool enabled = true;
+};
+
+struct TFontDesc {
+    bool bold = false;
+    TColor color = clBlack;
+    TAlignment alignment = taLeftJustify;
+};
+
+// Where a control lives: a control's name ("" is the window's client area)
+// and, for a page book, the page.
+struct TParentDesc {
+    const char* name = "";
+    int page = -1;
+};
+
+struct TControlDesc {
+    TAnyControlSlot slot;
+    const char* name;
+    TParentDesc parent;
+    int left, top;
+    int width, height;    // 0 × 0: a label sized to its caption
+    const char* caption;  // page books: none (their pages are in `pages`)
+    const char* hint;     // shown as a tooltip; "" for none
+    TFormHandler event;   // OnClick or OnChange; null for none
+    TSliderDesc slider;
+    TFontDesc font;
+    std::span<const char* const> pages;
+};
+
+// The window itself.
+struct TWindowDesc {
+    const char* caption;
+    int clientWidth, clientHeight;
+    const char* fontFamily;
+    int fontPixelSize;
+    TColor fontColor;
+    int storedPageIndex;  // PageIndex of both page books in the layout
+};
+
+const TWindowDesc& WindowLayout();
+std::span<const TControlDesc> ControlLayout();
+
+// Creates every control of ControlLayout() on `form`, stores it in its member,
+// names it (objectName = layout name) and wires its event.
+void BuildLayout(THBForm& form);

@@ -1,0 +1,25 @@
+// Huebench: start the application, create the main window, run the loop.
+#include <memory>
+#include "platform/application.h"
+#include "platform/exception.h"
+#include "ui/hbform.h"
+#include "ui/icon.h"
+
+int main(int argc, char** argv)
+{
+    TApplication application(argc, argv);
+    application.SetTitle(QStringLiteral("Huebench"));
+    application.setWindowIcon(HuebenchIcon());
+    std::unique_ptr<THBForm> form;
+    try {
+        form = std::make_unique<THBForm>();
+        HBForm = form.get();
+        application.SetMainForm(HBForm);
+        application.Run();
+    } catch (const Exception& error) {
+        application.ShowException(error);
+    }
+    application.SetMainForm(nullptr);
+    HBForm = nullptr;
+    return 0;
+}

@@ -1,0 +1,36 @@
+// The "Parameters" page: derived values of the current colour.
+#include "platform/realtext.h"
+#include "ui/hbform.h"
+
+using namespace tonegrid;
+
+namespace {
+
+// "#RRGGBB" with uppercase hexadecimal digits.
+QString HtmlHexCode(TColorRGB color)
+{
+    QString code = QStringLiteral("#");
+    for (const int channel : {color.red, color.green, color.blue})
+        code += QStringLiteral("%1").arg(channel, 2, 16, QLatin1Char('0'));
+    return code.toUpper();
+}
+
+// Lightness and CIELUV are shown cut (not rounded) to five decimals.
+constexpr std::uint8_t ShownDecimals = 5;
+
+}  // namespace
+
+void THBForm::UpdateHexCode(QObject* /*Sender*/)
+{
+    Label8->SetCaption(HtmlHexCode(SliderColor()));
+    Label19->SetCaption(QString::number(RGBToColor(SliderColor())));
+    Label30->SetCaption(QString::number(Brightness(SliderColor())));
+    Label31->SetCaption(FloatToStr(Luminance(SliderColor())));
+    Label32->SetCaption(FloatToStr(TruncateTo(ShownDecimals, Lightness(SliderColor()))));
+
+    const auto [lightness, u, v] = RGBToLuv(SliderColor());
+    Label33->SetCaption(FloatToStr(TruncateTo(ShownDecimals, u)));
+    Label34->SetCaption(FloatToStr(TruncateTo(ShownDecimals, v)));
+
+    Label35->SetCaption(FloatToStr(Luma(RGBToNLRGB(SliderColor()))));
+}

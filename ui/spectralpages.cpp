@@ -1,0 +1,16 @@
+// The wavelength and black-body temperature pages.
+#include "ui/hbform.h"
+
+using namespace tonegrid;
+
+void THBForm::TrackBar21Change(QObject* /*Sender*/)
+{
+    Label64->SetCaption(QString::number(TrackBar21->Position()));
+    DisplayRGB(WavelengthToRGB(static_cast<double>(TrackBar21->Position()), DefaultGamma));
+}
+
+void THBForm::TrackBar22Change(QObject* /*Sender*/)
+{
+    Label76->SetCaption(QString::number(TrackBar22->Position()));
+    DisplayRGB(BlackBodyToRGB(static_cast<double>(TrackBar22->Position()), DefaultGamma));
+}
