@@ -1,7 +1,8 @@
 #pragma once
 // The plain controls of the form library on Qt widgets: label, panel, button,
 // radio button, group box, bevel. Each is placed by setGeometry(left, top, w, h)
-// in its parent's coordinates.
+// in its parent's coordinates. Handlers assigned to their events run through
+// RunHandler() (events.h).
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -12,6 +13,8 @@
 
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 
+// A label sized to its caption (AutoSize, on by default): a new caption or
+// font resizes it, keeping its right edge when it is right-justified.
 class TLabel : public QLabel {
     Q_OBJECT
 public:
@@ -21,10 +24,21 @@ public:
     void SetFontColor(TColor color);
     TColor FontColor() const { return fontColor_; }
     void SetBold(bool bold);
+    bool Bold() const { return font().bold(); }
     void SetAlignment(TAlignment alignment);
+    TAlignment Alignment() const { return alignment_; }
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool on);
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
+    void AdjustBounds();
+
     TColor fontColor_ = clBlack;
+    TAlignment alignment_ = taLeftJustify;
+    bool autoSize_ = true;
 };
 
 // A flat panel whose background is a packed colour; its caption is centred.
@@ -70,7 +84,9 @@ public:
     QString Hint() const { return toolTip(); }
     void SetHint(const QString& hint) { setToolTip(hint); }
     bool Checked() const { return isChecked(); }
-    void SetChecked(bool checked) { setChecked(checked); }
+    // Checking from code fires OnClick too; an exception of the handler
+    // comes out of this call.
+    void SetChecked(bool checked);
 
     TNotifyEvent OnClick;
 };
@@ -83,9 +99,12 @@ public:
     void SetCaption(const QString& caption) { setTitle(caption); }
 };
 
-// A sunken separator line.
+// A sunken separator line, horizontal or vertical after its longer side.
 class TBevel : public QFrame {
     Q_OBJECT
 public:
     explicit TBevel(QWidget* parent);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 };

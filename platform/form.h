@@ -5,6 +5,7 @@
 // form's own around the client area).
 #include <QFont>
 #include <QIcon>
+#include <QMargins>
 #include <QWidget>
 #include "platform/events.h"
 
@@ -31,7 +32,7 @@ public:
     TBorderIcons BorderIcons() const { return borderIcons_; }
     void SetBorderIcons(TBorderIcons icons);
     TFormStyle FormStyle() const { return formStyle_; }
-    void SetFormStyle(TFormStyle style) { formStyle_ = style; }
+    void SetFormStyle(TFormStyle style);
     TWindowState WindowState() const;
     void SetWindowState(TWindowState state);
     QIcon Icon() const { return windowIcon(); }
@@ -45,21 +46,34 @@ public:
     void SetClientSize(int width, int height);
 
     // With KeyPreview on, OnKeyPress sees every key before the focused control.
+    // It gets the key's character (27 for Esc, 13 for Enter, ...); the key goes
+    // on to the control unchanged unless the handler sets it to 0.
     bool KeyPreview() const { return keyPreview_; }
     void SetKeyPreview(bool on);
     TKeyPressEvent OnKeyPress;
+    // Called by TApplication for a key press on its way to `receiver`, a widget
+    // of this form, before the widget sees it. False means swallowed.
+    bool PreviewKeyPress(QObject* receiver, const QKeyEvent& event);
 
     // Closes the form; closing the main form ends the application.
     void Close() { close(); }
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ApplyWindowFlags();
+    void ApplySizeLimits(const QSize& size);
+    bool Resizable() const;
 
     QWidget* client_ = nullptr;
+    // The non-client area around the client area: none while the window
+    // manager decorates the form; a frame and a caption strip of the form's
+    // own once the title bar is self-drawn.
+    QMargins nonClient_;
     TFormBorderStyle borderStyle_ = bsSizeable;
     TBorderIcons borderIcons_ = biSystemMenu | biMinimize | biMaximize;
     TFormStyle formStyle_ = fsNormal;

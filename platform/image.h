@@ -22,6 +22,8 @@ public:
     QImage& Bitmap() { return bitmap_; }
 
 private:
+    void Plot(int x, int y, QRgb rgb);
+
     QImage& bitmap_;
     int penX_ = 0;
     int penY_ = 0;

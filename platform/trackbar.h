@@ -4,6 +4,8 @@
 // Every user action (drag, click on the track, keys, wheel) raises OnChange
 // after Position has been updated; the end of an interaction (release) may
 // raise it again with the position unchanged. A disabled slider raises nothing.
+// Code sets the position with SetPosition(), never with QSlider::setValue(),
+// which would be taken for a user action.
 #include <QSlider>
 #include "platform/events.h"
 
@@ -19,6 +21,11 @@ public:
     void SetPosition(int position);   // clamps, raises nothing
     int Frequency() const;
     void SetFrequency(int frequency);
+    // Steps of the arrow keys and of a click on the track.
+    int LineSize() const { return singleStep(); }
+    void SetLineSize(int size) { setSingleStep(size); }
+    int PageSize() const { return pageStep(); }
+    void SetPageSize(int size) { setPageStep(size); }
     int Tag() const { return tag_; }
     void SetTag(int tag) { tag_ = tag; }
 

@@ -1,0 +1,196 @@
+#include "platform/form.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QWindow>
+#include "platform/application.h"
+
+namespace {
+
+// Characters of keys whose event may carry no text on some platforms.
+struct KeyCharacter {
+    int key;
+    char character;
+};
+constexpr KeyCharacter kKeyCharacters[] = {
+    {Qt::Key_Escape, 27}, {Qt::Key_Return, 13}, {Qt::Key_Enter, 13}, {Qt::Key_Backspace, 8},
+};
+
+// The character a key press types, or 0 when it types none (arrows, F-keys).
+char KeyPressCharacter(const QKeyEvent& event)
+{
+    const QString text = event.text();
+    if (text.size() == 1 && text.at(0).unicode() < 256) return static_cast<char>(text.at(0).unicode());
+    if (text.isEmpty())
+        for (const KeyCharacter& k : kKeyCharacters)
+            if (k.key == event.key()) return k.character;
+    return 0;
+}
+
+}  // namespace
+
+TForm::TForm(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("ClientArea"));
+    client_->setGeometry(rect().marginsRemoved(nonClient_));
+    ApplyWindowFlags();
+}
+
+TForm::~TForm() = default;
+
+void TForm::SetCaption(const QString& caption)
+{
+    setWindowTitle(caption);
+}
+
+void TForm::SetBorderStyle(TFormBorderStyle style)
+{
+    if (style == borderStyle_) return;
+    borderStyle_ = style;
+    ApplyWindowFlags();
+    ApplySizeLimits(size());
+}
+
+void TForm::SetBorderIcons(TBorderIcons icons)
+{
+    if (icons == borderIcons_) return;
+    borderIcons_ = icons;
+    ApplyWindowFlags();
+}
+
+void TForm::SetFormStyle(TFormStyle style)
+{
+    if (style == formStyle_) return;
+    formStyle_ = style;
+    ApplyWindowFlags();
+}
+
+TWindowState TForm::WindowState() const
+{
+    const Qt::WindowStates state = windowState();
+    if (state & Qt::WindowMinimized) return wsMinimized;
+    if (state & Qt::WindowMaximized) return wsMaximized;
+    return wsNormal;
+}
+
+void TForm::SetWindowState(TWindowState state)
+{
+    static constexpr Qt::WindowState kStates[] = {Qt::WindowNoState, Qt::WindowMinimized,
+                                                  Qt::WindowMaximized};
+    setWindowState(kStates[state]);
+}
+
+int TForm::ClientWidth() const
+{
+    return width() - nonClient_.left() - nonClient_.right();
+}
+
+int TForm::ClientHeight() const
+{
+    return height() - nonClient_.top() - nonClient_.bottom();
+}
+
+void TForm::SetClientSize(int width, int height)
+{
+    const QSize outer = QSize(width, height).grownBy(nonClient_);
+    ApplySizeLimits(outer);
+    resize(outer);
+    client_->setGeometry(QRect(QPoint(0, 0), outer).marginsRemoved(nonClient_));
+}
+
+void TForm::SetKeyPreview(bool on)
+{
+    keyPreview_ = on;
+}
+
+bool TForm::PreviewKeyPress(QObject* receiver, const QKeyEvent& event)
+{
+    Q_UNUSED(receiver);
+    if (!keyPreview_ || !OnKeyPress) return true;
+    char key = KeyPressCharacter(event);
+    if (key == 0) return true;
+    RunHandler([&] { OnKeyPress(this, key); });
+    return key != 0;
+}
+
+void TForm::showEvent(QShowEvent* event)
+{
+    if (position_ == poScreenCenter && !centred_) {
+        centred_ = true;
+        if (QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen()) {
+            const QRect area = s->availableGeometry();
+            const QSize outer = frameGeometry().size();
+            move(area.x() + (area.width() - outer.width()) / 2,
+                 area.y() + (area.height() - outer.height()) / 2);
+        }
+    }
+    QWidget::showEvent(event);
+}
+
+void TForm::resizeEvent(QResizeEvent* event)
+{
+    client_->setGeometry(rect().marginsRemoved(nonClient_));
+    QWidget::resizeEvent(event);
+}
+
+void TForm::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    // Closing the main form ends the application, whatever else is open.
+    if (event->isAccepted() && Application() && Application()->MainForm() == this)
+        QCoreApplication::quit();
+}
+
+bool TForm::eventFilter(QObject* watched, QEvent* event)
+{
+    return QWidget::eventFilter(watched, event);
+}
+
+bool TForm::Resizable() const
+{
+    return borderStyle_ == bsSizeable || borderStyle_ == bsSizeToolWin;
+}
+
+// A form that the user may not resize keeps its size fixed; the window
+// manager then offers neither resizing nor maximising.
+void TForm::ApplySizeLimits(const QSize& size)
+{
+    if (Resizable()) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    } else {
+        setFixedSize(size);
+    }
+}
+
+void TForm::ApplyWindowFlags()
+{
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
+    switch (borderStyle_) {
+    case bsNone: flags |= Qt::FramelessWindowHint; break;
+    case bsDialog: flags |= Qt::Dialog; break;
+    case bsToolWindow:
+    case bsSizeToolWin: flags |= Qt::Tool; break;
+    case bsSingle:
+    case bsSizeable: break;
+    }
+    if (borderStyle_ != bsNone) flags |= Qt::WindowTitleHint;
+    if (!Resizable()) flags |= Qt::MSWindowsFixedSizeDialogHint;
+    // Without the system menu the title bar has no buttons at all.
+    if (borderIcons_ & biSystemMenu) {
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (borderIcons_ & biMinimize) flags |= Qt::WindowMinimizeButtonHint;
+        if (borderIcons_ & biMaximize) flags |= Qt::WindowMaximizeButtonHint;
+        if (borderIcons_ & biHelp) flags |= Qt::WindowContextHelpButtonHint;
+    }
+    if (formStyle_ == fsStayOnTop) flags |= Qt::WindowStaysOnTopHint;
+
+    if (flags == windowFlags()) return;
+    const bool visible = isVisible();
+    setWindowFlags(flags);   // hides a shown window
+    if (visible) show();
+}

@@ -1,0 +1,16 @@
+#include "platform/notebook.h"
+
+TNotebook::TNotebook(QWidget* parent) : QStackedWidget(parent) {}
+
+QWidget* TNotebook::AddPage(const QString& name)
+{
+    auto* page = new QWidget(this);
+    names_.append(name);
+    addWidget(page);
+    return page;
+}
+
+void TNotebook::SetPageIndex(int index)
+{
+    if (index >= 0 && index < count()) setCurrentIndex(index);
+}
