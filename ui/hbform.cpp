@@ -28,6 +28,9 @@ THBForm::THBForm(QWidget* parent) : TForm(parent)
     Label71->SetCaption(QString::number(TrackBar22->Min()));
     Label75->SetCaption(QString::number(TrackBar22->Max()));
     Label76->SetCaption(QString::number(TrackBar22->Position()));
+
+    // 6. The pictures, drawn once.
+    DrawPictures();
 }
 
 void THBForm::FormKeyPress(QObject* /*Sender*/, char& Key)

@@ -10,6 +10,8 @@
 #include "platform/notebook.h"
 #include "platform/trackbar.h"
 
+class QColorDialog;
+
 class THBForm : public TForm {
     Q_OBJECT
 public:
@@ -97,9 +99,20 @@ public:
     // The readouts of the "Parameters" page.
     void UpdateHexCode(QObject* Sender);
 
+    // Commands: About, web page, colour dialog, copy hex code.
+    void Button2Click(QObject* Sender);
+    void Button3Click(QObject* Sender);
+    void Button4Click(QObject* Sender);
+    void Button5Click(QObject* Sender);
+
+    // The standard colour dialog, created when first opened.
+    QColorDialog* ColorDialog1 = nullptr;
+
 private:
     // The current colour, read from the three RGB sliders.
     tonegrid::TColorRGB SliderColor() const;
+    // Draws Image1 to Image4 once, at their sizes in device pixels.
+    void DrawPictures();
 };
 
 // The main window while the program runs.

@@ -115,12 +115,12 @@ const std::vector<TControlDesc>& Table()
     using F = THBForm;
     static const std::vector<TControlDesc> table = {
         Button(CONTROL(Button5), 288, 231, 185, 25, "Copy hex code to clipboard",
-               "Copy hex code to clipboard", nullptr),
+               "Copy hex code to clipboard", &F::Button5Click),
         Button(CONTROL(Button4), 124, 231, 153, 25, "Standard color dialog",
-               "Opens standard Windows color-selection dialog", nullptr),
+               "Opens standard Windows color-selection dialog", &F::Button4Click),
         Button(CONTROL(Button3), 680, 200, 161, 25, "Visit WWW pages", "Visit my free download page",
-               nullptr),
-        Button(CONTROL(Button2), 680, 232, 73, 25, "About", "", nullptr),
+               &F::Button3Click),
+        Button(CONTROL(Button2), 680, 232, 73, 25, "About", "", &F::Button2Click),
         Button(CONTROL(Button1), 768, 232, 73, 25, "Close", "", &F::Button1Click),
 
         Notebook(CONTROL(Notebook1), 112, 16, 369, 169, ModelPages),

@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <QImage>
+#include "ui/hbform.h"
 
 namespace pictures {
 namespace {
@@ -130,3 +131,15 @@ void DrawChromaticityChart(TCanvas& canvas)
 }
 
 }  // namespace pictures
+
+// Step 6 of creating the window: the four pictures, in this order, each at its
+// control's size in device pixels.
+void THBForm::DrawPictures()
+{
+    pictures::DrawSpectrumStrip(Image1->Canvas(), TrackBar22->Min(), TrackBar22->Max(),
+                                tonegrid::BlackBodyToRGB, SpectrumGamma);
+    pictures::DrawSpectrumStrip(Image2->Canvas(), TrackBar21->Min(), TrackBar21->Max(),
+                                tonegrid::WavelengthToRGB, SpectrumGamma);
+    pictures::DrawHSVCircle(Image3->Canvas());
+    pictures::DrawChromaticityChart(Image4->Canvas());
+}

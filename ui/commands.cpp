@@ -1,0 +1,71 @@
+// The window's commands: the standard colour dialog, copying the hex code,
+// the About message and the download page.
+#include "ui/hbform.h"
+
+#include <QClipboard>
+#include <QColorDialog>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QUrl>
+#include "platform/application.h"
+#include "ui/about.h"
+
+#ifndef HUEBENCH_DOWNLOAD_URL
+#error "HUEBENCH_DOWNLOAD_URL: the download page address, set by the build"
+#endif
+
+namespace {
+
+// The caption of message boxes: the application title.
+QString MessageCaption()
+{
+    return Application() ? Application()->Title() : QCoreApplication::applicationName();
+}
+
+}  // namespace
+
+// Picks a colour in the standard dialog, opened on the current colour (the
+// colour of Panel1). A cancelled dialog keeps that colour; either way the RGB
+// sliders take it and the RGB master runs, which sets the sliders of the other
+// model pages again.
+void THBForm::Button4Click(QObject* /*Sender*/)
+{
+    if (!ColorDialog1) {
+        // Qt's own dialog on every platform: the custom-colour part is always
+        // open and it answers the same way everywhere.
+        ColorDialog1 = new QColorDialog(this);
+        ColorDialog1->setObjectName(QStringLiteral("ColorDialog1"));
+        ColorDialog1->setOption(QColorDialog::DontUseNativeDialog);
+        ColorDialog1->setModal(true);
+    }
+    TColor color = static_cast<TColor>(ColorToRGB(Panel1->Color()));
+    ColorDialog1->setCurrentColor(ToQColor(color));
+    if (ColorDialog1->exec() == QDialog::Accepted) color = FromQColor(ColorDialog1->selectedColor());
+
+    TrackBar1->SetPosition(color & 0xFF);
+    TrackBar2->SetPosition(color >> 8 & 0xFF);
+    TrackBar3->SetPosition(color >> 16 & 0xFF);
+    RGBTrackBarChange(this);
+}
+
+// Puts the hex code shown by Label8 on the clipboard as plain text, replacing
+// whatever the clipboard held.
+void THBForm::Button5Click(QObject* /*Sender*/)
+{
+    QGuiApplication::clipboard()->setText(Label8->Caption(), QClipboard::Clipboard);
+}
+
+void THBForm::Button2Click(QObject* /*Sender*/)
+{
+    QMessageBox box(QMessageBox::NoIcon, MessageCaption(), AboutText(), QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+// Opens the download page in the desktop's web browser; a failure is ignored.
+void THBForm::Button3Click(QObject* /*Sender*/)
+{
+    QDesktopServices::openUrl(QUrl(QStringLiteral(HUEBENCH_DOWNLOAD_URL)));
+}
