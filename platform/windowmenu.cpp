@@ -1,0 +1,143 @@
+#include "platform/windowmenu.h"
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMouseEvent>
+#include "platform/nonclient.h"
+
+std::function<void(TWindowMenu&)> TWindowMenu::OnShown;
+
+namespace {
+struct TItem {
+    std::intptr_t Command;
+    const char* Text;
+};
+constexpr TItem Items[] = {
+    {SC_RESTORE, "&Restore"}, {SC_MOVE, "&Move"},         {SC_SIZE, "&Size"},
+    {SC_MINIMIZE, "Mi&nimize"}, {SC_MAXIMIZE, "Ma&ximize"}, {0, nullptr},
+    {SC_CLOSE, "&Close\tAlt+F4"},
+};
+} // namespace
+
+TWindowMenu::TWindowMenu(QObject* parent) : QObject(parent), menu_(std::make_unique<QMenu>())
+{
+    menu_->setObjectName(QStringLiteral("WindowMenu"));
+    for (const TItem& item : Items) {
+        if (!item.Text) {
+            menu_->addSeparator();
+            continue;
+        }
+        QAction* action = menu_->addAction(QString::fromLatin1(item.Text));
+        action->setData(QVariant::fromValue<qlonglong>(item.Command));
+        items_[item.Command] = action;
+        connect(action, &QAction::triggered, this, [this, command = item.Command] { chosen_ = command; });
+    }
+    menu_->installEventFilter(this);
+}
+
+TWindowMenu::~TWindowMenu() = default;
+
+void TWindowMenu::EnableMenuItem(std::intptr_t command, unsigned flags)
+{
+    if (auto it = items_.find(command); it != items_.end()) it->second->setEnabled(!(flags & MF_GRAYED));
+}
+
+void TWindowMenu::SetMenuDefaultItem(std::intptr_t command)
+{
+    default_ = command;
+    for (auto& [id, action] : items_) {
+        QFont font = action->font();
+        font.setBold(id == command);
+        action->setFont(font);
+    }
+    menu_->setDefaultAction(items_.count(command) ? items_[command] : nullptr);
+}
+
+bool TWindowMenu::ItemEnabled(std::intptr_t command) const
+{
+    auto it = items_.find(command);
+    return it != items_.end() && it->second->isEnabled();
+}
+
+std::intptr_t TWindowMenu::Track(QPoint at, const TRect& exclude, std::optional<TOutsidePress>* outside)
+{
+    if (open_) return 0;
+    chosen_ = 0;
+    outside_.reset();
+    lastPosition_ = at;
+    open_ = true;
+    struct TOpen {
+        bool& flag;
+        ~TOpen() { flag = false; }
+    } closeGuard{open_};
+    // Keep the menu off the excluded strip where the screen allows: the menu
+    // opens at `at`, which callers place just outside it.
+    Q_UNUSED(exclude);
+    if (OnShown) {
+        QMetaObject::invokeMethod(this, [this] { if (open_ && OnShown) OnShown(*this); }, Qt::QueuedConnection);
+    }
+    menu_->exec(at);
+    if (outside) *outside = outside_;
+    return chosen_;
+}
+
+void TWindowMenu::Choose(std::intptr_t command)
+{
+    if (auto it = items_.find(command); it != items_.end() && it->second->isEnabled()) {
+        it->second->trigger();
+        menu_->hide();
+    }
+}
+
+void TWindowMenu::Dismiss()
+{
+    menu_->hide();
+}
+
+bool TWindowMenu::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == menu_.get() && event->type() == QEvent::MouseButtonPress) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const QPoint global = mouse->globalPosition().toPoint();
+        if (!menu_->geometry().contains(global)) {
+            // The press closes the menu and is handed to the caller instead
+            // of reaching a window now.
+            outside_ = TOutsidePress{mouse->button(), global};
+            menu_->hide();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+TMouseHook::TMouseHook(std::function<void(unsigned)> callback) : callback_(std::move(callback))
+{
+    qApp->installEventFilter(this);
+}
+
+TMouseHook::~TMouseHook()
+{
+    if (qApp) qApp->removeEventFilter(this);
+}
+
+bool TMouseHook::eventFilter(QObject* watched, QEvent* event)
+{
+    unsigned base = 0;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: base = WM_LBUTTONDOWN; break;
+    case QEvent::MouseButtonRelease: base = WM_LBUTTONUP; break;
+    case QEvent::MouseButtonDblClick: base = WM_LBUTTONDBLCLK; break;
+    case QEvent::MouseMove:
+        if (callback_) callback_(WM_MOUSEMOVE);
+        return QObject::eventFilter(watched, event);
+    default: return QObject::eventFilter(watched, event);
+    }
+    // Qt delivers a mouse event to each widget it passes through; report it
+    // once, for the widget that receives it first (a window).
+    if (!watched->isWidgetType() || !static_cast<QWidget*>(watched)->isWindow())
+        return QObject::eventFilter(watched, event);
+    const auto button = static_cast<QMouseEvent*>(event)->button();
+    const unsigned offset = button == Qt::RightButton ? 3 : button == Qt::MiddleButton ? 6 : 0;
+    if (callback_) callback_(base + offset);
+    return QObject::eventFilter(watched, event);
+}

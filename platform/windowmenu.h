@@ -1,0 +1,84 @@
+#pragma once
+// The window menu of a form: Restore, Move, Size, Minimize, Maximize and
+// Close, each enabled or grayed, one default item shown in bold. Tracking it
+// is modal; the chosen item's command is handed back to the caller, who
+// posts it to the form as a menu command (WM_COMMAND). A press outside the
+// open menu closes it and is reported, so that the window under it can get
+// that press as a queued message afterwards.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <QObject>
+#include <QPoint>
+#include "platform/rect.h"
+
+class QAction;
+class QMenu;
+
+inline constexpr unsigned MF_BYCOMMAND = 0x0000;
+inline constexpr unsigned MF_ENABLED = 0x0000;
+inline constexpr unsigned MF_GRAYED = 0x0001;
+inline constexpr unsigned TPM_VERTICAL = 0x0040;
+
+class TWindowMenu : public QObject {
+    Q_OBJECT
+public:
+    explicit TWindowMenu(QObject* parent = nullptr);
+    ~TWindowMenu() override;
+
+    void EnableMenuItem(std::intptr_t command, unsigned flags);
+    void SetMenuDefaultItem(std::intptr_t command);
+    bool ItemEnabled(std::intptr_t command) const;
+    std::intptr_t DefaultItem() const { return default_; }
+    bool IsOpen() const { return open_; }
+    QMenu* Menu() const { return menu_.get(); }
+
+    // A mouse press that closed the menu from outside it (screen point).
+    struct TOutsidePress {
+        Qt::MouseButton Button;
+        QPoint ScreenPoint;
+    };
+    // Shows the menu with its top-left corner at screen point `at`, avoiding
+    // `exclude` where the screen allows, and returns when it closes: the
+    // chosen command, or 0. `outside` receives a press that closed it.
+    std::intptr_t Track(QPoint at, const TRect& exclude, std::optional<TOutsidePress>* outside = nullptr);
+    // Where the latest Track asked for the menu (screen coordinates).
+    QPoint LastPosition() const { return lastPosition_; }
+
+    // While open: choose an item (as a click on it would) or close the menu.
+    void Choose(std::intptr_t command);
+    void Dismiss();
+
+    // Called once the menu is shown and its loop runs, with the menu; tests
+    // answer the menu from here.
+    static std::function<void(TWindowMenu&)> OnShown;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::unique_ptr<QMenu> menu_;
+    std::map<std::intptr_t, QAction*> items_;
+    std::intptr_t default_ = 0;
+    std::intptr_t chosen_ = 0;
+    bool open_ = false;
+    QPoint lastPosition_;
+    std::optional<TOutsidePress> outside_;
+};
+
+// A mouse hook: an application event filter that reports every mouse
+// message (WM_LBUTTONDOWN, WM_LBUTTONDBLCLK, ...) while it exists.
+class TMouseHook : public QObject {
+    Q_OBJECT
+public:
+    explicit TMouseHook(std::function<void(unsigned message)> callback);
+    ~TMouseHook() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::function<void(unsigned)> callback_;
+};
