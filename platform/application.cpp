@@ -60,6 +60,7 @@ void TApplication::ShowException(const std::exception& error)
 
 bool TApplication::notify(QObject* receiver, QEvent* event)
 {
+    bool result = false;
     try {
         // A form with key preview sees a key press before the widget it is for.
         if (event->type() == QEvent::KeyPress && receiver->isWidgetType()) {
@@ -69,13 +70,12 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
                 if (!passOn) return true;
             }
         }
-        const bool result = QApplication::notify(receiver, event);
+        result = QApplication::notify(receiver, event);
         RaisePendingException();
-        return result;
     } catch (const std::exception& error) {
         ShowException(error);
     }
-    return false;
+    return result;
 }
 
 TApplication* Application()

@@ -1,0 +1,178 @@
+// The slider: positions set from code clamp and raise nothing; every user
+// action raises OnChange after the position has changed; a disabled slider
+// raises nothing.
+#include <vector>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTest>
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+#include "platform/trackbar.h"
+
+namespace {
+
+// Reaches the style geometry of the slider for aiming the mouse.
+class ProbedTrackBar : public TTrackBar {
+public:
+    using TTrackBar::TTrackBar;
+    QRect HandleRect() const
+    {
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        return style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
+    }
+};
+
+class TrackBarTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        window.resize(300, 60);
+        bar = new ProbedTrackBar(&window);
+        bar->setGeometry(10, 10, 241, 24);
+        bar->SetRange(0, 255);
+        bar->SetFrequency(15);
+        // Each OnChange records the position the handler reads.
+        bar->OnChange = [this](QObject* sender) {
+            EXPECT_EQ(sender, bar);
+            seen.push_back(bar->Position());
+        };
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    QWidget window;
+    ProbedTrackBar* bar = nullptr;
+    std::vector<int> seen;
+};
+
+TEST_F(TrackBarTest, IsHorizontalWithTicksBelowEveryFrequency)
+{
+    EXPECT_EQ(bar->orientation(), Qt::Horizontal);
+    EXPECT_EQ(bar->tickPosition(), QSlider::TicksBelow);
+    EXPECT_EQ(bar->Frequency(), 15);
+    EXPECT_EQ(bar->tickInterval(), 15);
+}
+
+struct ClampCase {
+    const char* name;
+    int min, max, position, expected;
+};
+
+void PrintTo(const ClampCase& c, std::ostream* os)
+{
+    *os << c.name << " " << c.min << ".." << c.max << " set " << c.position;
+}
+
+class TrackBarClampTest : public TrackBarTest, public testing::WithParamInterface<ClampCase> {};
+
+TEST_P(TrackBarClampTest, SetPositionClampsAndRaisesNothing)
+{
+    const ClampCase& c = GetParam();
+    bar->SetRange(c.min, c.max);
+    bar->SetPosition(c.position);
+    EXPECT_EQ(bar->Position(), c.expected) << "range " << c.min << ".." << c.max << ", set " << c.position;
+    EXPECT_EQ(bar->sliderPosition(), c.expected) << "the thumb follows";
+    EXPECT_TRUE(seen.empty()) << "OnChange raised from code";
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, TrackBarClampTest,
+                         testing::Values(ClampCase{"Inside", 0, 255, 17, 17},
+                                         ClampCase{"AtMax", 0, 255, 255, 255},
+                                         ClampCase{"AboveMax", 0, 255, 300, 255},
+                                         ClampCase{"BelowMin", 0, 255, -5, 0},
+                                         ClampCase{"NegativeRange", -500, 500, -501, -500},
+                                         ClampCase{"OffsetRange", 380, 780, 0, 380}),
+                         [](const testing::TestParamInfo<ClampCase>& info) { return info.param.name; });
+
+TEST_F(TrackBarTest, NarrowingTheRangeFromCodeRaisesNothing)
+{
+    bar->SetPosition(200);
+    bar->SetRange(0, 100);
+    EXPECT_EQ(bar->Position(), 100);
+    EXPECT_TRUE(seen.empty());
+}
+
+TEST_F(TrackBarTest, DraggingTheThumbRaisesOnChangeWithTheNewPosition)
+{
+    const QPoint start = bar->HandleRect().center();
+    QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, start);
+    QTest::mouseMove(bar, start + QPoint(60, 0));
+    ASSERT_GT(bar->Position(), 0) << "the drag did not move the thumb";
+    ASSERT_FALSE(seen.empty()) << "dragging raised no OnChange";
+    EXPECT_GT(seen.front(), 0) << "OnChange came before the position changed";
+    EXPECT_EQ(seen.back(), bar->Position());
+    const size_t beforeRelease = seen.size();
+    const int dragged = bar->Position();
+    QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier, start + QPoint(60, 0));
+    EXPECT_EQ(bar->Position(), dragged);
+    // The release may notify again, but only with the position unchanged.
+    for (size_t i = beforeRelease; i < seen.size(); ++i) EXPECT_EQ(seen[i], dragged);
+}
+
+TEST_F(TrackBarTest, ClickOnTheTrackRaisesOnChangeWithTheNewPosition)
+{
+    const QRect handle = bar->HandleRect();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, QPoint(handle.right() + 80, handle.center().y()));
+    ASSERT_GT(bar->Position(), 0) << "the click did not move the thumb";
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front(), bar->Position());
+}
+
+struct KeyCase {
+    const char* name;
+    Qt::Key key;
+    int start, expected;
+};
+
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name << " from " << c.start; }
+
+class TrackBarKeyTest : public TrackBarTest, public testing::WithParamInterface<KeyCase> {};
+
+TEST_P(TrackBarKeyTest, KeyRaisesOnChangeWithTheNewPosition)
+{
+    const KeyCase& c = GetParam();
+    bar->SetPosition(c.start);
+    bar->setFocus();
+    QTest::keyClick(bar, c.key);
+    EXPECT_EQ(bar->Position(), c.expected);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen.front(), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, TrackBarKeyTest,
+                         testing::Values(KeyCase{"Right", Qt::Key_Right, 10, 11},
+                                         KeyCase{"Left", Qt::Key_Left, 10, 9},
+                                         KeyCase{"Home", Qt::Key_Home, 10, 0},
+                                         KeyCase{"End", Qt::Key_End, 10, 255}),
+                         [](const testing::TestParamInfo<KeyCase>& info) { return info.param.name; });
+
+TEST_F(TrackBarTest, WheelRaisesOnChangeWithTheNewPosition)
+{
+    bar->SetPosition(100);
+    const QPointF at = bar->rect().center();
+    QWheelEvent wheel(at, bar->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(bar, &wheel);
+    ASSERT_NE(bar->Position(), 100) << "the wheel did not move the thumb";
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front(), bar->Position());
+}
+
+TEST_F(TrackBarTest, DisabledSliderRaisesNothing)
+{
+    bar->SetPosition(10);
+    bar->setEnabled(false);
+    bar->setFocus();
+    QTest::keyClick(bar, Qt::Key_Right);
+    const QRect handle = bar->HandleRect();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, QPoint(handle.right() + 80, handle.center().y()));
+    const QPoint start = handle.center();
+    QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, start);
+    QTest::mouseMove(bar, start + QPoint(60, 0));
+    QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier, start + QPoint(60, 0));
+    EXPECT_EQ(bar->Position(), 10);
+    EXPECT_TRUE(seen.empty());
+}
+
+}  // namespace
