@@ -4,10 +4,8 @@
 
 #include <QClipboard>
 #include <QColorDialog>
-#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <QUrl>
 #include "platform/application.h"
 #include "ui/about.h"
@@ -15,16 +13,6 @@
 #ifndef HUEBENCH_DOWNLOAD_URL
 #error "HUEBENCH_DOWNLOAD_URL: the download page address, set by the build"
 #endif
-
-namespace {
-
-// The caption of message boxes: the application title.
-QString MessageCaption()
-{
-    return Application() ? Application()->Title() : QCoreApplication::applicationName();
-}
-
-}  // namespace
 
 // Picks a colour in the standard dialog, opened on the current colour (the
 // colour of Panel1). A cancelled dialog keeps that colour; either way the RGB
@@ -57,11 +45,11 @@ void THBForm::Button5Click(QObject* /*Sender*/)
     QGuiApplication::clipboard()->setText(Label8->Caption(), QClipboard::Clipboard);
 }
 
+// The About message in the simple message box, captioned with the
+// application title.
 void THBForm::Button2Click(QObject* /*Sender*/)
 {
-    QMessageBox box(QMessageBox::NoIcon, MessageCaption(), AboutText(), QMessageBox::Ok, this);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    ShowMessage(AboutText());
 }
 
 // Opens the download page in the desktop's web browser; a failure is ignored.
