@@ -40,7 +40,10 @@ TForm::TForm(QWidget* parent) : QWidget(parent, Qt::Window)
     ApplyWindowFlags();
 }
 
-TForm::~TForm() = default;
+TForm::~TForm()
+{
+    DestroyWindow();
+}
 
 void TForm::SetCaption(const QString& caption)
 {
@@ -188,6 +191,8 @@ void TForm::ApplyWindowFlags()
         if (borderIcons_ & biHelp) flags |= Qt::WindowContextHelpButtonHint;
     }
     if (formStyle_ == fsStayOnTop) flags |= Qt::WindowStaysOnTopHint;
+    // A form without the system-menu style draws its own frame.
+    if (ownFrame_) flags |= Qt::FramelessWindowHint;
 
     if (flags == windowFlags()) return;
     const bool visible = isVisible();

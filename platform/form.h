@@ -3,11 +3,19 @@
 // live. It starts decorated by the window manager; a caption component may
 // later take over the title bar (frameless, with a non-client area of the
 // form's own around the client area).
+#include <cstdint>
+#include <deque>
+#include <memory>
 #include <QFont>
 #include <QIcon>
+#include <QImage>
 #include <QMargins>
+#include <QPainter>
+#include <QPointer>
 #include <QWidget>
 #include "platform/events.h"
+#include "platform/nonclient.h"
+#include "platform/rect.h"
 
 enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 enum TBorderIcon { biSystemMenu = 1, biMinimize = 2, biMaximize = 4, biHelp = 8 };
@@ -58,13 +66,106 @@ public:
     // Closes the form; closing the main form ends the application.
     void Close() { close(); }
 
+    // ---- The non-client model (platform/nonclient.h, form_nonclient.cpp) ----
+    // The window style. Setting a style without WS_SYSMENU makes the form
+    // frameless with a frame and caption strip of its own; setting one with
+    // it gives the window manager's decoration back.
+    std::uint32_t Style() const;
+    void SetStyle(std::uint32_t style);
+    bool OwnFrame() const { return ownFrame_; }
+    // Sends a message through the form's event filters to the form (raises an
+    // exception a handler left); what no filter takes, DefaultHandler does.
+    void Perform(TMessage& message);
+    std::intptr_t Perform(unsigned msg, std::intptr_t wParam = 0, std::intptr_t lParam = 0);
+    // What the window system does with a message.
+    void DefaultHandler(TMessage& message);
+    // Queued messages, delivered in order from the event loop.
+    void PostMessage(const TMessage& message);
+    // Finds the first queued message numbered first..last; `remove` takes it out.
+    bool PeekMessage(TMessage* found, unsigned first, unsigned last, bool remove);
+    // The window rectangle in screen coordinates, frame included.
+    TRect WindowRect() const;
+    QPoint ClientToScreen(QPoint clientPoint) const;
+    QPoint ScreenToClient(QPoint screenPoint) const;
+    // The hit-test code of a point in window coordinates.
+    std::intptr_t NonClientHitTest(QPoint windowPoint) const;
+    // A painter over the whole window (window coordinates) while the form
+    // draws its own frame; null otherwise or after the window's destruction.
+    // Releasing it shows what was drawn.
+    class TWindowDC {
+    public:
+        explicit TWindowDC(TForm& form);
+        ~TWindowDC();
+        QPainter& Painter() { return painter_; }
+    private:
+        TForm& form_;
+        QPainter painter_;
+    };
+    std::unique_ptr<TWindowDC> GetWindowDC();
+    int OpenWindowDCs() const { return openDCs_; }
+    // What the window shows in its own frame (device pixels).
+    const QImage& WindowSurface() const { return surface_; }
+    // SetWindowPos with SWP_* flags: move, show, frame changed.
+    void SetWindowPos(int x, int y, unsigned flags);
+    bool IsIconic() const { return WindowState() == wsMinimized; }
+    bool IsZoomed() const { return windowState() & Qt::WindowMaximized; }
+    bool WindowDestroyed() const { return windowDestroyed_; }
+    // Mouse capture: while a control holds it, client mouse messages go to
+    // it; while the form holds it, they go through the form's filters.
+    void SetCaptureControl(QWidget* control) { captureControl_ = control; }
+    QWidget* CaptureControl() const { return captureControl_.data(); }
+    void SetCapture() { captureForm_ = true; }
+    void ReleaseCapture() { captureForm_ = false; captureControl_ = nullptr; }
+    bool HasCapture() const { return captureForm_ || captureControl_; }
+    // The window placement: the minimised position is remembered here.
+    struct TWindowPlacement {
+        unsigned Flags = 0;
+        int ShowCmd = 0;
+        QPoint MinPosition{-1, -1};
+        QRect NormalPosition;
+    };
+    TWindowPlacement GetWindowPlacement() const;
+    void SetWindowPlacement(const TWindowPlacement& placement);
+    // Brings the window to the top and activates it.
+    void BringToFront();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    // Non-client model (form_nonclient.cpp).
+    std::uint32_t BaseStyle() const;
+    QMargins NonClientMargins() const;
+    void UpdateNonClient();
+    void SendNCPaint();
+    void PaintDefaultFrame(QPainter& dc, bool active);
+    void DispatchMouse(QMouseEvent* event, unsigned clientBase, unsigned ncBase);
+    void DeliverPosted();
+    void DestroyWindow();
+    void DefaultSysCommand(std::intptr_t command);
+
+    bool ownFrame_ = false;
+    bool windowDestroyed_ = false;
+    bool captureForm_ = false;
+    QPointer<QWidget> captureControl_;
+    QImage surface_;
+    int openDCs_ = 0;
+    std::deque<TMessage> posted_;
+    QPoint minPosition_{-1, -1};
+    // A caption press waits for the pointer to move before the window
+    // manager moves the window, so that a double-click still arrives.
+    bool movePending_ = false;
+    QPoint moveStart_;
+
     void ApplyWindowFlags();
     void ApplySizeLimits(const QSize& size);
     bool Resizable() const;

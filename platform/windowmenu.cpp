@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
+#include "platform/form.h"
 #include "platform/nonclient.h"
 
 std::function<void(TWindowMenu&)> TWindowMenu::OnShown;
@@ -140,4 +142,28 @@ bool TMouseHook::eventFilter(QObject* watched, QEvent* event)
     const unsigned offset = button == Qt::RightButton ? 3 : button == Qt::MiddleButton ? 6 : 0;
     if (callback_) callback_(base + offset);
     return QObject::eventFilter(watched, event);
+}
+
+TWindowMenu& GetSystemMenu(QWidget& window)
+{
+    if (auto* menu = window.findChild<TWindowMenu*>(QString(), Qt::FindDirectChildrenOnly)) return *menu;
+    return *new TWindowMenu(&window);
+}
+
+void TrackPopupMenu(TWindowMenu& menu, QPoint at, const TRect& exclude, TForm& owner)
+{
+    owner.ReleaseCapture();
+    std::optional<TWindowMenu::TOutsidePress> outside;
+    QPointer<TForm> guard(&owner);
+    const std::intptr_t command = menu.Track(at, exclude, &outside);
+    if (!guard) return;
+    if (command) owner.PostMessage({WM_COMMAND, command, 0, 0, {}});
+    if (!outside) return;
+    const TRect w = owner.WindowRect();
+    const std::intptr_t hit = owner.NonClientHitTest(outside->ScreenPoint - QPoint(w.Left, w.Top));
+    if (hit == HTCLIENT || hit == HTNOWHERE) return;
+    const unsigned msg = outside->Button == Qt::RightButton    ? WM_NCRBUTTONDOWN
+                         : outside->Button == Qt::MiddleButton ? WM_NCMBUTTONDOWN
+                                                               : WM_NCLBUTTONDOWN;
+    owner.PostMessage({msg, hit, PointToParam(outside->ScreenPoint), 0, {}});
 }

@@ -16,6 +16,8 @@
 
 class QAction;
 class QMenu;
+class QWidget;
+class TForm;
 
 inline constexpr unsigned MF_BYCOMMAND = 0x0000;
 inline constexpr unsigned MF_ENABLED = 0x0000;
@@ -82,3 +84,11 @@ protected:
 private:
     std::function<void(unsigned)> callback_;
 };
+
+// The window menu of a window, made on first use and kept with the window.
+TWindowMenu& GetSystemMenu(QWidget& window);
+
+// Tracks the menu for `owner` (whose mouse capture the menu takes): a chosen
+// item is posted to it as WM_COMMAND, and a press outside the menu on its
+// frame or title bar is posted as the non-client press it would have been.
+void TrackPopupMenu(TWindowMenu& menu, QPoint at, const TRect& exclude, TForm& owner);

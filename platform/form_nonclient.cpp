@@ -1,0 +1,454 @@
+// The non-client model of TForm: the window style, the form's own frame and
+// caption strip while it lacks the system-menu style, the messages it sends
+// through its event filters (the hook), and what the window system does with
+// each message nobody else handled: paint the frame, move or resize the
+// window through the window manager, carry out window commands.
+#include <algorithm>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPalette>
+#include <QPointer>
+#include <QWhatsThis>
+#include <QWindow>
+#include "platform/component.h"
+#include "platform/form.h"
+#include "platform/sysmetrics.h"
+
+namespace {
+
+constexpr std::uint32_t StateBits = WS_VISIBLE | WS_MINIMIZE | WS_MAXIMIZE;
+
+bool Sizeable(TFormBorderStyle style) { return style == bsSizeable || style == bsSizeToolWin; }
+
+// The client mouse message for a button: base + 0 (left), + 3 (right), + 6 (middle).
+unsigned ButtonOffset(Qt::MouseButton button)
+{
+    return button == Qt::RightButton ? 3 : button == Qt::MiddleButton ? 6 : 0;
+}
+
+} // namespace
+
+// ---- style and frame ----
+
+std::uint32_t TForm::BaseStyle() const
+{
+    std::uint32_t style = 0;
+    if (borderStyle_ == bsNone) style |= WS_POPUP;
+    else style |= WS_CAPTION;
+    if (Sizeable(borderStyle_)) style |= WS_THICKFRAME;
+    if (borderIcons_ & biSystemMenu) style |= WS_SYSMENU;
+    const bool boxes = borderStyle_ != bsDialog && borderStyle_ != bsToolWindow && borderStyle_ != bsSizeToolWin;
+    if (boxes && (borderIcons_ & biMinimize)) style |= WS_MINIMIZEBOX;
+    if (boxes && (borderIcons_ & biMaximize)) style |= WS_MAXIMIZEBOX;
+    return style;
+}
+
+std::uint32_t TForm::Style() const
+{
+    std::uint32_t style = BaseStyle();
+    if (ownFrame_) style &= ~WS_SYSMENU;
+    if (isVisible()) style |= WS_VISIBLE;
+    if (windowState() & Qt::WindowMinimized) style |= WS_MINIMIZE;
+    if (windowState() & Qt::WindowMaximized) style |= WS_MAXIMIZE;
+    return style;
+}
+
+void TForm::SetStyle(std::uint32_t style)
+{
+    if (windowDestroyed_) return;
+    const bool own = !(style & WS_SYSMENU);
+    if (own == ownFrame_) return;
+    // The client area keeps its size and the frame its place on the screen.
+    const QPoint frameTopLeft = frameGeometry().topLeft();
+    const QSize client = size().shrunkBy(nonClient_);
+    ownFrame_ = own;
+    nonClient_ = NonClientMargins();
+    ApplyWindowFlags();
+    const QSize outer = client.grownBy(nonClient_);
+    ApplySizeLimits(outer);
+    resize(outer);
+    move(frameTopLeft);
+    client_->setGeometry(rect().marginsRemoved(nonClient_));
+    setMouseTracking(ownFrame_);
+    SendNCPaint();
+}
+
+QMargins TForm::NonClientMargins() const
+{
+    if (!ownFrame_) return {};
+    int frame = 0;
+    switch (borderStyle_) {
+    case bsNone: frame = 0; break;
+    case bsSizeable:
+    case bsSizeToolWin: frame = GetSystemMetrics(SM_CXFRAME); break;
+    default: frame = GetSystemMetrics(SM_CXDLGFRAME); break;
+    }
+    int caption = 0;
+    if (borderStyle_ == bsToolWindow || borderStyle_ == bsSizeToolWin) caption = GetSystemMetrics(SM_CYSMCAPTION);
+    else if (borderStyle_ != bsNone) caption = GetSystemMetrics(SM_CYCAPTION);
+    return {frame, frame + caption, frame, frame};
+}
+
+std::intptr_t TForm::NonClientHitTest(QPoint p) const
+{
+    if (!rect().contains(p)) return HTNOWHERE;
+    if (client_->geometry().contains(p)) return HTCLIENT;
+    const QMargins m = nonClient_;
+    const int frame = m.left();
+    if (p.y() >= frame && p.y() < m.top() && p.x() >= frame && p.x() < width() - frame) return HTCAPTION;
+    if (!Sizeable(borderStyle_)) return HTBORDER;
+    const bool left = p.x() < frame, right = p.x() >= width() - frame;
+    const bool top = p.y() < frame, bottom = p.y() >= height() - frame;
+    if (top) return left ? HTTOPLEFT : right ? HTTOPRIGHT : HTTOP;
+    if (bottom) return left ? HTBOTTOMLEFT : right ? HTBOTTOMRIGHT : HTBOTTOM;
+    return left ? HTLEFT : right ? HTRIGHT : HTBORDER;
+}
+
+TRect TForm::WindowRect() const
+{
+    const QRect frame = ownFrame_ ? QRect(geometry().topLeft(), size()) : frameGeometry();
+    return TRect::FromQRect(frame);
+}
+
+QPoint TForm::ClientToScreen(QPoint p) const
+{
+    return mapToGlobal(client_->pos() + p);
+}
+
+QPoint TForm::ScreenToClient(QPoint p) const
+{
+    return mapFromGlobal(p) - client_->pos();
+}
+
+// ---- window device context ----
+
+TForm::TWindowDC::TWindowDC(TForm& form) : form_(form), painter_(&form.surface_)
+{
+    ++form_.openDCs_;
+}
+
+TForm::TWindowDC::~TWindowDC()
+{
+    painter_.end();
+    --form_.openDCs_;
+    form_.update();
+}
+
+std::unique_ptr<TForm::TWindowDC> TForm::GetWindowDC()
+{
+    if (windowDestroyed_ || !ownFrame_ || size().isEmpty()) return nullptr;
+    const qreal ratio = devicePixelRatioF();
+    const QSize device = (QSizeF(size()) * ratio).toSize();
+    if (surface_.size() != device) {
+        QImage fresh(device, QImage::Format_RGB32);
+        if (fresh.isNull()) return nullptr;
+        fresh.setDevicePixelRatio(ratio);
+        fresh.fill(palette().color(QPalette::Window));
+        surface_ = fresh;
+    }
+    if (surface_.paintingActive()) return nullptr;   // one window DC at a time
+    return std::make_unique<TWindowDC>(*this);
+}
+
+void TForm::SetWindowPos(int x, int y, unsigned flags)
+{
+    if (windowDestroyed_) return;
+    if (!(flags & SWP_NOMOVE)) move(x, y);
+    if (flags & SWP_SHOWWINDOW) show();
+    if (flags & SWP_FRAMECHANGED) SendNCPaint();
+}
+
+TForm::TWindowPlacement TForm::GetWindowPlacement() const
+{
+    TWindowPlacement placement;
+    placement.MinPosition = minPosition_;
+    placement.NormalPosition = normalGeometry().isValid() ? normalGeometry() : geometry();
+    placement.ShowCmd = IsIconic() ? 2 : IsZoomed() ? 3 : 1;   // SW_SHOWMINIMIZED, SW_SHOWMAXIMIZED, SW_SHOWNORMAL
+    return placement;
+}
+
+void TForm::SetWindowPlacement(const TWindowPlacement& placement)
+{
+    minPosition_ = placement.MinPosition;
+    if (windowState() == Qt::WindowNoState && placement.NormalPosition.isValid()
+        && placement.NormalPosition != geometry())
+        setGeometry(placement.NormalPosition);
+}
+
+void TForm::BringToFront()
+{
+    raise();
+    activateWindow();
+}
+
+// ---- messages ----
+
+void TForm::Perform(TMessage& message)
+{
+    TMessageEvent event(message);
+    QCoreApplication::sendEvent(this, &event);
+    RaisePendingException();
+}
+
+std::intptr_t TForm::Perform(unsigned msg, std::intptr_t wParam, std::intptr_t lParam)
+{
+    TMessage message{msg, wParam, lParam, 0, {}};
+    Perform(message);
+    return message.Result;
+}
+
+void TForm::PostMessage(const TMessage& message)
+{
+    posted_.push_back(message);
+    QMetaObject::invokeMethod(this, [this] { DeliverPosted(); }, Qt::QueuedConnection);
+}
+
+void TForm::DeliverPosted()
+{
+    if (posted_.empty() || windowDestroyed_) return;
+    TMessage message = posted_.front();
+    posted_.pop_front();
+    TMessageEvent event(message);
+    QCoreApplication::sendEvent(this, &event);
+}
+
+bool TForm::PeekMessage(TMessage* found, unsigned first, unsigned last, bool remove)
+{
+    for (auto it = posted_.begin(); it != posted_.end(); ++it) {
+        if (it->Msg < first || it->Msg > last) continue;
+        if (found) *found = *it;
+        if (remove) posted_.erase(it);
+        return true;
+    }
+    return false;
+}
+
+void TForm::SendNCPaint()
+{
+    if (!ownFrame_ || windowDestroyed_) return;
+    TMessage message{WM_NCPAINT, 1, 0, 0, QRegion(rect()) - QRegion(client_->geometry())};
+    TMessageEvent event(message);
+    QCoreApplication::sendEvent(this, &event);
+}
+
+void TForm::DestroyWindow()
+{
+    if (windowDestroyed_) return;
+    TMessage message{WM_DESTROY, 0, 0, 0, {}};
+    TMessageEvent event(message);
+    QCoreApplication::sendEvent(this, &event);
+    windowDestroyed_ = true;
+    // The form's components go while the form is still whole.
+    QList<QPointer<TComponent>> components;
+    for (QObject* child : children())
+        if (auto* component = qobject_cast<TComponent*>(child)) components.append(component);
+    for (const QPointer<TComponent>& component : components) delete component.data();
+}
+
+void TForm::DefaultHandler(TMessage& m)
+{
+    switch (m.Msg) {
+    case WM_NCPAINT:
+    case WM_NCACTIVATE: {
+        const bool active = m.Msg == WM_NCACTIVATE ? m.WParam != 0 : isActiveWindow();
+        if (auto dc = GetWindowDC()) {
+            QRegion area = QRegion(rect()) - QRegion(client_->geometry());
+            if (m.Msg == WM_NCPAINT && m.WParam != 0) area &= m.Region;
+            dc->Painter().setClipRegion(area);
+            PaintDefaultFrame(dc->Painter(), active);
+        }
+        m.Result = m.Msg == WM_NCACTIVATE ? 1 : 0;
+        break;
+    }
+    case WM_NCLBUTTONDOWN: {
+        QWindow* window = windowHandle();
+        if (!window) break;
+        static constexpr struct { std::intptr_t Code; Qt::Edges Edges; } Edges[] = {
+            {HTLEFT, Qt::LeftEdge}, {HTRIGHT, Qt::RightEdge}, {HTTOP, Qt::TopEdge}, {HTBOTTOM, Qt::BottomEdge},
+            {HTTOPLEFT, Qt::TopEdge | Qt::LeftEdge}, {HTTOPRIGHT, Qt::TopEdge | Qt::RightEdge},
+            {HTBOTTOMLEFT, Qt::BottomEdge | Qt::LeftEdge}, {HTBOTTOMRIGHT, Qt::BottomEdge | Qt::RightEdge},
+        };
+        if (m.WParam == HTCAPTION) {
+            movePending_ = true;
+            moveStart_ = ParamToPoint(m.LParam);
+        }
+        for (const auto& e : Edges)
+            if (e.Code == m.WParam) window->startSystemResize(e.Edges);
+        break;
+    }
+    case WM_NCLBUTTONDBLCLK:
+        if (m.WParam == HTCAPTION && (Style() & WS_MAXIMIZEBOX))
+            DefaultSysCommand(IsZoomed() ? SC_RESTORE : SC_MAXIMIZE);
+        break;
+    case WM_SYSCOMMAND: DefaultSysCommand(m.WParam & 0xFFF0); break;
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP:
+    case WM_MBUTTONDBLCLK:
+        // Client mouse messages reach the control holding the capture.
+        if (QWidget* control = captureControl_.data()) {
+            TMessageEvent event(m);
+            QCoreApplication::sendEvent(control, &event);
+        }
+        break;
+    default: break;
+    }
+}
+
+void TForm::DefaultSysCommand(std::intptr_t command)
+{
+    switch (command) {
+    case SC_CLOSE: close(); break;
+    case SC_MINIMIZE: setWindowState((windowState() & ~Qt::WindowMaximized) | Qt::WindowMinimized); break;
+    case SC_MAXIMIZE: setWindowState(Qt::WindowMaximized); break;
+    case SC_RESTORE:
+        // From minimised back to the state before; from maximised to normal.
+        if (windowState() & Qt::WindowMinimized) setWindowState(windowState() & ~Qt::WindowMinimized);
+        else setWindowState(Qt::WindowNoState);
+        break;
+    case SC_MOVE:
+        if (QWindow* window = windowHandle()) window->startSystemMove();
+        break;
+    case SC_SIZE:
+        if (QWindow* window = windowHandle()) window->startSystemResize(Qt::RightEdge | Qt::BottomEdge);
+        break;
+    case SC_CONTEXTHELP: QWhatsThis::enterWhatsThisMode(); break;
+    default: break;
+    }
+}
+
+// The classic frame: a raised two-pixel edge, the button face inside, and a
+// caption strip in the (in)active caption colour with the caption text.
+void TForm::PaintDefaultFrame(QPainter& dc, bool active)
+{
+    const QPalette pal = QApplication::palette();
+    const QRect r = rect();
+    dc.fillRect(r, pal.color(QPalette::Button));
+    if (nonClient_.left() >= 2) {
+        auto edge = [&](const QRect& e, const QColor& tl, const QColor& br) {
+            dc.fillRect(QRect(e.left(), e.top(), e.width(), 1), tl);
+            dc.fillRect(QRect(e.left(), e.top(), 1, e.height()), tl);
+            dc.fillRect(QRect(e.left(), e.bottom(), e.width(), 1), br);
+            dc.fillRect(QRect(e.right(), e.top(), 1, e.height()), br);
+        };
+        edge(r, pal.color(QPalette::Midlight), pal.color(QPalette::Shadow));
+        edge(r.adjusted(1, 1, -1, -1), pal.color(QPalette::Light), pal.color(QPalette::Mid));
+    }
+    const int frame = nonClient_.left();
+    const int strip = nonClient_.top() - frame - 1;
+    if (strip <= 0) return;
+    const QRect caption(frame, frame, width() - 2 * frame, strip);
+    dc.fillRect(caption, active ? pal.color(QPalette::Active, QPalette::Highlight)
+                                : pal.color(QPalette::Inactive, QPalette::Dark));
+    dc.setPen(active ? pal.color(QPalette::Active, QPalette::HighlightedText) : pal.color(QPalette::Button));
+    QFont f = font();
+    f.setBold(true);
+    dc.setFont(f);
+    dc.drawText(caption.adjusted(4, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                windowTitle());
+}
+
+// ---- Qt events turned into messages ----
+
+bool TForm::event(QEvent* e)
+{
+    if (TMessage* m = MessageOf(e)) {
+        DefaultHandler(*m);
+        return true;
+    }
+    const bool result = QWidget::event(e);
+    switch (e->type()) {
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::WindowStateChange:
+    case QEvent::WindowTitleChange:
+    case QEvent::WindowIconChange:
+        SendNCPaint();
+        break;
+    case QEvent::ActivationChange:
+        if (ownFrame_ && !windowDestroyed_) {
+            const bool active = isActiveWindow();
+            TMessage ncActivate{WM_NCACTIVATE, active ? 1 : 0, 0, 0, {}};
+            TMessageEvent first(ncActivate);
+            QCoreApplication::sendEvent(this, &first);
+            TMessage activate{WM_ACTIVATE, active ? WA_ACTIVE : WA_INACTIVE, 0, 0, {}};
+            TMessageEvent second(activate);
+            QCoreApplication::sendEvent(this, &second);
+        }
+        break;
+    default: break;
+    }
+    return result;
+}
+
+void TForm::paintEvent(QPaintEvent* event)
+{
+    if (!ownFrame_ || surface_.isNull()) {
+        QWidget::paintEvent(event);
+        return;
+    }
+    QPainter p(this);
+    p.setClipRegion(event->region());
+    p.fillRect(client_->geometry(), palette().color(QPalette::Window));
+    p.setClipRegion(event->region() - QRegion(client_->geometry()));
+    p.drawImage(QPoint(0, 0), surface_);
+}
+
+void TForm::DispatchMouse(QMouseEvent* e, unsigned clientBase, unsigned ncBase)
+{
+    const QPoint p = e->position().toPoint();
+    const unsigned offset = ButtonOffset(e->button());
+    if (ownFrame_ && HasCapture()) {
+        const unsigned msg = clientBase == WM_MOUSEMOVE ? WM_MOUSEMOVE : clientBase + offset;
+        TMessage m{msg, 0, PointToParam(p - client_->pos()), 0, {}};
+        TMessageEvent event(m);
+        QCoreApplication::sendEvent(this, &event);
+        e->accept();
+        return;
+    }
+    const std::intptr_t hit = NonClientHitTest(p);
+    if (!ownFrame_ || hit == HTCLIENT || hit == HTNOWHERE) {
+        e->ignore();
+        return;
+    }
+    const unsigned msg = ncBase == WM_NCMOUSEMOVE ? WM_NCMOUSEMOVE : ncBase + offset;
+    TMessage m{msg, hit, PointToParam(e->globalPosition().toPoint()), 0, {}};
+    TMessageEvent event(m);
+    QCoreApplication::sendEvent(this, &event);
+    e->accept();
+}
+
+void TForm::mousePressEvent(QMouseEvent* e)
+{
+    movePending_ = false;
+    DispatchMouse(e, WM_LBUTTONDOWN, WM_NCLBUTTONDOWN);
+}
+
+void TForm::mouseMoveEvent(QMouseEvent* e)
+{
+    if (movePending_ && (e->buttons() & Qt::LeftButton)) {
+        const QPoint moved = e->globalPosition().toPoint() - moveStart_;
+        if (moved.manhattanLength() >= QApplication::startDragDistance()) {
+            movePending_ = false;
+            if (QWindow* window = windowHandle()) window->startSystemMove();
+        }
+        e->accept();
+        return;
+    }
+    DispatchMouse(e, WM_MOUSEMOVE, WM_NCMOUSEMOVE);
+}
+
+void TForm::mouseReleaseEvent(QMouseEvent* e)
+{
+    movePending_ = false;
+    DispatchMouse(e, WM_LBUTTONUP, WM_NCLBUTTONUP);
+}
+void TForm::mouseDoubleClickEvent(QMouseEvent* e) { DispatchMouse(e, WM_LBUTTONDBLCLK, WM_NCLBUTTONDBLCLK); }
