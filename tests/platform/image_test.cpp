@@ -2,6 +2,7 @@
 // drawn through the canvas and shown as it stands.
 #include <cmath>
 #include <QApplication>
+#include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
 #include "platform/image.h"
@@ -34,6 +35,20 @@ TEST_F(ImageTest, BitmapIsCreatedOnFirstUseInDevicePixelsAndWhite)
     EXPECT_EQ(image->Picture().format(), QImage::Format_RGB32);
     EXPECT_EQ(canvas.Pixel(0, 0), clWhite);
     EXPECT_EQ(&image->Canvas(), &canvas) << "a second use makes a new bitmap";
+}
+
+// The window draws its pictures while it is created, before it is shown.
+TEST(ImageBeforeShowTest, BitmapHasTheScreenScaleBeforeTheWindowIsShown)
+{
+    QWidget window;
+    auto* image = new TImage(&window);
+    image->setGeometry(16, 16, 161, 161);
+    TCanvas& canvas = image->Canvas();
+    const qreal ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
+    EXPECT_EQ(image->Picture().devicePixelRatio(), ratio);
+    EXPECT_EQ(canvas.Width(), qRound(161 * ratio));
+    const QByteArray scale = qgetenv("QT_SCALE_FACTOR");
+    if (!scale.isEmpty()) EXPECT_DOUBLE_EQ(ratio, scale.toDouble());
 }
 
 // The screen scale of this run, when one is asked for.
