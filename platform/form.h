@@ -145,6 +145,7 @@ private:
     // Non-client model (form_nonclient.cpp).
     std::uint32_t BaseStyle() const;
     QMargins NonClientMargins() const;
+    QPoint ClientOrigin() const;
     void UpdateNonClient();
     void SendNCPaint();
     void PaintDefaultFrame(QPainter& dc, bool active);

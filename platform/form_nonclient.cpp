@@ -112,14 +112,21 @@ TRect TForm::WindowRect() const
     return TRect::FromQRect(frame);
 }
 
+// A minimised window's client area is the whole window, as for the window
+// system's iconic windows.
+QPoint TForm::ClientOrigin() const
+{
+    return IsIconic() ? QPoint(0, 0) : client_->pos();
+}
+
 QPoint TForm::ClientToScreen(QPoint p) const
 {
-    return mapToGlobal(client_->pos() + p);
+    return mapToGlobal(ClientOrigin() + p);
 }
 
 QPoint TForm::ScreenToClient(QPoint p) const
 {
-    return mapFromGlobal(p) - client_->pos();
+    return mapFromGlobal(p) - ClientOrigin();
 }
 
 // ---- window device context ----
@@ -155,7 +162,12 @@ std::unique_ptr<TForm::TWindowDC> TForm::GetWindowDC()
 void TForm::SetWindowPos(int x, int y, unsigned flags)
 {
     if (windowDestroyed_) return;
-    if (!(flags & SWP_NOMOVE)) move(x, y);
+    // (x, y) is where the window rectangle goes; move() places whatever
+    // frame the platform reports around it.
+    if (!(flags & SWP_NOMOVE)) {
+        const TRect w = WindowRect();
+        move(pos() + QPoint(x - w.Left, y - w.Top));
+    }
     if (flags & SWP_SHOWWINDOW) show();
     if (flags & SWP_FRAMECHANGED) SendNCPaint();
 }
@@ -408,7 +420,7 @@ void TForm::DispatchMouse(QMouseEvent* e, unsigned clientBase, unsigned ncBase)
     const unsigned offset = ButtonOffset(e->button());
     if (ownFrame_ && HasCapture()) {
         const unsigned msg = clientBase == WM_MOUSEMOVE ? WM_MOUSEMOVE : clientBase + offset;
-        TMessage m{msg, 0, PointToParam(p - client_->pos()), 0, {}};
+        TMessage m{msg, 0, PointToParam(p - ClientOrigin()), 0, {}};
         TMessageEvent event(m);
         QCoreApplication::sendEvent(this, &event);
         e->accept();

@@ -3,7 +3,6 @@
 #include <QPointer>
 #include "captionfixture.h"
 #include "platform/exception.h"
-#include "tests/support/qt_warnings.h"
 
 namespace {
 
@@ -28,8 +27,6 @@ TEST_F(CaptionTest, TakesTheTitleBarAndKeepsTheClientArea)
     EXPECT_FALSE(form_->OwnFrame());
     EXPECT_TRUE(form_->Style() & WS_SYSMENU);
 
-    // The offscreen platform cannot pass the new size limits of a shown window on.
-    ExpectQtWarning sizeHints("propagateSizeHints");
     caption_ = new TMarsCaption(form_.get());
     EXPECT_TRUE(form_->OwnFrame());
     EXPECT_FALSE(form_->Style() & WS_SYSMENU);
@@ -168,7 +165,6 @@ TEST_F(CaptionTest, DestructionRestoresStyleAndDecoration)
     MakeMain();
     const QSize client = form_->ClientArea()->size();
     QPointer<TMarsCaptionSystemButton> close = caption_->CloseButton();
-    ExpectQtWarning sizeHints("propagateSizeHints");
     delete caption_;
     caption_ = nullptr;
     EXPECT_TRUE(form_->Style() & WS_SYSMENU);
@@ -205,7 +201,6 @@ TEST_F(CaptionTest, ThousandLifecyclesOnOneForm)
     TMarsCaption::PaintStepProbe = [&](TMarsCaption::TPaintStep step) {
         if (step == TMarsCaption::TPaintStep::Copy) ++paints;
     };
-    ExpectQtWarning sizeHints("propagateSizeHints");
     for (int i = 0; i < 1000; ++i) {
         auto* caption = new TMarsCaption(form_.get());
         ASSERT_FALSE(form_->Style() & WS_SYSMENU) << "iteration " << i;
