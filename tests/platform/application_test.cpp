@@ -6,11 +6,13 @@
 #include <QFont>
 #include <QFontInfo>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include "platform/application.h"
 #include "platform/controls.h"
 #include "platform/exception.h"
+#include "platform/form.h"
 #include "platform/trackbar.h"
 #include "tests/support/message_boxes.h"
 #include "tests/support/qt_warnings.h"
@@ -120,6 +122,57 @@ TEST(ApplicationTest, LayoutFontResolvesToAMetricCompatibleSans)
 {
     const QFontInfo resolved(QFont(QStringLiteral("MS Sans Serif")));
     EXPECT_EQ(resolved.family().toStdString(), "Liberation Sans");
+}
+
+// ---- the message loop ----
+
+class RunTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Application()->SetTitle(QStringLiteral("Huebench"));
+        other.resize(100, 100);
+        other.show();   // the main form is not the last window
+        // Ends a loop that would otherwise never end.
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, [] {
+            ADD_FAILURE() << "the message loop did not end";
+            QCoreApplication::exit(1);
+        });
+        watchdog.start(10000);
+    }
+    void TearDown() override
+    {
+        Application()->SetMainForm(nullptr);
+        Application()->SetTitle(QString());
+    }
+
+    CaptureMessageBoxes boxes;
+    TForm form;
+    QWidget other;
+    QTimer watchdog;
+};
+
+TEST_F(RunTest, ClosingTheMainFormEndsTheLoop)
+{
+    Application()->SetMainForm(&form);
+    QMetaObject::invokeMethod(&form, [this] { form.Close(); }, Qt::QueuedConnection);
+    // With the other window still open, only the main form's close ends it.
+    EXPECT_EQ(Application()->Run(), 0);
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(RunTest, ExceptionInTheLoopIsShownAndTheLoopGoesOn)
+{
+    Application()->SetMainForm(&form);
+    bool ranAfter = false;
+    QMetaObject::invokeMethod(&form, [] { throw Exception("Lost the colour"); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(&form, [&] { ranAfter = form.isVisible(); form.Close(); }, Qt::QueuedConnection);
+    EXPECT_EQ(Application()->Run(), 0);
+    EXPECT_TRUE(ranAfter);
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].caption, QStringLiteral("Huebench"));
+    EXPECT_EQ(boxes.Shown()[0].text, QStringLiteral("Lost the colour."));
 }
 
 // ---- the Qt-warning rule of the test programs ----
