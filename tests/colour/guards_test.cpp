@@ -50,6 +50,27 @@ void PowerColourFunctions(TColorRGB c, Sink& sink) {
     sink.Add(TruncateTo(5, RGBToLuv(c).second));
 }
 
+// The trapping scope is real, for SSE doubles and for x87 extended values:
+// an overflow or an invalid operation inside it ends the process.
+TEST(GuardDeathTest, TrappingScopeTrapsSseAndX87) {
+    EXPECT_DEATH(
+        {
+            TrappingScope trapping;
+            volatile double big = 1e308;
+            volatile double product = big * 10;
+            (void)product;
+        },
+        "");
+    EXPECT_DEATH(
+        {
+            TrappingScope trapping;
+            volatile long double negative = -1;
+            volatile long double root = std::sqrt(static_cast<long double>(negative));
+            (void)root;
+        },
+        "");
+}
+
 // The sweeps over all colours in the other test files run trapped too
 // (ForEveryColour); these are the readout functions no other sweep calls.
 TEST(GuardTest, ReadoutsOfEveryColourWithExceptionsTrapped) {
