@@ -181,21 +181,6 @@ INSTANTIATE_TEST_SUITE_P(Values, HSVRoundTripTest,
                                            RoundTripRow{"Magenta", {255, 0, 255}, {255, 0, 255}}),
                          RowName{});
 
-// Whole degrees and truncated saturation lose little: the value channel is
-// kept exactly and every other channel moves by at most 5 (a lost degree is
-// C / 60 <= 4.25, plus truncation of S and of the channel).
-TEST(HSVRoundTripTest, EveryColourComesBackClose) {
-    EXPECT_TRUE(ForEveryColour([](TColorRGB c) -> AssertionResult {
-        const PackedHSV hsv = RGBToHSV(c);
-        if (HueOf(hsv) < 0 || HueOf(hsv) > 359 || ValOf(hsv) != std::max({c.red, c.green, c.blue}))
-            return AssertionFailure() << "hsv " << HueOf(hsv) << ", " << SatOf(hsv) << ", " << ValOf(hsv);
-        const TColorRGB back = HSVToRGB(hsv);
-        if (std::abs(back.red - c.red) > 5 || std::abs(back.green - c.green) > 5 || std::abs(back.blue - c.blue) > 5)
-            return AssertionFailure() << "back " << back;
-        return AssertionSuccess();
-    }));
-}
-
 // ---- percent scale ----
 
 struct ScaleRow {
@@ -284,14 +269,24 @@ TEST(HSVPercentTest, EverySliderPositionGivesValueAsLargestChannel) {
             }
 }
 
-TEST(HSVPercentTest, EveryColourOnThePercentScale) {
+// Every colour on both scales. Whole degrees and truncated saturation lose
+// little on the way back: the value channel is kept exactly and every other
+// channel moves by at most 5 (a lost degree is C / 60 <= 4.25, plus the
+// truncation of S and of the channel). The percent scale is the byte scale
+// times 100 div 255.
+TEST(HSVRoundTripTest, EveryColourOnBothScales) {
     EXPECT_TRUE(ForEveryColour([](TColorRGB c) -> AssertionResult {
+        const PackedHSV hsv = RGBToHSV(c);
+        if (HueOf(hsv) < 0 || HueOf(hsv) > 359 || ValOf(hsv) != std::max({c.red, c.green, c.blue}))
+            return AssertionFailure() << "hsv " << HueOf(hsv) << ", " << SatOf(hsv) << ", " << ValOf(hsv);
+        const TColorRGB back = HSVToRGB(hsv);
+        if (std::abs(back.red - c.red) > 5 || std::abs(back.green - c.green) > 5 || std::abs(back.blue - c.blue) > 5)
+            return AssertionFailure() << "back " << back;
         const PackedHSV percent = RGBToHSVPercent(c);
-        const PackedHSV bytes = RGBToHSV(c);
-        if (HueOf(percent) != HueOf(bytes) || SatOf(percent) != SatOf(bytes) * 100 / 255 ||
-            ValOf(percent) != ValOf(bytes) * 100 / 255)
+        if (HueOf(percent) != HueOf(hsv) || SatOf(percent) != SatOf(hsv) * 100 / 255 ||
+            ValOf(percent) != ValOf(hsv) * 100 / 255)
             return AssertionFailure() << "percent " << HueOf(percent) << ", " << SatOf(percent) << ", "
-                                      << ValOf(percent) << " from bytes " << SatOf(bytes) << ", " << ValOf(bytes);
+                                      << ValOf(percent) << " from bytes " << SatOf(hsv) << ", " << ValOf(hsv);
         return AssertionSuccess();
     }));
 }

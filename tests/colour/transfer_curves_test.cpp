@@ -37,7 +37,8 @@ TEST_P(NLRGBToRGBTest, GreyLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, NLRGBToRGBTest,
-                         ::testing::Values(LevelRow{"L0", 0, 0}, LevelRow{"L1", 1, 0}, LevelRow{"L4", 4, 0},
+                         ::testing::Values(LevelRow{"L0", 0, 0}, LevelRow{"L1", 1, 0}, LevelRow{"L2", 2, 0},
+                                           LevelRow{"L3", 3, 0}, LevelRow{"L4", 4, 0},
                                            LevelRow{"L5", 5, 1}, LevelRow{"L20", 20, 4},
                                            LevelRow{"L21", 21, 4}, LevelRow{"L128", 128, 66},
                                            LevelRow{"L180", 180, 127}, LevelRow{"L254", 254, 252},
