@@ -213,7 +213,8 @@ const std::vector<TControlDesc>& Table()
               "Chromaticity coordinates and luminance", &F::CIELUClick),
         Radio(CONTROL(RadioButton5), ModelChoice, 16, 96, 73, 17, "R'G'B'",
               "Perceptualy uniform color system", &F::RadioButton5Click),
-        Radio(CONTROL(RadioButton6), ModelChoice, 16, 192, 65, 17, "w.length", "",
+        // 75 wide (the layout has 65): "w.length" needs 73 pixels in the substituted font.
+        Radio(CONTROL(RadioButton6), ModelChoice, 16, 192, 75, 17, "w.length", "",
               &F::RadioButton6Click),
         Radio(CONTROL(RadioButton7), ModelChoice, 16, 216, 65, 17, "temp.", "",
               &F::RadioButton7Click),
