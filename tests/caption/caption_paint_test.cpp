@@ -75,9 +75,10 @@ TEST_F(CaptionPaintTest, BandCountsAtTheEdges)
 TEST_F(CaptionPaintTest, FlatButtonFaceStripFollowsThePalette)
 {
     MakeMain();
-    for (auto set : {&TMarsCaption::SetActiveBeginColor, &TMarsCaption::SetActiveEndColor,
-                     &TMarsCaption::SetInactiveBeginColor, &TMarsCaption::SetInactiveEndColor})
-        (caption_->*set)(clBtnFace);
+    caption_->SetActiveBeginColor(clBtnFace);
+    caption_->SetActiveEndColor(clBtnFace);
+    caption_->SetInactiveBeginColor(clBtnFace);
+    caption_->SetInactiveEndColor(clBtnFace);
     const TRect c = caption_->CaptionRect();
     caption_->PaintCaption(true);
     const std::uint32_t face = ColorToRGB(clBtnFace);
@@ -99,8 +100,7 @@ protected:
     void SetUp() override
     {
         MakeMain();
-        for (auto set : {&TMarsCaption::SetActiveBeginColor, &TMarsCaption::SetActiveEndColor})
-            (caption_->*set)(clWhite);
+        SetColours(clWhite, clWhite);
         caption_->SetActiveFontColor(clBlack);
     }
     // Leftmost and rightmost column inside TextRect with a dark pixel, -1 if none.
