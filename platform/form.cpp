@@ -191,8 +191,10 @@ void TForm::ApplyWindowFlags()
         if (borderIcons_ & biHelp) flags |= Qt::WindowContextHelpButtonHint;
     }
     if (formStyle_ == fsStayOnTop) flags |= Qt::WindowStaysOnTopHint;
-    // A form without the system-menu style draws its own frame.
-    if (ownFrame_) flags |= Qt::FramelessWindowHint;
+    // A form without the system-menu style draws its own frame: the window
+    // manager gets no decoration hint but "none".
+    if (ownFrame_)
+        flags = (flags & (Qt::WindowType_Mask | Qt::WindowStaysOnTopHint)) | Qt::FramelessWindowHint;
 
     if (flags == windowFlags()) return;
     const bool visible = isVisible();

@@ -11,6 +11,25 @@ THBForm::THBForm(QWidget* parent) : TForm(parent)
     // 1. The window and every control of the layout, handlers wired.
     BuildLayout(*this);
     SetIcon(HuebenchIcon());
+    // The gradient caption takes the title bar: a flat button-face strip,
+    // " KVO " in bold, then the caption in the window's font.
+    MarsCaption1 = new TMarsCaption(this);
+    MarsCaption1->setObjectName(QStringLiteral("MarsCaption1"));
+    MarsCaption1->SetActiveBeginColor(clBtnFace);
+    MarsCaption1->SetActiveEndColor(clBtnFace);
+    MarsCaption1->SetActiveFontColor(clBlack);
+    MarsCaption1->SetInactiveBeginColor(clBtnFace);
+    MarsCaption1->SetInactiveEndColor(clBtnFace);
+    MarsCaption1->SetInactiveFontColor(clGray);
+    MarsCaption1->SetApplicationName(QStringLiteral(" KVO "));
+    QFont captionFont = Font();
+    captionFont.setBold(true);
+    MarsCaption1->SetApplicationNameFont(captionFont);
+    captionFont.setBold(false);
+    MarsCaption1->SetCaptionFont(captionFont);
+    MarsCaption1->SetNumColors(64);
+    MarsCaption1->SetAutoSize(false);
+    MarsCaption1->Loaded();
     OnKeyPress = [this](QObject* Sender, char& Key) { FormKeyPress(Sender, Key); };
 
     // 2. The gamma of the spectral strips.

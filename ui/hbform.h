@@ -3,6 +3,7 @@
 // of TrackBar1 (red), TrackBar2 (green) and TrackBar3 (blue); every other
 // control shows a description of it or sets it from another colour model.
 #include <QObject>
+#include "caption/marsCap.h"
 #include "colour/tonegrid.h"
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -57,6 +58,8 @@ public:
     TPanel *Panel1 = nullptr, *Panel2 = nullptr, *Panel3 = nullptr, *Panel4 = nullptr,
            *Panel5 = nullptr, *Panel6 = nullptr, *Panel7 = nullptr;
     TImage *Image1 = nullptr, *Image2 = nullptr, *Image3 = nullptr, *Image4 = nullptr;
+    // The gradient caption that paints and runs the title bar.
+    TMarsCaption* MarsCaption1 = nullptr;
 
     // The gamma given to the spectral conversions when the strips are drawn.
     double SpectrumGamma = 0.0;
