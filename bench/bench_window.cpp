@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <benchmark/benchmark.h>
 #include <QColorDialog>
+#include <QCoreApplication>
 #include "platform/application.h"
 #include "ui/hbform.h"
 
@@ -15,15 +16,25 @@ namespace {
 constexpr std::array<std::array<int, 3>, 4> kColours{{
     {{250, 100, 100}}, {{10, 11, 255}}, {{171, 205, 239}}, {{0, 128, 64}}}};
 
+// The window on screen (offscreen platform) on its start pages, as a user has it.
 THBForm* Form()
 {
-    static THBForm* form = new THBForm;
+    static THBForm* form = [] {
+        auto* f = new THBForm;
+        f->show();
+        QCoreApplication::processEvents();
+        return f;
+    }();
     return form;
 }
 
+// Argument 0: the start pages ("RGB Panels" shown); 1: the "Parameters" page
+// shown, so that every readout label is on screen.
 void BM_RGBMasterChange(benchmark::State& state)
 {
     THBForm* form = Form();
+    (state.range(0) ? form->RadioButton9 : form->RadioButton8)->SetChecked(true);
+    QCoreApplication::processEvents();
     std::size_t i = 0;
     for (auto _ : state) {
         const auto& c = kColours[i++ % kColours.size()];
@@ -34,7 +45,7 @@ void BM_RGBMasterChange(benchmark::State& state)
         benchmark::DoNotOptimize(form->Label8->Caption());
     }
 }
-BENCHMARK(BM_RGBMasterChange);
+BENCHMARK(BM_RGBMasterChange)->Arg(0)->Arg(1);
 
 void BM_TemperatureChange(benchmark::State& state)
 {
@@ -51,7 +62,12 @@ BENCHMARK(BM_TemperatureChange);
 
 void BM_QColorDialogSetCurrentColor(benchmark::State& state)
 {
-    static QColorDialog* dialog = new QColorDialog;
+    static QColorDialog* dialog = [] {
+        auto* d = new QColorDialog;
+        d->show();
+        QCoreApplication::processEvents();
+        return d;
+    }();
     std::size_t i = 0;
     for (auto _ : state) {
         const auto& c = kColours[i++ % kColours.size()];

@@ -1,6 +1,7 @@
 #include "platform/controls.h"
 
 #include <QEvent>
+#include <QHash>
 #include <QPainter>
 #include <QPalette>
 
@@ -15,8 +16,9 @@ TLabel::TLabel(QWidget* parent) : QLabel(parent)
 
 void TLabel::SetCaption(const QString& caption)
 {
+    if (caption == text()) return;
     setText(caption);
-    AdjustBounds();
+    FitToText();
 }
 
 void TLabel::SetFontColor(TColor color)
@@ -53,10 +55,41 @@ void TLabel::changeEvent(QEvent* event)
     if (event->type() == QEvent::FontChange) AdjustBounds();
 }
 
+void TLabel::showEvent(QShowEvent* event)
+{
+    if (boundsStale_) AdjustBounds();
+    QLabel::showEvent(event);
+}
+
+void TLabel::FitToText()
+{
+    // Measuring text is the dearest part of a caption change; a label on a
+    // hidden page of a window on screen catches up when its page is shown.
+    if (!isVisible() && window()->isVisible()) {
+        boundsStale_ = autoSize_;
+        return;
+    }
+    AdjustBounds();
+}
+
+namespace {
+// Sizes of texts already measured, per font: value labels cycle through the
+// same numbers again and again while the user drags a slider.
+QSize MeasuredSize(const QLabel& label)
+{
+    static QHash<QString, QSize> sizes;
+    const QString key = label.font().key() + QChar(0x1F) + label.text();
+    if (const auto found = sizes.constFind(key); found != sizes.constEnd()) return *found;
+    if (sizes.size() >= 4096) sizes.clear();
+    return *sizes.insert(key, label.sizeHint());
+}
+}  // namespace
+
 void TLabel::AdjustBounds()
 {
+    boundsStale_ = false;
     if (!autoSize_) return;
-    const QSize fit = sizeHint();
+    const QSize fit = MeasuredSize(*this);
     QRect r = geometry();
     const int right = r.right();
     r.setSize(fit);

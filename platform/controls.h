@@ -32,13 +32,18 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    // Fits the bounds to the text now, or, for a label hidden on a page of a
+    // window already on screen, when the label is next shown.
+    void FitToText();
     void AdjustBounds();
 
     TColor fontColor_ = clBlack;
     TAlignment alignment_ = taLeftJustify;
     bool autoSize_ = true;
+    bool boundsStale_ = false;
 };
 
 // A flat panel whose background is a packed colour; its caption is centred.
