@@ -24,6 +24,15 @@ colours_in() {  # FILE W H X Y: distinct colours of a region
   convert "$1" -crop "$2x$3+$4+$5" +repage -format '%k' info:
 }
 
+# Waits up to 10 s for the program to end; sets APP_RC (its exit code, or
+# "timeout"). Runs in this shell, which alone may wait for its child.
+wait_app() {
+  for _ in $(seq 100); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$APP_PID" 2>/dev/null; then APP_RC=timeout; return; fi
+  APP_RC=0
+  wait "$APP_PID" || APP_RC=$?
+}
+
 start_app "$app"
 win=$(wait_window "$title") || true
 [ -n "$win" ] || { cat "$E2E_WORK/app.log" >&2; fail "no main window"; }
@@ -88,8 +97,8 @@ window_geometry "$win"
 
 # ---- the close button ends the program ----
 xdotool mousemove --sync $((WX + close_x + bw / 2)) $((WY + btop + bh / 2)) click 1
-rc=$(app_exit_code)
-[ "$rc" = 0 ] || { cat "$E2E_WORK/app.log" >&2; fail "close button: exit code '$rc', expected 0"; }
+wait_app
+[ "$APP_RC" = 0 ] || { cat "$E2E_WORK/app.log" >&2; fail "close button: exit code '$APP_RC', expected 0"; }
 
 # ---- the window menu's Close ends the program ----
 start_app "$app"
@@ -107,6 +116,6 @@ changed=$(compare -metric AE "$E2E_WORK/before.png" "$E2E_WORK/after.png" null: 
 echo "below the icon: $changed pixels changed"
 (( ${changed%%.*} > 100 )) || fail "no window menu below the icon"
 xdotool key c
-rc=$(app_exit_code)
-[ "$rc" = 0 ] || { cat "$E2E_WORK/app.log" >&2; fail "window menu Close: exit code '$rc', expected 0"; }
+wait_app
+[ "$APP_RC" = 0 ] || { cat "$E2E_WORK/app.log" >&2; fail "window menu Close: exit code '$APP_RC', expected 0"; }
 echo "PASS"
