@@ -215,6 +215,32 @@ TEST(LabelTest, AutoSizeFitsTheCaptionAndKeepsTheRightEdgeWhenRightJustified)
     EXPECT_EQ(right->width(), left->width());
 }
 
+TEST(LabelTest, LabelOnAHiddenPageFitsItsCaptionWhenThePageIsShown)
+{
+    QWidget window;
+    window.resize(300, 100);
+    TNotebook book(&window);
+    book.setGeometry(0, 0, 300, 100);
+    book.AddPage(QStringLiteral("shown"));
+    auto* label = new TLabel(book.AddPage(QStringLiteral("hidden")));
+    label->move(10, 10);
+    book.SetPageIndex(0);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    const QString longText = QStringLiteral("0.333333333333333");
+    label->SetCaption(QStringLiteral("0"));
+    label->SetCaption(longText);
+    EXPECT_EQ(label->Caption(), longText);
+    book.SetPageIndex(1);
+    EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(longText));
+
+    // Back to a short text while shown: the label shrinks again.
+    label->SetCaption(QStringLiteral("7"));
+    EXPECT_LT(label->width(), label->fontMetrics().horizontalAdvance(longText));
+    EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(QStringLiteral("7")));
+}
+
 TEST(LabelTest, FontColourIsThePackedColour)
 {
     QWidget window;
