@@ -2,7 +2,7 @@
 # Clicking "Copy hex code to clipboard" in the real window puts the hex code
 # of the starting colour on the X clipboard, as plain text without a line end.
 # Usage: clipboard_test.sh PATH-TO-HUEBENCH
-source "$(dirname "$0")/xsession.sh"
+source "$(dirname "$0")/../../tools/xsession.sh"
 app=$1
 
 start_app "$app"

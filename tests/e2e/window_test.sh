@@ -3,7 +3,7 @@
 # appears captioned and centred, shows its controls, and Esc ends the
 # program with exit code 0.
 # Usage: window_test.sh PATH-TO-HUEBENCH
-source "$(dirname "$0")/xsession.sh"
+source "$(dirname "$0")/../../tools/xsession.sh"
 app=$1
 
 start_app "$app"

@@ -1,5 +1,5 @@
-# Sourced by the end-to-end tests: starts a virtual X server with the openbox
-# window manager for this test alone and tears everything down on exit.
+# Sourced by the end-to-end tests and the run command: starts a virtual X server with the openbox
+# window manager for this run alone and tears everything down on exit.
 # Provides: DISPLAY, E2E_WORK (a scratch folder), fail MESSAGE,
 # start_app CMD... (sets APP_PID), wait_window NAME (prints the window id),
 # window_geometry WIN (sets WX WY WW WH), screenshot WIN FILE.
