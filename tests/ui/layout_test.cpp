@@ -392,3 +392,45 @@ TEST_F(WindowLayoutTest, TabOrder)
 }
 
 }  // namespace
+
+namespace {
+
+// Values written while the program runs fit their pages too: the widest
+// readouts come with the primaries and their mixtures.
+class ValuesFitTest : public WindowTest, public testing::WithParamInterface<tonegrid::TColorRGB> {};
+
+TEST_P(ValuesFitTest, EveryLabelStaysInsideItsPage)
+{
+    SetColourOnRgbPage(GetParam());
+    // The value labels of the fixed-point pages at their widest.
+    MoveTo("TrackBar16", -123);
+    MoveTo("TrackBar15", -457);
+    MoveTo("TrackBar13", 1234);
+    for (const char* bookName : {"Notebook1", "Notebook2"}) {
+        auto* book = Find<TNotebook>(bookName);
+        for (int page = 0; page < book->count(); ++page)
+            for (auto* label : book->widget(page)->findChildren<TLabel*>()) {
+                EXPECT_TRUE(book->rect().contains(label->geometry()))
+                    << label->objectName().toStdString() << " \"" << label->Caption().toStdString()
+                    << "\" ends at " << label->x() + label->width();
+                EXPECT_GE(label->width(), label->sizeHint().width())
+                    << label->objectName().toStdString();
+            }
+    }
+}
+
+std::string ColourName(const testing::TestParamInfo<tonegrid::TColorRGB>& info)
+{
+    const tonegrid::TColorRGB c = info.param;
+    return "R" + std::to_string(c.red) + "G" + std::to_string(c.green) + "B" + std::to_string(c.blue);
+}
+
+INSTANTIATE_TEST_SUITE_P(Primaries, ValuesFitTest,
+                         testing::Values(tonegrid::TColorRGB{255, 0, 0}, tonegrid::TColorRGB{0, 255, 0},
+                                         tonegrid::TColorRGB{0, 0, 255}, tonegrid::TColorRGB{255, 255, 0},
+                                         tonegrid::TColorRGB{0, 255, 255}, tonegrid::TColorRGB{255, 0, 255},
+                                         tonegrid::TColorRGB{1, 2, 3}, tonegrid::TColorRGB{128, 128, 128},
+                                         tonegrid::TColorRGB{255, 255, 255}),
+                         ColourName);
+
+}  // namespace

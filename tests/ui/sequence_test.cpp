@@ -1,7 +1,9 @@
 // Long seeded sequences of user moves over every slider, checking after each
 // move what must always hold; and a second change event on unchanged
 // positions, which changes nothing but the K label of the CMY(K) page.
+#include <array>
 #include <cstdlib>
+#include <iterator>
 #include <map>
 #include <random>
 #include <sstream>
@@ -27,6 +29,13 @@ const std::map<std::string, std::vector<std::string>> PageOf = {
     {"YPbPr", {"TrackBar17", "TrackBar16", "TrackBar15"}},
     {"xyY", {"TrackBar14", "TrackBar13", "TrackBar12"}},
 };
+
+std::size_t IndexOf(std::string_view slider)
+{
+    std::size_t i = 0;
+    while (AllSliders[i] != slider) ++i;
+    return i;
+}
 
 // Sliders whose change runs the RGB master.
 bool ThroughMaster(const std::string& slider)
@@ -88,7 +97,7 @@ protected:
         move.kind = move.kind < 4 ? 0 : move.kind < 7 ? 1 : move.kind < 9 ? 2 : 3;
         if (move.kind == 0) move.value = keys[std::uniform_int_distribution<int>(0, 7)(random)];
         if (move.kind == 1 || move.kind == 2) {
-            TTrackBar* bar = Slider(QString::fromStdString(move.slider));
+            TTrackBar* bar = Slider(move.slider);
             move.value = std::uniform_int_distribution<int>(bar->Min(), bar->Max())(random);
         }
         return move;
@@ -99,7 +108,7 @@ protected:
     // handler may then set it again), or a drag's release.
     bool Run(const Move& move)
     {
-        const QString slider = QString::fromStdString(move.slider);
+        const std::string& slider = move.slider;
         TTrackBar* bar = Slider(slider);
         bool valueChanged = false;
         const QMetaObject::Connection watch = QObject::connect(
@@ -114,29 +123,34 @@ protected:
         return bar->isEnabled() && (valueChanged || move.kind >= 2);
     }
 
-    std::map<std::string, int> Positions()
+    using Positions = std::array<int, std::size(AllSliders)>;
+
+    Positions PositionsNow()
     {
-        std::map<std::string, int> positions;
-        for (const char* name : AllSliders) positions[name] = Slider(name)->Position();
+        Positions positions{};
+        for (std::size_t i = 0; i < positions.size(); ++i)
+            positions[i] = Slider(AllSliders[i])->Position();
         return positions;
     }
 
     // What holds after every move; empty when it does, else what failed.
-    std::string Check(const Move& move, bool fired, const std::map<std::string, int>& before)
+    std::string Check(const Move& move, bool fired, const Positions& before)
     {
         std::ostringstream failed;
-        auto expect = [&](bool ok, const std::string& what) {
+        // (Messages are built only for what failed: this runs 100 000 times.)
+        auto expect = [&](bool ok, const char* what) {
             if (!ok) failed << what << "; ";
         };
         auto caption = [&](const char* label, const QString& shown) {
             const QString actual = Caption(label);
-            expect(actual == shown, std::string(label) + " reads " + actual.toStdString() +
-                                        ", expected " + shown.toStdString());
+            if (actual != shown)
+                failed << label << " reads " << actual.toStdString() << ", expected "
+                       << shown.toStdString() << "; ";
         };
         auto position = [&](const std::string& slider, int expected) {
-            const int actual = Slider(QString::fromStdString(slider))->Position();
-            expect(actual == expected, slider + " at " + std::to_string(actual) + ", expected " +
-                                           std::to_string(expected));
+            const int actual = Slider(slider)->Position();
+            if (actual != expected)
+                failed << slider << " at " << actual << ", expected " << expected << "; ";
         };
 
         const TColorRGB c = Colour();
@@ -150,8 +164,8 @@ protected:
             {"Panel6", {c.red, none, c.blue}},
             {"Panel7", {none, c.green, c.blue}}};
         for (const auto& [panel, colour] : panels)
-            expect(static_cast<std::uint32_t>(PanelColor(panel)) == RGBToColor(colour),
-                   std::string(panel) + " does not show its mixture");
+            if (static_cast<std::uint32_t>(PanelColor(panel)) != RGBToColor(colour))
+                failed << panel << " does not show its mixture; ";
 
         caption("Label4", QString::number(c.red));
         caption("Label5", QString::number(c.green));
@@ -177,12 +191,12 @@ protected:
         position("TrackBar23", 45);
         caption("Label73", QStringLiteral("0.45"));
         const std::string moved = move.slider;
-        if (moved != "TrackBar21") position("TrackBar21", before.at("TrackBar21"));
-        if (moved != "TrackBar22") position("TrackBar22", before.at("TrackBar22"));
+        if (moved != "TrackBar21") position("TrackBar21", before[IndexOf("TrackBar21")]);
+        if (moved != "TrackBar22") position("TrackBar22", before[IndexOf("TrackBar22")]);
 
         // Keys and moves that leave the slider where it stood raise no event.
         if (!fired) {
-            for (const auto& [slider, was] : before) position(slider, was);
+            for (std::size_t i = 0; i < before.size(); ++i) position(AllSliders[i], before[i]);
             return failed.str();
         }
 
@@ -206,7 +220,7 @@ protected:
             // A change elsewhere moves no slider of another model page.
             for (const auto& [other, sliders] : PageOf)
                 if (other != page)
-                    for (const std::string& s : sliders) position(s, before.at(s));
+                    for (const std::string& s : sliders) position(s, before[IndexOf(s)]);
         }
 
         // The moved page's own labels and colour.
@@ -268,7 +282,7 @@ TEST_F(SequenceTest, HundredThousandRandomMovesKeepTheWindowConsistent)
     constexpr int Moves = 100000;
     for (int i = 0; i < Moves; ++i) {
         const Move move = RandomMove(random);
-        const std::map<std::string, int> before = Positions();
+        const Positions before = PositionsNow();
         const bool fired = Run(move);
         const std::string failed = Check(move, fired, before);
         if (!failed.empty()) {
@@ -296,7 +310,7 @@ class AgainTest : public WindowTest, public testing::WithParamInterface<const ch
 
 TEST_P(AgainTest, SecondEventOnUnchangedPositionsChangesNothingButTheKLabel)
 {
-    const QString slider = GetParam();
+    const std::string_view slider = GetParam();
     std::mt19937 random(7);
     // A few different starting states: a colour set on the RGB page, then a
     // move of the slider under test away from where it stands.

@@ -24,13 +24,13 @@ tonegrid::TColorRGB WindowTest::Colour()
 
 // A disabled slider takes no mouse or wheel input, so the moves below leave
 // it alone, as they would for a user; keys go through Qt, which drops them.
-void WindowTest::MoveTo(const QString& slider, int position)
+void WindowTest::MoveTo(std::string_view slider, int position)
 {
     TTrackBar* bar = Slider(slider);
     if (bar->isEnabled()) bar->setSliderPosition(position);
 }
 
-void WindowTest::DragTo(const QString& slider, int position)
+void WindowTest::DragTo(std::string_view slider, int position)
 {
     TTrackBar* bar = Slider(slider);
     if (!bar->isEnabled()) return;
@@ -39,12 +39,12 @@ void WindowTest::DragTo(const QString& slider, int position)
     bar->setSliderDown(false);
 }
 
-void WindowTest::Key(const QString& slider, int key)
+void WindowTest::Key(std::string_view slider, int key)
 {
     QTest::keyClick(Slider(slider), static_cast<Qt::Key>(key));
 }
 
-void WindowTest::Renotify(const QString& slider)
+void WindowTest::Renotify(std::string_view slider)
 {
     TTrackBar* bar = Slider(slider);
     if (!bar->isEnabled()) return;
@@ -63,4 +63,9 @@ std::string ToString(tonegrid::TColorRGB colour)
 {
     return "(" + std::to_string(colour.red) + ", " + std::to_string(colour.green) + ", " +
            std::to_string(colour.blue) + ")";
+}
+
+void tonegrid::PrintTo(const TColorRGB& colour, std::ostream* out)
+{
+    *out << ToString(colour);
 }

@@ -4,9 +4,11 @@
 // position (as a click on the track or the wheel does), or a drag with press,
 // move and release.
 #include <memory>
+#include <ostream>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <gtest/gtest.h>
-#include <QHash>
 #include <QString>
 #include "colour/tonegrid.h"
 #include "platform/controls.h"
@@ -23,39 +25,45 @@ protected:
     // A control by its layout name; fails the test when it is missing.
     // (Found once, then kept: the long sequence tests look controls up often.)
     template <class T>
-    T* Find(const QString& name)
+    T* Find(std::string_view name)
     {
-        QWidget*& found = found_[name];
-        if (found == nullptr) found = form_->findChild<QWidget*>(name);
+        QWidget*& found = found_[std::string(name)];
+        if (found == nullptr)
+            found = form_->findChild<QWidget*>(QString::fromUtf8(name.data(), name.size()));
         T* control = qobject_cast<T*>(found);
-        EXPECT_NE(control, nullptr) << "no control " << name.toStdString();
+        EXPECT_NE(control, nullptr) << "no control " << name;
         return control;
     }
-    TTrackBar* Slider(const QString& name) { return Find<TTrackBar>(name); }
-    QString Caption(const QString& label) { return Find<TLabel>(label)->Caption(); }
-    int Position(const QString& slider) { return Slider(slider)->Position(); }
-    TColor PanelColor(const QString& panel) { return Find<TPanel>(panel)->Color(); }
+    TTrackBar* Slider(std::string_view name) { return Find<TTrackBar>(name); }
+    QString Caption(std::string_view label) { return Find<TLabel>(label)->Caption(); }
+    int Position(std::string_view slider) { return Slider(slider)->Position(); }
+    TColor PanelColor(std::string_view panel) { return Find<TPanel>(panel)->Color(); }
 
     // The colour held by the RGB sliders.
     tonegrid::TColorRGB Colour();
 
     // One user action that ends with the slider at `position` (one change
     // event, or none when it already stands there).
-    void MoveTo(const QString& slider, int position);
+    void MoveTo(std::string_view slider, int position);
     // A drag: press, move to `position`, release (the release notifies again).
-    void DragTo(const QString& slider, int position);
+    void DragTo(std::string_view slider, int position);
     // A key press on the slider.
-    void Key(const QString& slider, int key);
+    void Key(std::string_view slider, int key);
     // Press and release without moving: one change event on unchanged positions.
-    void Renotify(const QString& slider);
+    void Renotify(std::string_view slider);
 
     // Sets the colour on the RGB page, one slider after the other.
     void SetColourOnRgbPage(tonegrid::TColorRGB colour);
 
 private:
     std::unique_ptr<THBForm> form_;
-    QHash<QString, QWidget*> found_;
+    std::unordered_map<std::string, QWidget*> found_;
 };
 
 // Printable colour for failure messages.
 std::string ToString(tonegrid::TColorRGB colour);
+
+namespace tonegrid {
+// GoogleTest prints a colour parameter as "(r, g, b)".
+void PrintTo(const TColorRGB& colour, std::ostream* out);
+}  // namespace tonegrid

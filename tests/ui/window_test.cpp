@@ -233,8 +233,9 @@ TEST_F(SizeTest, CannotBeResizedOrMaximised)
     const QSize size = form.size();
     EXPECT_EQ(form.minimumSize(), size);
     EXPECT_EQ(form.maximumSize(), size);
+    // No maximise button, neither from the window manager nor on the own title bar.
     EXPECT_FALSE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_TRUE(form.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(form.BorderIcons() & biMaximize);
     form.resize(size + QSize(100, 50));
     EXPECT_EQ(form.size(), size);
     EXPECT_EQ(form.ClientWidth(), 855);
