@@ -2,7 +2,7 @@
 # window manager for this run alone and tears everything down on exit.
 # Provides: DISPLAY, E2E_WORK (a scratch folder), fail MESSAGE,
 # start_app CMD... (sets APP_PID), wait_window NAME (prints the window id),
-# window_geometry WIN (sets WX WY WW WH), screenshot WIN FILE.
+# window_geometry WIN (sets WX WY WW WH), screenshot WIN FILE, wait_app.
 set -euo pipefail
 
 E2E_WORK=$(mktemp -d)
@@ -52,14 +52,11 @@ screenshot() {
   import -window root -crop "${WW}x${WH}+${WX}+${WY}" +repage "$2"
 }
 
-# Waits up to 10 s for APP_PID to end and prints its exit code.
-app_exit_code() {
-  local rc=0
-  for _ in $(seq 100); do
-    kill -0 "$APP_PID" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$APP_PID" 2>/dev/null && { echo timeout; return; }
-  wait "$APP_PID" || rc=$?
-  echo "$rc"
+# Waits up to 10 s for the program to end; sets APP_RC (its exit code, or
+# "timeout"). Call it in the test's own shell, which alone may wait for its child.
+wait_app() {
+  for _ in $(seq 100); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$APP_PID" 2>/dev/null; then APP_RC=timeout; return; fi
+  APP_RC=0
+  wait "$APP_PID" || APP_RC=$?
 }

@@ -13,25 +13,18 @@ title='^Huebench 2 / Color coordinates$'
 # 3-pixel frame, an 18-pixel strip, 16 x 14 buttons 2 pixels below its top.
 frame=3; strip=18; bw=16; bh=14
 
-# Mean grey (0..255) and number of dark pixels (grey < 80) of a region of FILE.
-region_stats() {  # FILE W H X Y
+# Mean grey (0..255) and number of dark pixels (grey below LIMIT percent,
+# 31 unless given) of a region of FILE.
+region_stats() {  # FILE W H X Y [LIMIT]
   convert "$1" -crop "$2x$3+$4+$5" +repage -colorspace Gray \
     -format '%[fx:int(mean*255)] ' info:
-  convert "$1" -crop "$2x$3+$4+$5" +repage -colorspace Gray -threshold 31% -negate \
+  convert "$1" -crop "$2x$3+$4+$5" +repage -colorspace Gray -threshold "${6:-31}%" -negate \
     -format '%[fx:int(mean*w*h+0.5)]\n' info:
 }
 colours_in() {  # FILE W H X Y: distinct colours of a region
   convert "$1" -crop "$2x$3+$4+$5" +repage -format '%k' info:
 }
 
-# Waits up to 10 s for the program to end; sets APP_RC (its exit code, or
-# "timeout"). Runs in this shell, which alone may wait for its child.
-wait_app() {
-  for _ in $(seq 100); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
-  if kill -0 "$APP_PID" 2>/dev/null; then APP_RC=timeout; return; fi
-  APP_RC=0
-  wait "$APP_PID" || APP_RC=$?
-}
 
 start_app "$app"
 win=$(wait_window "$title") || true
@@ -57,8 +50,9 @@ echo "strip colour $face"
 icon_colours=$(colours_in "$shot" 16 16 $((frame + 2)) $((frame + 1)))
 echo "icon cell: $icon_colours colours"
 (( icon_colours > 3 )) || fail "no icon at the left of the strip"
-# Texts: dark pixels between the icon and the buttons.
-read -r _ text_dark <<<"$(region_stats "$shot" $((min_x - frame - 24)) 14 $((frame + 20)) $btop)"
+# Texts: ink between the icon and the buttons (black while the window is
+# active, gray while not: anything well below the face's grey).
+read -r _ text_dark <<<"$(region_stats "$shot" $((min_x - frame - 24)) 14 $((frame + 20)) $btop 70)"
 echo "text area: $text_dark dark pixels"
 (( text_dark > 80 )) || fail "no caption text in the strip ($text_dark dark pixels)"
 # Buttons: close and minimise show dark glyphs, maximise is grayed.

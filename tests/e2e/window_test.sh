@@ -31,6 +31,6 @@ if [ -n "${HUEBENCH_E2E_SHOT:-}" ]; then cp "$shot" "$HUEBENCH_E2E_SHOT"; fi
 
 xdotool windowactivate --sync "$win" >/dev/null 2>&1 || xdotool windowfocus --sync "$win"
 xdotool key --clearmodifiers Escape
-rc=$(app_exit_code)
-[ "$rc" = 0 ] || { cat "$E2E_WORK/app.log" >&2; fail "Esc: program exit code '$rc', expected 0"; }
+wait_app
+[ "$APP_RC" = 0 ] || { cat "$E2E_WORK/app.log" >&2; fail "Esc: program exit code '$APP_RC', expected 0"; }
 echo "PASS"
