@@ -160,6 +160,21 @@ TEST_F(CaptionTest, NonClientPaintLeavesTheStripToTheCaption)
     EXPECT_NE(Packed(s.pixel(0, 40)), std::uint32_t(clRed));
 }
 
+// A form without border has no strip: nothing is painted and the frame
+// painting is not restricted.
+TEST_F(CaptionTest, BorderlessFormPaintsNothing)
+{
+    Make(bsNone, biSystemMenu | biMinimize | biMaximize);
+    int paints = 0;
+    TMarsCaption::PaintStepProbe = [&](TMarsCaption::TPaintStep) { ++paints; };
+    TMessage paint{WM_NCPAINT, 0, 0, 0, {}};
+    form_->Perform(paint);
+    EXPECT_EQ(paints, 0);
+    EXPECT_TRUE(caption_->CaptionRect().IsEmpty());
+    EXPECT_EQ(paint.Region, QRegion(0, 0, form_->width(), form_->height()));
+    EXPECT_EQ(form_->ClientArea()->pos(), QPoint(0, 0));
+}
+
 TEST_F(CaptionTest, DestructionRestoresStyleAndDecoration)
 {
     MakeMain();
