@@ -216,6 +216,19 @@ protected:
             position("TrackBar18", nl.red);
             position("TrackBar19", nl.green);
             position("TrackBar20", nl.blue);
+            // Y'PbPr of the non-linear triple and xyY of the colour, in
+            // thousandths cut toward zero.
+            const auto thousandths = [](double v) {
+                return static_cast<int>(static_cast<long long>(1000.0L * v));
+            };
+            const TColorTriple ypbpr = RGBToYPbPr(nl);
+            position("TrackBar17", thousandths(ypbpr.first));
+            position("TrackBar16", thousandths(ypbpr.second));
+            position("TrackBar15", thousandths(ypbpr.third));
+            const TColorTriple xyy = RGBToxyY(c);
+            position("TrackBar14", thousandths(xyy.first));
+            position("TrackBar13", thousandths(xyy.second));
+            position("TrackBar12", thousandths(xyy.third));
         } else {
             // A change elsewhere moves no slider of another model page.
             for (const auto& [other, sliders] : PageOf)
