@@ -100,10 +100,10 @@ std::optional<std::uint32_t> HSVCircleColour(int column, int row, double r)
     const double dy = row - r;
     const double d = std::sqrt(static_cast<long double>(dx) * dx + static_cast<long double>(dy) * dy);
     const double p = 100.0L * d / r;
+    if (p >= 100) return std::nullopt;   // button face: the angle is not needed
     double a = tonegrid::FullAtan2(dy, dx) * static_cast<long double>(kDegreesPerRadian) + 90;
     if (a < 0) a = a + 360.0L;
     if (a > 360) a = a - 360.0L;
-    if (p >= 100) return std::nullopt;
     const auto hue = static_cast<std::uint32_t>(static_cast<std::int64_t>(a)) & 0xFFFFu;
     const auto saturation = static_cast<std::uint32_t>(static_cast<std::int64_t>(p)) & 0xFFu;
     return hue | saturation << 16 | std::uint32_t{100} << 24;
