@@ -2,10 +2,11 @@
 // and of the black-body strip drawn with one line per temperature, which the
 // one-value-per-column drawing replaces.
 #include <benchmark/benchmark.h>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QImage>
 #include "colour/tonegrid.h"
 #include "platform/image.h"
+#include "ui/hbform.h"
 #include "ui/pictures.h"
 
 namespace {
@@ -79,13 +80,24 @@ void BM_AllFourPictures(benchmark::State& state)
 }
 BENCHMARK(BM_AllFourPictures)->Unit(benchmark::kMillisecond);
 
+// Creating the whole window, pictures included, for scale.
+void BM_CreateWindow(benchmark::State& state)
+{
+    for (auto _ : state) {
+        THBForm form;
+        benchmark::DoNotOptimize(form.Image4);
+    }
+}
+BENCHMARK(BM_CreateWindow)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    // The circle resolves the button face through the application palette.
+    // The circle resolves the button face through the application palette;
+    // the window needs the widget application.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
