@@ -85,11 +85,17 @@ void DrawSpectrumStrip(TCanvas& canvas, int min, int max,
 {
     const int height = canvas.Height();
     const auto highest = HighestValuePerColumn(min, max, canvas.Width());
+    // A strip wider than its range of values (a scaled screen) has columns
+    // that no value reaches; they repeat the column before, so the strip
+    // stays continuous instead of showing gaps.
+    std::optional<TColor> previous;
     for (int column = 0; column < static_cast<int>(highest.size()); ++column) {
-        if (!highest[column]) continue;
-        const tonegrid::TColorRGB colour = colourOf(static_cast<double>(*highest[column]), gamma);
+        if (highest[column])
+            previous = static_cast<TColor>(
+                tonegrid::RGBToColor(colourOf(static_cast<double>(*highest[column]), gamma)));
+        if (!previous) continue;
         canvas.MoveTo(column, 0);
-        canvas.Pen.Color = static_cast<TColor>(tonegrid::RGBToColor(colour));
+        canvas.Pen.Color = *previous;
         canvas.LineTo(column, height);
     }
 }

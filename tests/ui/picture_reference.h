@@ -51,20 +51,32 @@ inline const std::vector<std::uint32_t>& SpectrumColours(SpectrumFunction colour
     return entry.colours;
 }
 
+// Copies into every column that no value reached the column before it.
+inline void FillUnreachedColumns(QImage& image, const std::vector<bool>& reached)
+{
+    for (int x = 1; x < image.width(); ++x)
+        if (!reached[static_cast<std::size_t>(x)])
+            for (int y = 0; y < image.height(); ++y) image.setPixel(x, y, image.pixel(x - 1, y));
+}
+
 // The strip exactly as its definition reads: for every value in increasing
 // order a full-height line at column W * (v - min) / (max - min) (integer
-// division), the last line of a column winning; columns no value reaches keep
-// the background.
+// division), the last line of a column winning; a column no value reaches (a
+// strip wider than its range) repeats the column before it.
 inline QImage Strip(int width, int height, SpectrumFunction colourOf, int min, int max, double gamma,
                     std::uint32_t background)
 {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(ToQRgb(background));
     const auto& colours = SpectrumColours(colourOf, min, max, gamma);
+    std::vector<bool> reached(static_cast<std::size_t>(width), false);
     for (int v = min; v <= max; ++v) {
         const std::int32_t x = width * (v - min) / (max - min);
-        for (int y = 0; y < height && x < width; ++y) image.setPixel(x, y, ToQRgb(colours[v - min]));
+        if (x >= width) continue;
+        reached[x] = true;
+        for (int y = 0; y < height; ++y) image.setPixel(x, y, ToQRgb(colours[v - min]));
     }
+    FillUnreachedColumns(image, reached);
     return image;
 }
 

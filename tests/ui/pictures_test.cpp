@@ -85,6 +85,20 @@ TEST(StripColumn, EveryColumnOfTheLayoutStripsGetsAValue)
     }
 }
 
+TEST(StripColumn, ColumnNoValueReachesRepeatsTheColumnBefore)
+{
+    // 401 device pixels for 400 wavelengths (1.25 scaling): the last column
+    // shows 779 nm like its neighbour rather than staying blank.
+    QImage bitmap = BlankBitmap(401, 3);
+    TCanvas canvas(bitmap);
+    pictures::DrawSpectrumStrip(canvas, 380, 780, tonegrid::WavelengthToRGB, 1.0);
+    const auto expected = reference::ToQRgb(tonegrid::RGBToColor(tonegrid::WavelengthToRGB(779, 1.0)));
+    for (int y = 0; y < 3; ++y) {
+        EXPECT_EQ(bitmap.pixel(399, y), expected) << "row " << y;
+        EXPECT_EQ(bitmap.pixel(400, y), expected) << "row " << y;
+    }
+}
+
 // ---- whole strips ----
 
 struct StripCase {
@@ -105,12 +119,16 @@ QImage DrawEveryValue(const StripCase& c)
     QImage bitmap = BlankBitmap(c.width, c.height);
     TCanvas canvas(bitmap);
     const auto& colours = reference::SpectrumColours(c.kind.colourOf, c.kind.min, c.kind.max, 1.0);
+    std::vector<bool> reached(static_cast<std::size_t>(c.width), false);
     for (int v = c.kind.min; v <= c.kind.max; ++v) {
         const int x = c.width * (v - c.kind.min) / (c.kind.max - c.kind.min);
         canvas.MoveTo(x, 0);
         canvas.Pen.Color = static_cast<TColor>(colours[v - c.kind.min]);
         canvas.LineTo(x, c.height);
+        if (x < c.width) reached[x] = true;
     }
+    // Columns no value reaches repeat the one before (strips wider than their range).
+    reference::FillUnreachedColumns(bitmap, reached);
     return bitmap;
 }
 
