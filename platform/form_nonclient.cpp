@@ -239,7 +239,8 @@ bool TForm::PeekMessage(TMessage* found, unsigned first, unsigned last, bool rem
 
 void TForm::SendNCPaint()
 {
-    if (!ownFrame_ || windowDestroyed_) return;
+    // A hidden window has no frame on screen to paint; showing it paints.
+    if (!ownFrame_ || windowDestroyed_ || !isVisible()) return;
     TMessage message{WM_NCPAINT, 1, 0, 0, QRegion(rect()) - QRegion(client_->geometry())};
     TMessageEvent event(message);
     QCoreApplication::sendEvent(this, &event);
