@@ -14,6 +14,7 @@
 #include "ui/pictures.h"
 
 #include <cmath>
+#include <future>
 #include <QImage>
 #include "ui/hbform.h"
 
@@ -138,14 +139,22 @@ void DrawChromaticityChart(TCanvas& canvas)
 
 }  // namespace pictures
 
-// Step 6 of creating the window: the four pictures, in this order, each at its
-// control's size in device pixels.
+// Step 6 of creating the window: the four pictures, each at its control's size
+// in device pixels. The black-body strip (81 exponentials a column) costs about
+// as much as the other three together, so it is drawn on a second thread while
+// this one draws the rest: the bitmaps are separate and the library is pure, so
+// the pixels are the same as drawn one after another. The canvases are made
+// here, on the thread that owns the controls.
 void THBForm::DrawPictures()
 {
-    pictures::DrawSpectrumStrip(Image1->Canvas(), TrackBar22->Min(), TrackBar22->Max(),
-                                tonegrid::BlackBodyToRGB, SpectrumGamma);
+    TCanvas& blackBodyCanvas = Image1->Canvas();
+    auto blackBody = std::async(std::launch::async, [&blackBodyCanvas, min = TrackBar22->Min(),
+                                                     max = TrackBar22->Max(), gamma = SpectrumGamma] {
+        pictures::DrawSpectrumStrip(blackBodyCanvas, min, max, tonegrid::BlackBodyToRGB, gamma);
+    });
     pictures::DrawSpectrumStrip(Image2->Canvas(), TrackBar21->Min(), TrackBar21->Max(),
                                 tonegrid::WavelengthToRGB, SpectrumGamma);
     pictures::DrawHSVCircle(Image3->Canvas());
     pictures::DrawChromaticityChart(Image4->Canvas());
+    blackBody.get();
 }
