@@ -18,12 +18,10 @@
 namespace tonegrid {
 
 using detail::Real;
-using detail::Recip;
+using detail::kInv255;
 using detail::LimitedChannel;
 
 namespace {
-
-constexpr Real kInv255 = Recip(255);
 
 bool AllZero(double X, double Y, double Z) { return X == 0 && Y == 0 && Z == 0; }
 

@@ -13,6 +13,7 @@ namespace tonegrid {
 
 using detail::Real;
 using detail::Recip;
+using detail::kInv255;
 using detail::TruncByte;
 using detail::TruncInt;
 
@@ -20,7 +21,6 @@ namespace {
 
 constexpr Real kThird = Recip(3);
 constexpr Real kInv60 = Recip(60);
-constexpr Real kInv255 = Recip(255);
 constexpr double kPercentScale = 2.55;
 constexpr Real kInvPercentScale = Recip(kPercentScale);
 

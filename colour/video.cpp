@@ -12,14 +12,8 @@
 namespace tonegrid {
 
 using detail::Real;
-using detail::Recip;
+using detail::kInv255;
 using detail::LimitedChannel;
-
-namespace {
-
-constexpr Real kInv255 = Recip(255);
-
-}  // namespace
 
 long double Luma(TColorRGB rgb) {
     return 0.299 * Real(rgb.red) + 0.587 * Real(rgb.green) + 0.114 * Real(rgb.blue);

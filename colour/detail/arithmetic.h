@@ -21,6 +21,9 @@ static_assert(std::numeric_limits<Real>::digits == 64,
 // Extended-precision reciprocal of a (double) constant divisor.
 constexpr Real Recip(double divisor) { return Real{1} / Real{divisor}; }
 
+// The channel scale: a byte over 255, the most used divisor of the library.
+inline constexpr Real kInv255 = Recip(255);
+
 // Integer part of x as a 64-bit integer. Read from the bits of the x87 value,
 // so it neither touches the control word nor raises a floating-point
 // exception; values beyond the 64-bit range, infinities and NaNs give
