@@ -31,10 +31,17 @@ void THBForm::Button4Click(QObject* /*Sender*/)
     TColor color = static_cast<TColor>(ColorToRGB(Panel1->Color()));
     ColorDialog1->setCurrentColor(ToQColor(color));
     if (ColorDialog1->exec() == QDialog::Accepted) color = FromQColor(ColorDialog1->selectedColor());
+    TakeColor({static_cast<std::uint8_t>(color & 0xFF), static_cast<std::uint8_t>(color >> 8 & 0xFF),
+               static_cast<std::uint8_t>(color >> 16 & 0xFF)});
+}
 
-    TrackBar1->SetPosition(color & 0xFF);
-    TrackBar2->SetPosition(color >> 8 & 0xFF);
-    TrackBar3->SetPosition(color >> 16 & 0xFF);
+// The RGB sliders take the colour and the RGB master runs, which shows it and
+// sets the sliders of the other model pages again.
+void THBForm::TakeColor(tonegrid::TColorRGB Color)
+{
+    TrackBar1->SetPosition(Color.red);
+    TrackBar2->SetPosition(Color.green);
+    TrackBar3->SetPosition(Color.blue);
     RGBTrackBarChange(this);
 }
 

@@ -108,6 +108,10 @@ public:
     void Button4Click(QObject* Sender);
     void Button5Click(QObject* Sender);
 
+    // A colour from outside the window (paste, drop, the command line): shown
+    // exactly as a colour chosen in the colour dialog is.
+    void TakeColor(tonegrid::TColorRGB Color);
+
     // The standard colour dialog, created when first opened.
     QColorDialog* ColorDialog1 = nullptr;
 
