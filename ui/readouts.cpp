@@ -1,4 +1,5 @@
 // The "Parameters" page: derived values of the current colour.
+#include "colour/readouts.h"
 #include "platform/realtext.h"
 #include "ui/hbform.h"
 
@@ -15,9 +16,6 @@ QString HtmlHexCode(TColorRGB color)
     return code.toUpper();
 }
 
-// Lightness and CIELUV are shown cut (not rounded) to five decimals.
-constexpr std::uint8_t ShownDecimals = 5;
-
 }  // namespace
 
 void THBForm::UpdateHexCode(QObject* /*Sender*/)
@@ -26,11 +24,11 @@ void THBForm::UpdateHexCode(QObject* /*Sender*/)
     Label19->SetCaption(QString::number(RGBToColor(SliderColor())));
     Label30->SetCaption(QString::number(Brightness(SliderColor())));
     Label31->SetCaption(FloatToStr(Luminance(SliderColor())));
-    Label32->SetCaption(FloatToStr(TruncateTo(ShownDecimals, Lightness(SliderColor()))));
+    Label32->SetCaption(FloatToStr(readouts::ShownLightness(SliderColor())));
 
-    const auto [lightness, u, v] = RGBToLuv(SliderColor());
-    Label33->SetCaption(FloatToStr(TruncateTo(ShownDecimals, u)));
-    Label34->SetCaption(FloatToStr(TruncateTo(ShownDecimals, v)));
+    const readouts::TShownLuv luv = readouts::ShownLuv(SliderColor());
+    Label33->SetCaption(FloatToStr(luv.u));
+    Label34->SetCaption(FloatToStr(luv.v));
 
-    Label35->SetCaption(FloatToStr(Luma(RGBToNLRGB(SliderColor()))));
+    Label35->SetCaption(FloatToStr(readouts::ShownLuma(SliderColor())));
 }

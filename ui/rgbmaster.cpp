@@ -1,6 +1,7 @@
 // The colour's one way onto the screen (DisplayRGB), the RGB master that also
 // sets the sliders of the other model pages, and the brightness slider.
 #include <array>
+#include "colour/readouts.h"
 #include "ui/hbform.h"
 #include "ui/scaling.h"
 
@@ -71,16 +72,16 @@ void THBForm::RGBTrackBarChange(QObject* /*Sender*/)
 {
     DisplayRGB(SliderColor());
 
-    const std::uint32_t cmyk = RGBToCMYK(SliderColor());
-    TrackBar5->SetPosition(cmyk & 0xFF);
-    TrackBar6->SetPosition((cmyk >> 8) & 0xFF);
-    TrackBar7->SetPosition((cmyk >> 16) & 0xFF);
-    TrackBar8->SetPosition((cmyk >> 24) & 0xFF);
+    const readouts::TCMYKPositions cmyk = readouts::CMYKPositions(SliderColor());
+    TrackBar5->SetPosition(cmyk.cyan);
+    TrackBar6->SetPosition(cmyk.magenta);
+    TrackBar7->SetPosition(cmyk.yellow);
+    TrackBar8->SetPosition(cmyk.black);
 
-    const std::uint32_t hsv = RGBToHSVPercent(SliderColor());
-    TrackBar9->SetPosition(static_cast<std::int16_t>(hsv & 0xFFFF));
-    TrackBar10->SetPosition((hsv >> 16) & 0xFF);
-    TrackBar11->SetPosition((hsv >> 24) & 0xFF);
+    const readouts::THSVPositions hsv = readouts::HSVPositions(SliderColor());
+    TrackBar9->SetPosition(hsv.hue);
+    TrackBar10->SetPosition(hsv.saturation);
+    TrackBar11->SetPosition(hsv.value);
 
     const TColorRGB nonLinear = RGBToNLRGB(SliderColor());
     TrackBar18->SetPosition(nonLinear.red);
@@ -88,7 +89,7 @@ void THBForm::RGBTrackBarChange(QObject* /*Sender*/)
     TrackBar20->SetPosition(nonLinear.blue);
 
     // Y'PbPr is built on the non-linear R'G'B', not on the colour itself.
-    const auto [luma, pb, pr] = RGBToYPbPr(RGBToNLRGB(SliderColor()));
+    const auto [luma, pb, pr] = readouts::YPbPrOf(SliderColor());
     TrackBar17->SetPosition(ToThousandths(luma));
     TrackBar16->SetPosition(ToThousandths(pb));
     TrackBar15->SetPosition(ToThousandths(pr));

@@ -1,0 +1,24 @@
+// tonegrid: prints what Huebench shows for colours given on the command line
+// or read from standard input.
+#include <cstdio>
+#include "cli/convert.h"
+#include "cli/options.h"
+
+int main(int argc, char** argv)
+{
+    const cli::ParsedOptions parsed = cli::ParseOptions(argc, argv);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "tonegrid: %s (see tonegrid --help)\n", parsed.error.c_str());
+        return cli::ExitUsage;
+    }
+    if (parsed.options.help) {
+        std::fwrite(cli::HelpText().data(), 1, cli::HelpText().size(), stdout);
+        return cli::ExitOk;
+    }
+    if (parsed.options.version) {
+        std::fputs(cli::VersionText().c_str(), stdout);
+        return cli::ExitOk;
+    }
+    const int status = cli::Convert(parsed.options, stdin, stdout, stderr);
+    return std::fflush(stdout) == 0 ? status : cli::ExitNotAColour;
+}

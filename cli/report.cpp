@@ -1,0 +1,276 @@
+#include "cli/report.h"
+
+#include <array>
+#include <charconv>
+#include <cstring>
+
+using namespace tonegrid;
+
+namespace cli {
+
+namespace {
+
+constexpr char HexDigits[] = "0123456789ABCDEF";
+
+void AppendInt(std::string& out, long long value)
+{
+    char buffer[24];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    out.append(buffer, end);
+}
+
+// Length of the valid UTF-8 sequence that starts text[i], or 0 if the byte
+// there does not start one (overlong forms, surrogates and code points above
+// U+10FFFF are not valid).
+std::size_t Utf8SequenceAt(std::string_view text, std::size_t i)
+{
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(i);
+    if (lead < 0x80) return 1;
+    std::size_t length;
+    unsigned char low = 0x80, high = 0xBF;  // range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (i + length > text.size()) return 0;
+    if (byte(i + 1) < low || byte(i + 1) > high) return 0;
+    for (std::size_t k = 2; k < length; ++k)
+        if (byte(i + k) < 0x80 || byte(i + k) > 0xBF) return 0;
+    return length;
+}
+
+// Rows of the readable block, named as the window names them, values from
+// column 18 (the name column of the parameters page, one space after).
+constexpr std::size_t NameColumn = 17;
+
+void AppendName(std::string& out, std::string_view name)
+{
+    out.append(name);
+    out.append(NameColumn - name.size(), ' ');
+}
+
+void AppendIntRow(std::string& out, std::string_view name, std::initializer_list<long long> values)
+{
+    AppendName(out, name);
+    const char* separator = "";
+    for (const long long value : values) {
+        out.append(separator);
+        AppendInt(out, value);
+        separator = " ";
+    }
+    out.push_back('\n');
+}
+
+void AppendRealRow(std::string& out, std::string_view name, std::initializer_list<long double> values)
+{
+    AppendName(out, name);
+    const char* separator = "";
+    for (const long double value : values) {
+        out.append(separator);
+        AppendRealText(out, value);
+        separator = " ";
+    }
+    out.push_back('\n');
+}
+
+// JSON array pieces.
+void AppendIntArray(std::string& out, std::initializer_list<long long> values)
+{
+    out.push_back('[');
+    const char* separator = "";
+    for (const long long value : values) {
+        out.append(separator);
+        AppendInt(out, value);
+        separator = ",";
+    }
+    out.push_back(']');
+}
+
+void AppendRealArray(std::string& out, std::initializer_list<double> values)
+{
+    out.push_back('[');
+    const char* separator = "";
+    for (const double value : values) {
+        out.append(separator);
+        AppendShortest(out, value);
+        separator = ",";
+    }
+    out.push_back(']');
+}
+
+}  // namespace
+
+Description Describe(TColorRGB color)
+{
+    return {color,
+            RGBToColor(color),
+            Brightness(color),
+            readouts::CMYKPositions(color),
+            readouts::HSVPositions(color),
+            RGBToNLRGB(color),
+            readouts::YPbPrOf(color),
+            RGBToxyY(color),
+            Luminance(color),
+            readouts::ShownLightness(color),
+            readouts::ShownLuv(color),
+            readouts::ShownLuma(color)};
+}
+
+void AppendHex(std::string& out, TColorRGB color)
+{
+    out.push_back('#');
+    for (const std::uint8_t channel : {color.red, color.green, color.blue}) {
+        out.push_back(HexDigits[channel >> 4]);
+        out.push_back(HexDigits[channel & 0xF]);
+    }
+}
+
+void AppendShortest(std::string& out, double value)
+{
+    if (value == 0) {
+        out.push_back('0');
+        return;
+    }
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    out.append(buffer, end);
+}
+
+void AppendRealText(std::string& out, long double value)
+{
+    if (value == 0) {
+        out.push_back('0');
+        return;
+    }
+    // printf's %.15Lg has the window's rule: at most 15 significant digits,
+    // trailing zeros dropped, scientific form for exponents below -4 or
+    // above 14. Only the exponent is written differently ("e-05" -> "E-5").
+    char buffer[48];
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15).ptr;
+    const char* e = static_cast<const char*>(std::memchr(buffer, 'e', end - buffer));
+    if (!e) {
+        out.append(buffer, static_cast<std::size_t>(end - buffer));
+        return;
+    }
+    out.append(buffer, static_cast<std::size_t>(e - buffer));
+    out.push_back('E');
+    const char* p = e + 1;
+    if (*p == '-') out.push_back('-');
+    if (*p == '-' || *p == '+') ++p;
+    while (p + 1 < end && *p == '0') ++p;
+    out.append(p, static_cast<std::size_t>(end - p));
+}
+
+void AppendJsonString(std::string& out, std::string_view text)
+{
+    out.push_back('"');
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c == '"' || c == '\\') {
+            out.push_back('\\');
+            out.push_back(static_cast<char>(c));
+            ++i;
+        } else if (c < 0x20) {
+            static constexpr std::array<char, 0x20> Short{
+                0, 0, 0, 0, 0, 0, 0, 0, 'b', 't', 'n', 0, 'f', 'r', 0, 0,
+                0, 0, 0, 0, 0, 0, 0, 0, 0,   0,   0,   0, 0,   0,   0, 0};
+            out.push_back('\\');
+            if (Short[c]) {
+                out.push_back(Short[c]);
+            } else {
+                out.append("u00");
+                out.push_back(HexDigits[c >> 4]);
+                out.push_back(HexDigits[c & 0xF]);
+            }
+            ++i;
+        } else if (const std::size_t length = Utf8SequenceAt(text, i)) {
+            out.append(text.substr(i, length));
+            i += length;
+        } else {
+            out.append("\xEF\xBF\xBD");  // U+FFFD REPLACEMENT CHARACTER
+            ++i;
+        }
+    }
+    out.push_back('"');
+}
+
+void AppendJson(std::string& out, std::string_view input, const Description& d)
+{
+    out.append("{\"input\":");
+    AppendJsonString(out, input);
+    out.append(",\"hex\":\"");
+    AppendHex(out, d.color);
+    out.append("\",\"int\":");
+    AppendInt(out, d.packed);
+    out.append(",\"rgb\":");
+    AppendIntArray(out, {d.color.red, d.color.green, d.color.blue});
+    out.append(",\"brightness\":");
+    AppendInt(out, d.brightness);
+    out.append(",\"cmyk\":");
+    AppendIntArray(out, {d.cmyk.cyan, d.cmyk.magenta, d.cmyk.yellow, d.cmyk.black});
+    out.append(",\"hsv\":");
+    AppendIntArray(out, {d.hsv.hue, d.hsv.saturation, d.hsv.value});
+    out.append(",\"rgb_nonlinear\":");
+    AppendIntArray(out, {d.nonLinear.red, d.nonLinear.green, d.nonLinear.blue});
+    out.append(",\"ypbpr\":");
+    AppendRealArray(out, {d.ypbpr.first, d.ypbpr.second, d.ypbpr.third});
+    out.append(",\"xyY\":");
+    AppendRealArray(out, {d.xyY.first, d.xyY.second, d.xyY.third});
+    out.append(",\"luminance\":");
+    AppendShortest(out, static_cast<double>(d.luminance));
+    out.append(",\"lightness\":");
+    AppendShortest(out, static_cast<double>(d.lightness));
+    out.append(",\"luv\":");
+    AppendRealArray(out, {static_cast<double>(d.luv.u), static_cast<double>(d.luv.v)});
+    out.append(",\"luma\":");
+    AppendShortest(out, static_cast<double>(d.luma));
+    out.append("}\n");
+}
+
+void AppendBlock(std::string& out, std::string_view input, const Description& d)
+{
+    AppendName(out, "Input:");
+    out.append(input);
+    out.push_back('\n');
+    AppendIntRow(out, "RGB red:", {d.color.red});
+    AppendIntRow(out, "RGB green:", {d.color.green});
+    AppendIntRow(out, "RGB blue:", {d.color.blue});
+    AppendIntRow(out, "Brightness (Br):", {d.brightness});
+    AppendRealRow(out, "Luminance (Y):", {d.luminance});
+    AppendRealRow(out, "Lightness (L*):", {d.lightness});
+    AppendRealRow(out, "CIELUV u*:", {d.luv.u});
+    AppendRealRow(out, "CIELUV v*:", {d.luv.v});
+    AppendRealRow(out, "Luma (Y'):", {d.luma});
+    AppendName(out, "HTML hex:");
+    AppendHex(out, d.color);
+    out.push_back('\n');
+    AppendIntRow(out, "24-bit Integer:", {d.packed});
+    AppendIntRow(out, "CMY(K):", {d.cmyk.cyan, d.cmyk.magenta, d.cmyk.yellow, d.cmyk.black});
+    AppendIntRow(out, "HSV:", {d.hsv.hue, d.hsv.saturation, d.hsv.value});
+    AppendIntRow(out, "R'G'B':", {d.nonLinear.red, d.nonLinear.green, d.nonLinear.blue});
+    AppendRealRow(out, "YPbPr:", {d.ypbpr.first, d.ypbpr.second, d.ypbpr.third});
+    AppendRealRow(out, "CIE xyY:", {d.xyY.first, d.xyY.second, d.xyY.third});
+    out.push_back('\n');
+}
+
+void AppendReport(std::string& out, std::string_view input, const Description& description,
+                  OutputFormat format)
+{
+    if (format == OutputFormat::Json)
+        AppendJson(out, input, description);
+    else
+        AppendBlock(out, input, description);
+}
+
+}  // namespace cli

@@ -1,0 +1,50 @@
+#pragma once
+// What tonegrid prints for one colour: the numbers the main window shows for
+// it (all from colour/), laid out as a readable block or as one JSON line.
+#include <string>
+#include <string_view>
+#include "cli/options.h"
+#include "colour/readouts.h"
+#include "colour/tonegrid.h"
+
+namespace cli {
+
+// Everything the window shows for a colour: the parameters page and the
+// slider positions the RGB master sets on the other model pages.
+struct Description {
+    tonegrid::TColorRGB color;
+    tonegrid::PackedColor packed;         // 24-bit integer
+    int brightness;
+    readouts::TCMYKPositions cmyk;
+    readouts::THSVPositions hsv;
+    tonegrid::TColorRGB nonLinear;        // R'G'B'
+    tonegrid::TColorTriple ypbpr;         // (Y', Pb, Pr) of the R'G'B'
+    tonegrid::TColorTriple xyY;
+    long double luminance;
+    long double lightness;                // cut to the shown decimals
+    readouts::TShownLuv luv;              // cut to the shown decimals
+    long double luma;                     // of the R'G'B'
+};
+
+Description Describe(tonegrid::TColorRGB color);
+
+// Appends the report of one colour: `input` is the text it came from.
+void AppendReport(std::string& out, std::string_view input, const Description& description,
+                  OutputFormat format);
+void AppendJson(std::string& out, std::string_view input, const Description& description);
+void AppendBlock(std::string& out, std::string_view input, const Description& description);
+
+// Pieces, exposed for the tests:
+// "#RRGGBB", uppercase, as the window's hex readout.
+void AppendHex(std::string& out, tonegrid::TColorRGB color);
+// The shortest text that reads back (strtod) to the same double; zero of
+// either sign is "0".
+void AppendShortest(std::string& out, double value);
+// The window's real text with '.' as the separator: 15 significant digits,
+// trailing zeros dropped, "dE[-]x" below 1E-4 or from 1E15 on, "0" for zero.
+void AppendRealText(std::string& out, long double value);
+// A JSON string literal: quote, backslash and control characters escaped,
+// each byte that is not part of valid UTF-8 replaced by U+FFFD.
+void AppendJsonString(std::string& out, std::string_view text);
+
+}  // namespace cli

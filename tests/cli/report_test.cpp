@@ -1,0 +1,266 @@
+// tonegrid's report of one colour, checked against the library's own
+// functions and against the window's real text.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+#include "cli/report.h"
+#include "colour/tonegrid.h"
+#include "platform/realtext.h"
+#include "tests/cli/json_reader.h"
+
+using namespace tonegrid;
+
+namespace {
+
+struct NamedColour {
+    const char* name;
+    TColorRGB color;
+};
+
+// Black, white, the primaries and secondaries, the ends of the spectral pages.
+std::vector<NamedColour> Table()
+{
+    return {
+        {"black", ColorBlack},
+        {"white", ChannelMax},
+        {"red", ColorRed},
+        {"green", ColorGreen},
+        {"blue", ColorBlue},
+        {"yellow", ColorYellow},
+        {"cyan", ColorCyan},
+        {"magenta", ColorMagenta},
+        {"grey", {128, 128, 128}},
+        {"c3366cc", {0x33, 0x66, 0xCC}},
+        {"wavelength380", WavelengthToRGB(380, DefaultGamma)},
+        {"wavelength780", WavelengthToRGB(780, DefaultGamma)},
+        {"kelvin1000", BlackBodyToRGB(1000, DefaultGamma)},
+        {"kelvin11000", BlackBodyToRGB(11000, DefaultGamma)},
+    };
+}
+
+std::string ColourName(const testing::TestParamInfo<NamedColour>& info)
+{
+    return info.param.name;
+}
+
+class ReportTest : public testing::TestWithParam<NamedColour> {};
+
+// Reads a number token back as a double and checks that no shorter decimal
+// reads back to the same double.
+double ReadShortest(const jsontest::Value& value)
+{
+    EXPECT_EQ(value.kind, jsontest::Value::Kind::Number);
+    const std::string& token = value.text;
+    const double read = std::strtod(token.c_str(), nullptr);
+    // Significant digits of the mantissa, zeros at either end not counted.
+    std::string digitString;
+    for (const char c : token.substr(0, token.find_first_of("eE")))
+        if (c >= '0' && c <= '9') digitString.push_back(c);
+    const std::size_t first = digitString.find_first_not_of('0');
+    const int digits = first == std::string::npos
+                           ? 0
+                           : static_cast<int>(digitString.find_last_not_of('0') - first + 1);
+    if (digits > 1) {
+        char shorter[64];
+        std::snprintf(shorter, sizeof shorter, "%.*e", digits - 2, read);
+        EXPECT_NE(std::strtod(shorter, nullptr), read)
+            << token << " is not the shortest form: " << shorter << " reads back the same";
+    }
+    return read;
+}
+
+std::vector<int> Ints(const jsontest::Value& value)
+{
+    std::vector<int> ints;
+    EXPECT_EQ(value.kind, jsontest::Value::Kind::Array);
+    for (const jsontest::Value& item : value.items) {
+        EXPECT_EQ(item.kind, jsontest::Value::Kind::Number);
+        EXPECT_EQ(item.text.find_first_of(".eE"), std::string::npos) << item.text;
+        ints.push_back(std::atoi(item.text.c_str()));
+    }
+    return ints;
+}
+
+std::vector<double> Reals(const jsontest::Value& value)
+{
+    std::vector<double> reals;
+    EXPECT_EQ(value.kind, jsontest::Value::Kind::Array);
+    for (const jsontest::Value& item : value.items) reals.push_back(ReadShortest(item));
+    return reals;
+}
+
+TEST_P(ReportTest, JsonLineHoldsTheLibraryValuesUnderEachKey)
+{
+    const TColorRGB c = GetParam().color;
+    std::string line;
+    cli::AppendJson(line, "the \"input\"", cli::Describe(c));
+    ASSERT_FALSE(line.empty());
+    EXPECT_EQ(line.back(), '\n');
+    EXPECT_EQ(line.find('\n'), line.size() - 1) << "one line per colour";
+    const std::optional<jsontest::Value> parsed = jsontest::Parse(line);
+    ASSERT_TRUE(parsed) << "not valid JSON: " << line;
+    ASSERT_EQ(parsed->kind, jsontest::Value::Kind::Object);
+
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : parsed->members) keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"input", "hex", "int", "rgb", "brightness", "cmyk",
+                                              "hsv", "rgb_nonlinear", "ypbpr", "xyY", "luminance",
+                                              "lightness", "luv", "luma"}));
+    ASSERT_EQ(keys.size(), 14u);
+    const auto member = [&](std::size_t i) -> const jsontest::Value& { return parsed->members[i].second; };
+
+    EXPECT_EQ(member(0).text, "the \"input\"");
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "#%02X%02X%02X", c.red, c.green, c.blue);
+    EXPECT_EQ(member(1).kind, jsontest::Value::Kind::String);
+    EXPECT_EQ(member(1).text, hex);
+    EXPECT_EQ(member(2).text, std::to_string(RGBToColor(c)));
+    EXPECT_EQ(Ints(member(3)), (std::vector<int>{c.red, c.green, c.blue}));
+    EXPECT_EQ(member(4).text, std::to_string(Brightness(c)));
+
+    const PackedCMYK cmyk = RGBToCMYK(c);
+    EXPECT_EQ(Ints(member(5)), (std::vector<int>{int(cmyk & 0xFF), int(cmyk >> 8 & 0xFF),
+                                                 int(cmyk >> 16 & 0xFF), int(cmyk >> 24)}));
+    const PackedHSV hsv = RGBToHSVPercent(c);
+    EXPECT_EQ(Ints(member(6)), (std::vector<int>{static_cast<std::int16_t>(hsv & 0xFFFF),
+                                                 int(hsv >> 16 & 0xFF), int(hsv >> 24)}));
+    const TColorRGB nl = RGBToNLRGB(c);
+    EXPECT_EQ(Ints(member(7)), (std::vector<int>{nl.red, nl.green, nl.blue}));
+
+    const TColorTriple ypbpr = RGBToYPbPr(RGBToNLRGB(c));
+    EXPECT_EQ(Reals(member(8)), (std::vector<double>{ypbpr.first, ypbpr.second, ypbpr.third}));
+    const TColorTriple xyY = RGBToxyY(c);
+    EXPECT_EQ(Reals(member(9)), (std::vector<double>{xyY.first, xyY.second, xyY.third}));
+    EXPECT_EQ(ReadShortest(member(10)), static_cast<double>(Luminance(c)));
+    EXPECT_EQ(ReadShortest(member(11)), static_cast<double>(TruncateTo(5, Lightness(c))));
+    const TColorTriple luv = RGBToLuv(c);
+    EXPECT_EQ(Reals(member(12)), (std::vector<double>{static_cast<double>(TruncateTo(5, luv.second)),
+                                                      static_cast<double>(TruncateTo(5, luv.third))}));
+    EXPECT_EQ(ReadShortest(member(13)), static_cast<double>(Luma(RGBToNLRGB(c))));
+}
+
+// The readable block: the window's row names, values from column 18, reals
+// as the window's real text (FloatToStr, '.' as the separator).
+TEST_P(ReportTest, BlockShowsTheWindowsTexts)
+{
+    const TColorRGB c = GetParam().color;
+    std::string block;
+    cli::AppendBlock(block, "some input", cli::Describe(c));
+
+    const auto real = [](long double v) { return FloatToStr(v, QLatin1Char('.')).toStdString(); };
+    const auto integer = [](long long v) { return std::to_string(v); };
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "#%02X%02X%02X", c.red, c.green, c.blue);
+    const PackedCMYK cmyk = RGBToCMYK(c);
+    const PackedHSV hsv = RGBToHSVPercent(c);
+    const TColorRGB nl = RGBToNLRGB(c);
+    const TColorTriple ypbpr = RGBToYPbPr(nl);
+    const TColorTriple xyY = RGBToxyY(c);
+    const TColorTriple luv = RGBToLuv(c);
+    const std::vector<std::pair<std::string, std::string>> rows{
+        {"Input:", "some input"},
+        {"RGB red:", integer(c.red)},
+        {"RGB green:", integer(c.green)},
+        {"RGB blue:", integer(c.blue)},
+        {"Brightness (Br):", integer(Brightness(c))},
+        {"Luminance (Y):", real(Luminance(c))},
+        {"Lightness (L*):", real(TruncateTo(5, Lightness(c)))},
+        {"CIELUV u*:", real(TruncateTo(5, luv.second))},
+        {"CIELUV v*:", real(TruncateTo(5, luv.third))},
+        {"Luma (Y'):", real(Luma(nl))},
+        {"HTML hex:", hex},
+        {"24-bit Integer:", integer(RGBToColor(c))},
+        {"CMY(K):", integer(cmyk & 0xFF) + " " + integer(cmyk >> 8 & 0xFF) + " " +
+                        integer(cmyk >> 16 & 0xFF) + " " + integer(cmyk >> 24)},
+        {"HSV:", integer(static_cast<std::int16_t>(hsv & 0xFFFF)) + " " + integer(hsv >> 16 & 0xFF) +
+                     " " + integer(hsv >> 24)},
+        {"R'G'B':", integer(nl.red) + " " + integer(nl.green) + " " + integer(nl.blue)},
+        {"YPbPr:", real(ypbpr.first) + " " + real(ypbpr.second) + " " + real(ypbpr.third)},
+        {"CIE xyY:", real(xyY.first) + " " + real(xyY.second) + " " + real(xyY.third)},
+    };
+    std::string expected;
+    for (const auto& [name, value] : rows)
+        expected += name + std::string(17 - name.size(), ' ') + value + "\n";
+    expected += "\n";
+    EXPECT_EQ(block, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Colours, ReportTest, testing::ValuesIn(Table()), ColourName);
+
+TEST(ReportTest, ShortestRealsReadBackAndZeroHasNoSign)
+{
+    const std::vector<std::pair<double, std::string>> cases{
+        {0.0, "0"}, {-0.0, "0"}, {0.1, "0.1"}, {255, "255"}, {-0.5, "-0.5"},
+        {1e-5, "1e-05"}, {0.30000000000000004, "0.30000000000000004"}, {1e21, "1e+21"}};
+    for (const auto& [value, text] : cases) {
+        std::string out;
+        cli::AppendShortest(out, value);
+        EXPECT_EQ(out, text) << value;
+        EXPECT_EQ(std::strtod(out.c_str(), nullptr), value);
+        EXPECT_TRUE(jsontest::Parse(out)) << out << " is not a JSON number";
+    }
+}
+
+// The block's real text is the window's, also where the window switches to
+// scientific form, drops trailing zeros or rounds to 15 digits.
+TEST(ReportTest, RealTextMatchesTheWindowsFloatToStr)
+{
+    const std::vector<long double> values{
+        0.0L, -0.0L, 0.5L, -0.5L, 1e-4L, 9.99999e-5L, 5e-5L, -2.5e-7L, 1e14L, 1e15L,
+        123456789012345.0L, 1234567890123456.0L, 1.5e15L, 254.99999999999997L, 1.0L / 3,
+        -1.0L / 3, 2.0L / 3 * 1e-10L, 12345.678900L, 1e300L};
+    for (const long double v : values) {
+        std::string out;
+        cli::AppendRealText(out, v);
+        EXPECT_EQ(out, FloatToStr(v, QLatin1Char('.')).toStdString()) << static_cast<double>(v);
+    }
+}
+
+TEST(ReportTest, HexIsUppercaseWithLeadingZeros)
+{
+    const std::vector<std::pair<TColorRGB, std::string>> cases{
+        {{0, 0, 0}, "#000000"}, {{15, 0, 0}, "#0F0000"}, {{10, 11, 255}, "#0A0BFF"},
+        {{171, 205, 239}, "#ABCDEF"}, {{255, 255, 255}, "#FFFFFF"}};
+    for (const auto& [color, text] : cases) {
+        std::string out;
+        cli::AppendHex(out, color);
+        EXPECT_EQ(out, text);
+    }
+}
+
+// Escapes: what must be escaped is, valid UTF-8 passes through, and each byte
+// that is not part of valid UTF-8 becomes U+FFFD.
+TEST(ReportTest, JsonStringsAreEscapedAndValidUtf8)
+{
+    const std::string fffd = "\xEF\xBF\xBD";
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"#3366cc", "\"#3366cc\""},
+        {"a\"b\\c", "\"a\\\"b\\\\c\""},
+        {"t\tn\nr\rb\bf\f", "\"t\\tn\\nr\\rb\\bf\\f\""},
+        {std::string("\x01\x1f\x7f", 3), "\"\\u0001\\u001F\x7f\""},
+        {std::string("nul\0end", 7), "\"nul\\u0000end\""},
+        {"caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80", "\"caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80\""},
+        {"\x80", "\"" + fffd + "\""},
+        {"\xC0\xAF", "\"" + fffd + fffd + "\""},               // overlong '/'
+        {"\xED\xA0\x80", "\"" + fffd + fffd + fffd + "\""},    // surrogate
+        {"\xF4\x90\x80\x80", "\"" + fffd + fffd + fffd + fffd + "\""},  // above U+10FFFF
+        {"x\xE2\x82", "\"x" + fffd + fffd + "\""},             // cut short
+        {"\xFF" "a", "\"" + fffd + "a\""},
+    };
+    for (const auto& [input, expected] : cases) {
+        std::string out;
+        cli::AppendJsonString(out, input);
+        EXPECT_EQ(out, expected);
+        const std::optional<jsontest::Value> parsed = jsontest::Parse(out);
+        ASSERT_TRUE(parsed) << out;
+        if (input.find_first_of(std::string("\x80\xC0\xED\xF4\xFF\xE2", 6)) == std::string::npos ||
+            input.find("caf") == 0)
+            EXPECT_EQ(parsed->text, input) << "read back";
+    }
+}
+
+}  // namespace
