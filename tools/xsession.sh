@@ -1,11 +1,31 @@
 # Sourced by the end-to-end tests and the run command: starts a virtual X server with the openbox
 # window manager for this run alone and tears everything down on exit.
-# Provides: DISPLAY, E2E_WORK (a scratch folder), fail MESSAGE,
-# start_app CMD... (sets APP_PID), wait_window NAME (prints the window id),
-# window_geometry WIN (sets WX WY WW WH), screenshot WIN FILE, wait_app.
+#
+# Provides:
+#   DISPLAY, E2E_WORK (a scratch folder), fail MESSAGE
+#   wait_until [-t SECONDS] COMMAND...   polls COMMAND every 0.1 s until it succeeds (default
+#                                        10 s); returns 1 on timeout. Use it instead of sleeps.
+#   start_app CMD...                     starts the program (sets APP_PID); its standard error
+#                                        goes to $APP_LOG, its standard output to $E2E_WORK/app.out
+#   wait_window NAME                     prints the id of the first visible window so named
+#   wait_shown WIN                       waits until WIN is mapped and its picture holds still
+#   window_geometry WIN                  sets WX WY WW WH
+#   screenshot WIN FILE
+#   wait_app [SECONDS]                   waits for the program to end; sets APP_RC (exit code or
+#                                        "timeout"); call it in the test's own shell
+#   finish_app WHAT [SECONDS]            the program must end by itself (the test has just told it
+#                                        to, through its own window): waits, then fails unless it
+#                                        ended with status 0 and its standard error holds no
+#                                        warning (see qt_warnings)
+#   qt_warnings FILE                     prints the warning lines of a log (status 0 if any)
+#
+# The program is never killed while a test still checks it: a script ends it through its own UI
+# (Esc, the Close button, the window menu) and checks with finish_app. The clean-up on exit kills
+# only what is still running when a test has already failed.
 set -euo pipefail
 
 E2E_WORK=$(mktemp -d)
+APP_LOG=$E2E_WORK/app.log
 _e2e_pids=()
 _e2e_cleanup() {
   local p
@@ -17,25 +37,48 @@ trap _e2e_cleanup EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+wait_until() {
+  local seconds=10
+  if [ "${1:-}" = -t ]; then seconds=$2; shift 2; fi
+  local tries=$((seconds * 10)) i
+  for ((i = 0; i < tries; i++)); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  "$@"
+}
+
 exec 9>"$E2E_WORK/display"
 Xvfb -displayfd 9 -screen 0 1280x800x24 -nolisten tcp >"$E2E_WORK/xvfb.log" 2>&1 &
 _e2e_pids+=($!)
-for _ in $(seq 100); do [ -s "$E2E_WORK/display" ] && break; sleep 0.1; done
-[ -s "$E2E_WORK/display" ] || fail "Xvfb did not start"
+wait_until test -s "$E2E_WORK/display" || fail "Xvfb did not start"
 export DISPLAY=":$(head -n1 "$E2E_WORK/display")"
 unset QT_QPA_PLATFORM
+# A private runtime folder, so that Qt has no reason to warn about a missing one.
+export XDG_RUNTIME_DIR=$E2E_WORK/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 openbox --sm-disable >"$E2E_WORK/openbox.log" 2>&1 &
 _e2e_pids+=($!)
 # openbox owns the screen once it has set its root window property.
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
-done
+_wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+wait_until _wm_ready || fail "openbox did not start"
 
+# Every message of Qt's logging begins "qt-TYPE: " (TYPE is debug, info, warning, critical or
+# fatal), so that a warning is found by its kind and not by guessing at its wording.
 start_app() {
-  "$@" >"$E2E_WORK/app.log" 2>&1 &
+  QT_MESSAGE_PATTERN='qt-%{type}: %{if-category}%{category}: %{endif}%{message}' \
+    "$@" >"$E2E_WORK/app.out" 2>"$APP_LOG" &
   APP_PID=$!
   _e2e_pids+=("$APP_PID")
+}
+
+# The warning rule: a line of Qt's logging of kind warning, critical or fatal; and, for messages
+# that bypass the logging (other libraries, text printed straight to stderr), any line naming a
+# Qt class with "::" (QWidget::, QPainter::, QObject::...), a "Qt:" or "qt.something" prefix, or
+# the words Warning/WARNING, and any sanitizer report.
+qt_warnings() {
+  grep -E '^qt-(warning|critical|fatal): |(^|[^[:alnum:]])Q[A-Z][[:alnum:]]*::|(^|[^[:alnum:]])Qt: |^qt\.[[:alnum:].]+: |Warning|WARNING|Sanitizer|runtime error:' \
+    "$1"
 }
 
 wait_window() {
@@ -52,11 +95,41 @@ screenshot() {
   import -window root -crop "${WW}x${WH}+${WX}+${WY}" +repage "$2"
 }
 
-# Waits up to 10 s for the program to end; sets APP_RC (its exit code, or
-# "timeout"). Call it in the test's own shell, which alone may wait for its child.
+# Mapped, and two grabs of its area a tenth of a second apart are the same picture.
+_shown_once() {
+  xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable' || return 1
+  screenshot "$1" "$E2E_WORK/shown.png" 2>/dev/null || return 1
+  local differ
+  if [ -f "$E2E_WORK/shown-before.png" ]; then
+    differ=$(compare -metric AE "$E2E_WORK/shown-before.png" "$E2E_WORK/shown.png" null: 2>&1 || true)
+    [ "${differ%% *}" = 0 ] && return 0
+  fi
+  mv "$E2E_WORK/shown.png" "$E2E_WORK/shown-before.png"
+  return 1
+}
+wait_shown() {
+  rm -f "$E2E_WORK/shown-before.png"
+  wait_until _shown_once "$1" || fail "window $1 did not settle"
+}
+
+_app_ended() { ! kill -0 "$APP_PID" 2>/dev/null; }
 wait_app() {
-  for _ in $(seq 100); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
-  if kill -0 "$APP_PID" 2>/dev/null; then APP_RC=timeout; return; fi
+  local seconds=${1:-10}
+  if ! wait_until -t "$seconds" _app_ended; then APP_RC=timeout; return; fi
   APP_RC=0
   wait "$APP_PID" || APP_RC=$?
+}
+
+finish_app() {
+  local what=$1
+  wait_app "${2:-10}"
+  if [ "$APP_RC" != 0 ]; then
+    cat "$APP_LOG" >&2
+    fail "$what: exit status '$APP_RC', expected 0"
+  fi
+  local warnings
+  if warnings=$(qt_warnings "$APP_LOG"); then
+    printf '%s\n' "$warnings" >&2
+    fail "$what: the program wrote warnings to its standard error"
+  fi
 }

@@ -3,7 +3,8 @@
 # strip is painted by the program itself (a flat button-face strip with the
 # icon, " KVO " and the caption, three caption buttons with maximise grayed);
 # dragging the strip moves the window; the minimise button minimises it; the
-# close button and the window menu's Close end the program with exit code 0.
+# close button and the window menu's Close end the program with exit code 0
+# and no warning.
 # Usage: caption_test.sh PATH-TO-HUEBENCH
 source "$(dirname "$0")/../../tools/xsession.sh"
 app=$1
@@ -28,8 +29,8 @@ colours_in() {  # FILE W H X Y: distinct colours of a region
 
 start_app "$app"
 win=$(wait_window "$title") || true
-[ -n "$win" ] || { cat "$E2E_WORK/app.log" >&2; fail "no main window"; }
-sleep 0.7
+[ -n "$win" ] || { cat "$APP_LOG" >&2; fail "no main window"; }
+wait_shown "$win"
 window_geometry "$win"
 echo "window ${WW}x${WH} at ${WX},${WY}"
 
@@ -92,19 +93,20 @@ done
 echo "after minimise: $state"
 grep -q 'Iconic' <<<"$state" || fail "the minimise button did not minimise the window"
 xdotool windowactivate "$win" >/dev/null 2>&1 || xdotool windowmap "$win"
-sleep 0.7
+normal_state() { xprop -id "$win" WM_STATE 2>/dev/null | grep -q 'Normal'; }
+wait_until normal_state || fail "the window did not come back from the minimised state"
+wait_shown "$win"
 window_geometry "$win"
 
 # ---- the close button ends the program ----
 xdotool mousemove --sync $((WX + close_x + bw / 2)) $((WY + btop + bh / 2)) click 1
-wait_app
-[ "$APP_RC" = 0 ] || { cat "$E2E_WORK/app.log" >&2; fail "close button: exit code '$APP_RC', expected 0"; }
+finish_app "close button"
 
 # ---- the window menu's Close ends the program ----
 start_app "$app"
 win=$(wait_window "$title") || true
 [ -n "$win" ] || fail "no main window on the second start"
-sleep 0.7
+wait_shown "$win"
 window_geometry "$win"
 menu_area="60x40+$((WX + frame + 4))+$((WY + bottom + 4))"
 import -window root -crop "$menu_area" +repage "$E2E_WORK/before.png"
@@ -119,6 +121,5 @@ done
 echo "below the icon: $changed pixels changed"
 (( ${changed%%.*} > 100 )) || fail "no window menu below the icon"
 xdotool key c
-wait_app
-[ "$APP_RC" = 0 ] || { cat "$E2E_WORK/app.log" >&2; fail "window menu Close: exit code '$APP_RC', expected 0"; }
+finish_app "window menu Close"
 echo "PASS"

@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # The built program on a real X server with a window manager: its window
 # appears captioned and centred, shows its controls, and Esc ends the
-# program with exit code 0.
+# program with exit code 0 and no warning.
 # Usage: window_test.sh PATH-TO-HUEBENCH
 source "$(dirname "$0")/../../tools/xsession.sh"
 app=$1
 
 start_app "$app"
 win=$(wait_window '^Huebench 2 / Color coordinates$') || true
-[ -n "$win" ] || { cat "$E2E_WORK/app.log" >&2; fail "no window captioned 'Huebench 2 / Color coordinates'"; }
-sleep 0.5
+[ -n "$win" ] || { cat "$APP_LOG" >&2; fail "no window captioned 'Huebench 2 / Color coordinates'"; }
+wait_shown "$win"
 
 # Centred on the 1280 x 800 screen: the window's middle within a few pixels
 # of the screen's (the window manager's own frame may shift it slightly).
@@ -31,6 +31,5 @@ if [ -n "${HUEBENCH_E2E_SHOT:-}" ]; then cp "$shot" "$HUEBENCH_E2E_SHOT"; fi
 
 xdotool windowactivate --sync "$win" >/dev/null 2>&1 || xdotool windowfocus --sync "$win"
 xdotool key --clearmodifiers Escape
-wait_app
-[ "$APP_RC" = 0 ] || { cat "$E2E_WORK/app.log" >&2; fail "Esc: program exit code '$APP_RC', expected 0"; }
+finish_app "Esc"
 echo "PASS"

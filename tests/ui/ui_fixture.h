@@ -5,6 +5,7 @@
 // move and release.
 #include <memory>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -15,6 +16,17 @@
 #include "platform/trackbar.h"
 #include "ui/hbform.h"
 
+// Thrown when a test names a control the window lacks (or one of another
+// class). GoogleTest catches it and fails that one test with the message
+// "no control NAME", where a null pointer would crash the whole run.
+class MissingControl : public std::runtime_error {
+public:
+    explicit MissingControl(std::string_view name)
+        : std::runtime_error("no control " + std::string(name))
+    {
+    }
+};
+
 class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -22,7 +34,8 @@ protected:
 
     THBForm& Form() { return *form_; }
 
-    // A control by its layout name; fails the test when it is missing.
+    // A control by its layout name; throws MissingControl, which fails the
+    // test, when it is missing or of another class.
     // (Found once, then kept: the long sequence tests look controls up often.)
     template <class T>
     T* Find(std::string_view name)
@@ -31,7 +44,7 @@ protected:
         if (found == nullptr)
             found = form_->findChild<QWidget*>(QString::fromUtf8(name.data(), name.size()));
         T* control = qobject_cast<T*>(found);
-        EXPECT_NE(control, nullptr) << "no control " << name;
+        if (control == nullptr) throw MissingControl(name);
         return control;
     }
     TTrackBar* Slider(std::string_view name) { return Find<TTrackBar>(name); }

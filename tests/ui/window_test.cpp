@@ -8,6 +8,20 @@
 namespace {
 
 using StartTest = WindowTest;
+using FixtureTest = WindowTest;
+
+// A control the window lacks fails the one test that names it, with the name,
+// instead of crashing the run: Label74 is not in the layout, Label4 is no slider.
+TEST_F(FixtureTest, AMissingControlFailsTheTestByName)
+{
+    try {
+        (void)Caption("Label74");
+        ADD_FAILURE() << "a missing label was found";
+    } catch (const MissingControl& missing) {
+        EXPECT_STREQ(missing.what(), "no control Label74");
+    }
+    EXPECT_THROW((void)Position("Label4"), MissingControl);
+}
 
 TEST_F(StartTest, OpensOnPagesRgbAndRgbPanels)
 {
