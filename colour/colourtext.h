@@ -13,6 +13,15 @@
 // Alpha is accepted and ignored. 'transparent' and 'currentcolor' are refused.
 // Reals become channels as CSS serialises them: round to nearest, clamp to
 // 0..255. Linear time in the length of the text.
+//
+// Syntax is as strict as CSS: legacy commas and modern spaces do not mix,
+// legacy rgb() takes all numbers or all percentages, legacy hsl() takes
+// percentages for saturation and lightness, 'none' is modern only, hwb() has
+// no legacy form, and no space may come between a function name and '('.
+// Values are as lenient as CSS: rgb(300 0 0) is red, hues wrap, a negative
+// saturation counts as 0. A number is out of range, and refused, only where
+// its size overflows a double (beyond about 1.8e308); one too small for a
+// double counts as 0. Library target: Huebench::colourtext.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -33,6 +42,8 @@ struct ParseResult {
     std::string Message() const;
 };
 
+// Reads the whole text as one colour. A refusal's position is a byte offset
+// into `text` itself (leading white space counted).
 ParseResult ParseColour(std::string_view text);
 
 // Serialisations for copying: "#RRGGBB" (uppercase, as the window's hex

@@ -1,0 +1,508 @@
+// Colour text in: one small reader per form over a cursor. The entry point
+// skips white space, reads one colour and demands the end of the text.
+//
+// Forms (ASCII letters in any case; white space is space, tab, LF, CR, FF):
+//   hex       '#'? then 3, 4, 6 or 8 hex digits (the 4th/7th-8th are alpha)
+//   name      one of the 148 CSS names
+//   rgb()     legacy: rgb( c , c , c [, alpha] ), c all numbers or all
+//             percentages; modern: rgb( c c c [/ alpha] ), c a number, a
+//             percentage or none, mixed freely. rgba() is the same.
+//   hsl()     legacy: hsl( hue , s% , l% [, alpha] ); modern:
+//             hsl( hue s l [/ alpha] ), s and l percentages, numbers
+//             (meaning percent) or none. hsla() is the same.
+//   hwb()     modern only: hwb( hue w b [/ alpha] ), w and b as s and l.
+// Numbers follow CSS: [+-]? (d+ (.d+)? | .d+) ([eE][+-]?d+)?, a '%' or a
+// unit directly after. Tokens need no white space between them where they
+// are distinct (rgb(1-2-3) is 1, -2, -3), as in CSS.
+//
+// Values, as CSS Color 4 computes them:
+//   channel   number n -> n, percentage p -> p/100 * 255, none -> 0
+//   hue       number or deg as degrees, grad * 0.9, rad * 180/pi,
+//             turn * 360, taken modulo a turn into [0, 360)
+//   hsl       s below 0 counts as 0; f(n) = l - s*min(l,1-l) *
+//             max(-1, min(k-3, 9-k, 1)) with k = (n + hue/30) mod 12,
+//             red f(0), green f(8), blue f(4)
+//   hwb       w + b >= 1 gives the grey w / (w + b); otherwise the hsl
+//             colour (hue, 100%, 50%) times (1 - w - b), plus w
+//   channel   byte = the real on the 0..255 scale clamped to 0..255 and
+//             rounded to nearest (halves up)
+// Alpha is read by the same rules and dropped.
+// A number is out of range when its size overflows a double (about 1.8e308);
+// one too small for a double counts as 0. Every finite value is taken as
+// CSS takes it (rgb(300 0 0) is red).
+#include "colour/colourtext.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+#include <optional>
+
+#include "colour/detail/namedcolours.h"
+
+namespace colourtext {
+namespace {
+
+using tonegrid::TColorRGB;
+
+constexpr bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
+constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+constexpr bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+constexpr bool IsWordChar(char c) { return IsLetter(c) || IsDigit(c) || c == '-' || c == '_'; }
+constexpr char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+constexpr int HexValue(char c) {
+    if (IsDigit(c)) return c - '0';
+    const char l = Lower(c);
+    return l >= 'a' && l <= 'f' ? l - 'a' + 10 : -1;
+}
+
+// `word` equals the lower-case `name` in any letter case.
+constexpr bool SameWord(std::string_view word, std::string_view name) {
+    return word.size() == name.size() &&
+           std::equal(word.begin(), word.end(), name.begin(), [](char a, char b) { return Lower(a) == b; });
+}
+
+// What a refusal says was expected.
+constexpr const char* kColour = "a colour name, a hex code or a colour function";
+constexpr const char* kName = "a colour name";
+constexpr const char* kFunction = "rgb(), rgba(), hsl(), hsla() or hwb()";
+constexpr const char* kOpenParen = "'(' right after the function name";
+constexpr const char* kHexDigit = "a hex digit";
+constexpr const char* kEnd = "the end of the text";
+constexpr const char* kComma = "','";
+constexpr const char* kCloseParen = "')'";
+constexpr const char* kAngleUnit = "an angle unit (deg, grad, rad or turn)";
+constexpr const char* kSmallerNumber = "a number of at most about 1.8e308 in size";
+constexpr const char* kTransparent = "an opaque colour ('transparent' has no colour)";
+constexpr const char* kCurrentColor = "a colour of its own ('currentcolor' stands for another)";
+
+// The reading position in the text and the first refusal met.
+struct Cursor {
+    std::string_view text;
+    std::size_t pos = 0;
+    std::size_t failPos = 0;
+    const char* expected = nullptr;
+
+    bool AtEnd() const { return pos >= text.size(); }
+    char Peek() const { return pos < text.size() ? text[pos] : '\0'; }
+    bool At(char c) const { return pos < text.size() && text[pos] == c; }
+    bool Accept(char c) {
+        if (!At(c)) return false;
+        ++pos;
+        return true;
+    }
+    void SkipSpace() {
+        while (pos < text.size() && IsSpace(text[pos])) ++pos;
+    }
+    std::size_t RunEnd(std::size_t from, bool (*in)(char)) const {
+        while (from < text.size() && in(text[from])) ++from;
+        return from;
+    }
+    std::string_view Word() {
+        const std::size_t start = pos;
+        pos = RunEnd(pos, [](char c) { return IsWordChar(c); });
+        return text.substr(start, pos - start);
+    }
+    bool Fail(std::size_t at, const char* what) {
+        failPos = at;
+        expected = what;
+        return false;
+    }
+};
+
+// ---- numbers and components -------------------------------------------------
+
+struct Number {
+    double value = 0;
+    bool tooLarge = false;
+};
+
+// A CSS number at the cursor; nothing (cursor unmoved) when none starts here.
+// The digits are converted by from_chars, which is correctly rounded and
+// linear in their length; a size beyond a double is reported, not guessed.
+std::optional<Number> ReadNumber(Cursor& cur) {
+    const std::string_view t = cur.text;
+    std::size_t p = cur.pos;
+    const bool negative = cur.At('-');
+    if (cur.At('-') || cur.At('+')) ++p;
+    const std::size_t mantissa = p;
+    const std::size_t intEnd = cur.RunEnd(p, IsDigit);
+    std::size_t end = intEnd;
+    if (end + 1 < t.size() && t[end] == '.' && IsDigit(t[end + 1])) end = cur.RunEnd(end + 1, IsDigit);
+    if (end == mantissa) return std::nullopt;
+    const std::size_t mantissaEnd = end;
+    std::int64_t exponent = 0;  // saturated: only its sign and rough size matter below
+    if (end < t.size() && (t[end] == 'e' || t[end] == 'E')) {
+        std::size_t e = end + 1;
+        const bool expNegative = e < t.size() && t[e] == '-';
+        if (e < t.size() && (t[e] == '+' || t[e] == '-')) ++e;
+        if (e < t.size() && IsDigit(t[e])) {
+            end = cur.RunEnd(e, IsDigit);
+            for (; e < end; ++e) exponent = std::min<std::int64_t>(exponent * 10 + (t[e] - '0'), 1'000'000'000);
+            if (expNegative) exponent = -exponent;
+        }
+    }
+    cur.pos = end;
+    Number n;
+    const auto [ptr, ec] = std::from_chars(t.data() + mantissa, t.data() + end, n.value);
+    if (ec == std::errc::result_out_of_range) {
+        // Too large or too small: the decimal order of the leading digit tells.
+        std::int64_t digitIndex = 0;
+        std::int64_t order = 0;
+        bool zero = true;
+        for (std::size_t i = mantissa; i < mantissaEnd; ++i) {
+            if (t[i] == '.') continue;
+            if (t[i] != '0') {
+                order = static_cast<std::int64_t>(intEnd - mantissa) - digitIndex + exponent;
+                zero = false;
+                break;
+            }
+            ++digitIndex;
+        }
+        n.value = 0;
+        n.tooLarge = !zero && order > 0;
+    }
+    if (negative) n.value = -n.value;
+    return n;
+}
+
+enum class Kind { Number, Percentage, Dimension, None };
+
+struct Token {
+    Kind kind = Kind::Number;
+    double value = 0;
+    std::size_t start = 0;
+    std::string_view unit;  // of a Dimension
+    std::size_t unitStart = 0;
+};
+
+// A unit directly after a number: an identifier start.
+bool StartsUnit(const Cursor& cur) {
+    const std::string_view t = cur.text;
+    const std::size_t p = cur.pos;
+    if (p >= t.size()) return false;
+    if (IsLetter(t[p]) || t[p] == '_') return true;
+    return t[p] == '-' && p + 1 < t.size() && (IsLetter(t[p + 1]) || t[p + 1] == '_' || t[p + 1] == '-');
+}
+
+// One component: a number, a percentage, a number with a unit or 'none'.
+// Refuses with `expected` where no such token starts.
+std::optional<Token> ReadToken(Cursor& cur, const char* expected) {
+    Token token;
+    token.start = cur.pos;
+    if (IsLetter(cur.Peek())) {  // 'none' is the only word a component can be
+        if (SameWord(cur.Word(), "none")) {
+            token.kind = Kind::None;
+            return token;
+        }
+        cur.Fail(token.start, expected);
+        return std::nullopt;
+    }
+    const std::optional<Number> number = ReadNumber(cur);
+    if (!number) {
+        cur.Fail(token.start, expected);
+        return std::nullopt;
+    }
+    if (number->tooLarge) {
+        cur.Fail(token.start, kSmallerNumber);
+        return std::nullopt;
+    }
+    token.value = number->value;
+    if (cur.Accept('%')) {
+        token.kind = Kind::Percentage;
+    } else if (StartsUnit(cur)) {
+        token.kind = Kind::Dimension;
+        token.unitStart = cur.pos;
+        token.unit = cur.Word();
+    }
+    return token;
+}
+
+// What a component of a colour function stands for.
+enum class Slot { Channel, Hue, Fraction, Alpha };
+enum class Syntax { Modern, Legacy };
+
+// What a slot takes, by syntax. In legacy rgb() the channels all take the
+// kind of the first (`first`, Kind::None while reading the first itself).
+bool Allowed(Slot slot, Syntax syntax, Kind kind, Kind first) {
+    if (syntax == Syntax::Modern) return slot == Slot::Hue ? kind != Kind::Percentage : kind != Kind::Dimension;
+    switch (slot) {
+    case Slot::Channel: return first == Kind::None ? kind == Kind::Number || kind == Kind::Percentage : kind == first;
+    case Slot::Hue: return kind == Kind::Number || kind == Kind::Dimension;
+    case Slot::Fraction: return kind == Kind::Percentage;
+    case Slot::Alpha: return kind == Kind::Number || kind == Kind::Percentage;
+    }
+    return false;
+}
+
+const char* ExpectedFor(Slot slot, Syntax syntax, Kind first) {
+    const bool modern = syntax == Syntax::Modern;
+    switch (slot) {
+    case Slot::Channel:
+        if (modern) return "a number, a percentage or 'none'";
+        if (first == Kind::Number) return "a number, as the first value is";
+        if (first == Kind::Percentage) return "a percentage, as the first value is";
+        return "a number or a percentage";
+    case Slot::Hue: return modern ? "a hue (a number or an angle) or 'none'" : "a hue (a number or an angle)";
+    case Slot::Fraction: return modern ? "a percentage, a number or 'none'" : "a percentage";
+    case Slot::Alpha: return modern ? "an alpha value (a number or a percentage) or 'none'"
+                                    : "an alpha value (a number or a percentage)";
+    }
+    return "";
+}
+
+struct AngleUnit {
+    std::string_view name;
+    double degrees;  // one unit in degrees
+};
+constexpr std::array<AngleUnit, 4> kAngleUnits{{
+    {"deg", 1.0}, {"grad", 0.9}, {"rad", 180 / std::numbers::pi}, {"turn", 360.0}}};
+
+// An angle in degrees in [0, 360), reduced by whole turns in its own unit
+// first, so that large angles keep their place on the circle (1e300turn is
+// a whole number of turns) and never overflow.
+double HueDegrees(double value, double unitDegrees) {
+    const double h = std::fmod(std::fmod(value, 360 / unitDegrees) * unitDegrees, 360.0);
+    return h < 0 ? h + 360 : h;
+}
+
+// The value a component gives its slot: a channel on the 0..255 scale, a hue
+// in degrees, a fraction (saturation, lightness, whiteness, blackness) in
+// percent; 'none' is 0.
+std::optional<double> ReadComponent(Cursor& cur, Slot slot, Syntax syntax, Kind first, Kind* kind = nullptr) {
+    const char* expected = ExpectedFor(slot, syntax, first);
+    const std::optional<Token> token = ReadToken(cur, expected);
+    if (!token) return std::nullopt;
+    if (kind) *kind = token->kind;
+    if (!Allowed(slot, syntax, token->kind, first)) {
+        cur.Fail(token->start, expected);
+        return std::nullopt;
+    }
+    if (token->kind == Kind::None) return 0.0;
+    switch (slot) {
+    case Slot::Channel: return token->kind == Kind::Percentage ? token->value / 100 * 255 : token->value;
+    case Slot::Hue: {
+        if (token->kind == Kind::Number) return HueDegrees(token->value, 1.0);
+        for (const AngleUnit& unit : kAngleUnits)
+            if (SameWord(token->unit, unit.name)) return HueDegrees(token->value, unit.degrees);
+        cur.Fail(token->unitStart, kAngleUnit);
+        return std::nullopt;
+    }
+    case Slot::Fraction:
+    case Slot::Alpha: return token->value;
+    }
+    return std::nullopt;
+}
+
+// ---- conversions to bytes --------------------------------------------------
+
+using Channels = std::array<double, 3>;  // red, green, blue on the 0..1 scale
+
+std::uint8_t Byte(double scaled) {
+    if (!(scaled > 0)) return 0;
+    if (scaled >= 255) return 255;
+    return static_cast<std::uint8_t>(std::round(scaled));
+}
+
+TColorRGB Bytes(const Channels& c) { return {Byte(c[0] * 255), Byte(c[1] * 255), Byte(c[2] * 255)}; }
+
+// hue in [0, 360), saturation and lightness as fractions.
+Channels HslChannels(double hue, double saturation, double lightness) {
+    const double a = saturation * std::min(lightness, 1 - lightness);
+    auto f = [&](double n) {
+        const double k = std::fmod(n + hue / 30, 12.0);
+        const double x = std::max(-1.0, std::min({k - 3, 9 - k, 1.0}));
+        // a may have overflowed to infinity; a zero factor still gives zero.
+        return lightness - (x == 0 ? 0.0 : a * x);
+    };
+    return {f(0), f(8), f(4)};
+}
+
+TColorRGB FromRgb(const Channels& v) { return {Byte(v[0]), Byte(v[1]), Byte(v[2])}; }
+
+TColorRGB FromHsl(const Channels& v) {
+    return Bytes(HslChannels(v[0], std::max(0.0, v[1]) / 100, v[2] / 100));
+}
+
+TColorRGB FromHwb(const Channels& v) {
+    const double white = v[1] / 100;
+    const double black = v[2] / 100;
+    if (white + black >= 1) {
+        const double grey = white / (white + black);
+        return Bytes({grey, grey, grey});
+    }
+    Channels c = HslChannels(v[0], 1, 0.5);
+    for (double& x : c) x = x * (1 - white - black) + white;
+    return Bytes(c);
+}
+
+// ---- the forms ---------------------------------------------------------------
+
+struct FunctionForm {
+    std::string_view name;
+    std::array<Slot, 3> slots;
+    bool hasLegacy;
+    TColorRGB (*convert)(const Channels&);
+};
+
+constexpr std::array<FunctionForm, 5> kFunctions{{
+    {"rgb", {Slot::Channel, Slot::Channel, Slot::Channel}, true, FromRgb},
+    {"rgba", {Slot::Channel, Slot::Channel, Slot::Channel}, true, FromRgb},
+    {"hsl", {Slot::Hue, Slot::Fraction, Slot::Fraction}, true, FromHsl},
+    {"hsla", {Slot::Hue, Slot::Fraction, Slot::Fraction}, true, FromHsl},
+    {"hwb", {Slot::Hue, Slot::Fraction, Slot::Fraction}, false, FromHwb},
+}};
+
+const FunctionForm* FindFunction(std::string_view word) {
+    for (const FunctionForm& form : kFunctions)
+        if (SameWord(word, form.name)) return &form;
+    return nullptr;
+}
+
+// The components and closing parenthesis of a function, the cursor after
+// its '('. The separator after the first component picks the syntax.
+std::optional<Channels> ReadArguments(Cursor& cur, const FunctionForm& form) {
+    Channels values{};
+    cur.SkipSpace();
+    const std::size_t firstStart = cur.pos;
+    Kind first = Kind::None;
+    const auto value0 = ReadComponent(cur, form.slots[0], Syntax::Modern, Kind::None, &first);
+    if (!value0) return std::nullopt;
+    values[0] = *value0;
+    cur.SkipSpace();
+    const Syntax syntax = form.hasLegacy && cur.At(',') ? Syntax::Legacy : Syntax::Modern;
+    if (syntax == Syntax::Legacy && !Allowed(form.slots[0], syntax, first, Kind::None)) {
+        cur.Fail(firstStart, ExpectedFor(form.slots[0], syntax, Kind::None));
+        return std::nullopt;
+    }
+    for (std::size_t i = 1; i < 3; ++i) {
+        if (syntax == Syntax::Legacy) {
+            if (!cur.Accept(',')) {
+                cur.Fail(cur.pos, kComma);
+                return std::nullopt;
+            }
+            cur.SkipSpace();
+        }
+        const auto value = ReadComponent(cur, form.slots[i], syntax, first);
+        if (!value) return std::nullopt;
+        values[i] = *value;
+        cur.SkipSpace();
+    }
+    const char alphaMark = syntax == Syntax::Legacy ? ',' : '/';
+    if (cur.Accept(alphaMark)) {
+        cur.SkipSpace();
+        if (!ReadComponent(cur, Slot::Alpha, syntax, first)) return std::nullopt;
+        cur.SkipSpace();
+    } else if (!cur.At(')')) {
+        cur.Fail(cur.pos, syntax == Syntax::Legacy ? "',' or ')'" : "'/' or ')'");
+        return std::nullopt;
+    }
+    if (!cur.Accept(')')) {
+        cur.Fail(cur.pos, kCloseParen);
+        return std::nullopt;
+    }
+    return values;
+}
+
+// `word` (at `start`) followed by '(' at the cursor.
+std::optional<TColorRGB> ReadFunction(Cursor& cur, std::string_view word, std::size_t start) {
+    const FunctionForm* form = FindFunction(word);
+    if (!form) {
+        cur.Fail(start, kFunction);
+        return std::nullopt;
+    }
+    cur.Accept('(');
+    const std::optional<Channels> values = ReadArguments(cur, *form);
+    if (!values) return std::nullopt;
+    return form->convert(*values);
+}
+
+// 3, 4, 6 or 8 hex digits at the cursor (after '#' or alone).
+std::optional<TColorRGB> ReadHex(Cursor& cur) {
+    const std::size_t start = cur.pos;
+    const std::size_t count = cur.RunEnd(start, [](char c) { return HexValue(c) >= 0; }) - start;
+    if (count > 8) {
+        cur.Fail(start + 8, kEnd);
+        return std::nullopt;
+    }
+    if (count != 3 && count != 4 && count != 6 && count != 8) {
+        cur.Fail(start + count, kHexDigit);
+        return std::nullopt;
+    }
+    const std::string_view d = cur.text.substr(start, count);
+    cur.pos = start + count;
+    auto channel = [&](std::size_t i) {
+        if (count <= 4) return static_cast<std::uint8_t>(HexValue(d[i]) * 17);
+        return static_cast<std::uint8_t>(HexValue(d[2 * i]) * 16 + HexValue(d[2 * i + 1]));
+    };
+    return TColorRGB{channel(0), channel(1), channel(2)};
+}
+
+std::optional<TColorRGB> ReadName(Cursor& cur, std::string_view word, std::size_t start) {
+    if (const auto color = detail::FindNamedColour(word)) return color;
+    if (SameWord(word, "transparent")) {
+        cur.Fail(start, kTransparent);
+    } else if (SameWord(word, "currentcolor")) {
+        cur.Fail(start, kCurrentColor);
+    } else {
+        cur.Fail(start, kName);
+    }
+    return std::nullopt;
+}
+
+bool AllHex(std::string_view word) {
+    return std::all_of(word.begin(), word.end(), [](char c) { return HexValue(c) >= 0; });
+}
+
+// One colour in any form at the cursor. A word is a function before '(',
+// hex digits when it starts with a digit or has only hex digits (no name
+// does), and otherwise a name.
+std::optional<TColorRGB> ReadColour(Cursor& cur) {
+    if (cur.Accept('#')) return ReadHex(cur);
+    const std::size_t start = cur.pos;
+    const std::string_view word = cur.Word();
+    if (word.empty()) {
+        cur.Fail(start, kColour);
+        return std::nullopt;
+    }
+    if (cur.At('(')) return ReadFunction(cur, word, start);
+    if (IsDigit(word.front()) || AllHex(word)) {
+        cur.pos = start;
+        return ReadHex(cur);
+    }
+    if (FindFunction(word)) {
+        cur.Fail(cur.pos, kOpenParen);
+        return std::nullopt;
+    }
+    return ReadName(cur, word, start);
+}
+
+}  // namespace
+
+ParseResult ParseColour(std::string_view text) {
+    Cursor cur{text};
+    cur.SkipSpace();
+    ParseResult result;
+    if (const std::optional<TColorRGB> color = ReadColour(cur)) {
+        cur.SkipSpace();
+        if (cur.AtEnd()) {
+            result.ok = true;
+            result.color = *color;
+            return result;
+        }
+        cur.Fail(cur.pos, kEnd);
+    }
+    result.position = cur.failPos;
+    result.expected = cur.expected;
+    return result;
+}
+
+std::string ParseResult::Message() const {
+    if (ok) return {};
+    return "expected " + expected + " at character " + std::to_string(position + 1);
+}
+
+}  // namespace colourtext
