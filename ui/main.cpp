@@ -10,6 +10,7 @@ int main(int argc, char** argv)
     TApplication application(argc, argv);
     application.SetTitle(QStringLiteral("Huebench"));
     application.setWindowIcon(HuebenchIcon());
+    QGuiApplication::setDesktopFileName(QStringLiteral(HUEBENCH_APP_ID));
     std::unique_ptr<THBForm> form;
     try {
         form = std::make_unique<THBForm>();

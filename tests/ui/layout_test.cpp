@@ -3,6 +3,7 @@
 #include <set>
 #include <QFontInfo>
 #include <QIcon>
+#include <QImage>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -358,10 +359,18 @@ TEST_F(WindowLayoutTest, WindowProperties)
     // The layout's font resolves to the metric-compatible sans.
     EXPECT_EQ(QFontInfo(form.font()).family(), "Liberation Sans");
     EXPECT_EQ(form.palette().color(QPalette::WindowText), QColor(0, 0, 0));
-    // Its own 32 × 32 icon.
+    // Its own icon, drawn for each size of the icon theme rather than scaled.
     ASSERT_FALSE(form.Icon().isNull());
-    EXPECT_EQ(form.Icon().pixmap(32, 32).size(), QSize(32, 32));
-    EXPECT_TRUE(form.Icon().availableSizes().contains(QSize(32, 32)));
+    const QList<QSize> sizes = {{16, 16}, {22, 22}, {24, 24},   {32, 32},
+                                {48, 48}, {64, 64}, {128, 128}, {256, 256}};
+    EXPECT_EQ(form.Icon().availableSizes(), sizes);
+    for (const QSize& size : sizes) {
+        const QImage image = form.Icon().pixmap(size).toImage();
+        EXPECT_EQ(image.size(), size);
+        // Transparent at the corner, opaque at the white middle of the discs.
+        EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << size.width();
+        EXPECT_EQ(qAlpha(image.pixel(size.width() / 2, size.height() * 9 / 16)), 255) << size.width();
+    }
 }
 
 TEST_F(WindowLayoutTest, TabOrder)

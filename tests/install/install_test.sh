@@ -1,0 +1,118 @@
+#!/usr/bin/env bash
+# Installs a built tree into a staging folder as a packager would and checks
+# what lands there: the exact file list, the desktop entry and the AppStream
+# metainfo (validators), the icon sizes (from the PNG headers), the man pages
+# (rendered with warnings on), a program of someone else's built against the
+# installed tonegrid (CMake package and pkg-config), and the Debian packages
+# (contents and control fields).
+# Usage: install_test.sh BUILD-DIR SOURCE-DIR LIBDIR APP-ID CONFIG (lower case, e.g. release)
+set -euo pipefail
+build=$1 src=$2 libdir=$3 id=$4 config=$5
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+stage=$work/stage
+
+echo "== install --strip into $stage"
+cmake --install "$build" --prefix "$stage" --strip >"$work/install.log" \
+  || { cat "$work/install.log" >&2; fail "cmake --install"; }
+
+# Every installed file, and only those.
+sizes=(16 22 24 32 48 64 128 256)
+{
+  printf '%s\n' bin/huebench \
+    include/tonegrid/colour/tonegrid.h \
+    "$libdir/libtonegrid.a" \
+    "$libdir/cmake/tonegrid/tonegridConfig.cmake" \
+    "$libdir/cmake/tonegrid/tonegridConfigVersion.cmake" \
+    "$libdir/cmake/tonegrid/tonegridTargets.cmake" \
+    "$libdir/cmake/tonegrid/tonegridTargets-$config.cmake" \
+    "$libdir/pkgconfig/tonegrid.pc" \
+    "share/applications/$id.desktop" \
+    "share/metainfo/$id.metainfo.xml" \
+    share/doc/huebench/LICENSE share/doc/tonegrid/LICENSE \
+    share/icons/hicolor/scalable/apps/huebench.svg \
+    share/man/man1/huebench.1 share/man/man1/tonegrid.1
+  for n in "${sizes[@]}"; do echo "share/icons/hicolor/${n}x${n}/apps/huebench.png"; done
+} | sort >"$work/expected"
+(cd "$stage" && find . -type f -o -type l | sed 's|^\./||' | sort) >"$work/installed"
+diff -u "$work/expected" "$work/installed" || fail "installed files differ from the expected list (-expected +installed)"
+echo "$(wc -l <"$work/installed") files as expected"
+
+file -b "$stage/bin/huebench" | grep ', stripped' >/dev/null || fail "bin/huebench is not stripped: $(file -b "$stage/bin/huebench")"
+
+echo "== desktop entry and metainfo"
+desktop-file-validate "$stage/share/applications/$id.desktop" >"$work/dfv.log" 2>&1 || true
+[ ! -s "$work/dfv.log" ] || { cat "$work/dfv.log" >&2; fail "desktop-file-validate reported the above"; }
+appstreamcli validate --no-net "$stage/share/metainfo/$id.metainfo.xml" \
+  || fail "appstreamcli validate"
+# The installed tree as a software centre reads it: the launchable desktop
+# entry and the icon are found beside the metainfo.
+appstreamcli validate-tree --no-net "$stage" || fail "appstreamcli validate-tree"
+
+echo "== icons"
+[ "$(head -c 5 "$stage/share/icons/hicolor/scalable/apps/huebench.svg")" = "<?xml" ] || fail "the scalable icon is not an SVG file"
+for n in "${sizes[@]}"; do
+  png=$stage/share/icons/hicolor/${n}x${n}/apps/huebench.png
+  # PNG signature and IHDR chunk type, then width and height big-endian at bytes 16..23.
+  [ "$(od -An -tx1 -N16 "$png" | tr -d ' \n')" = 89504e470d0a1a0a0000000d49484452 ] || fail "$png is not a PNG"
+  read -r w h < <(od -An -tu1 -j16 -N8 "$png" | awk '{ print $1*16777216 + $2*65536 + $3*256 + $4, $5*16777216 + $6*65536 + $7*256 + $8 }')
+  [ "$w" = "$n" ] && [ "$h" = "$n" ] || fail "${n}x${n}/apps/huebench.png is ${w}x${h}"
+done
+"$src/packaging/icons/render.sh" --check || fail "the checked-in PNGs are not the SVG's rendering"
+echo "${#sizes[@]} PNG sizes and the SVG"
+
+echo "== man pages"
+for page in "$stage"/share/man/man1/*.1; do
+  MANWIDTH=80 man --warnings -l "$page" >/dev/null 2>"$work/man.log" || true
+  [ ! -s "$work/man.log" ] || { cat "$work/man.log" >&2; fail "man -l $(basename "$page") warned"; }
+  MANWIDTH=80 man -l "$page" 2>/dev/null | grep '^NAME' >/dev/null || fail "man -l $(basename "$page") rendered no NAME section"
+done
+
+echo "== tonegrid for other programs"
+cmake -S "$src/tests/consumer" -B "$work/consumer" -DCMAKE_PREFIX_PATH="$stage" \
+      -DCMAKE_BUILD_TYPE=Release >"$work/consumer.log" 2>&1 \
+  || { cat "$work/consumer.log" >&2; fail "configuring the consumer against the installed tonegrid"; }
+grep -qx "tonegrid_DIR:PATH=$stage/$libdir/cmake/tonegrid" "$work/consumer/CMakeCache.txt" \
+  || fail "the consumer found tonegrid elsewhere than in $stage"
+cmake --build "$work/consumer" >>"$work/consumer.log" 2>&1 \
+  || { cat "$work/consumer.log" >&2; fail "building the consumer (CMake package)"; }
+"$work/consumer/consumer" | grep '^tonegrid, ver\. ' || fail "the consumer (CMake package) failed"
+pc() { PKG_CONFIG_PATH="$stage/$libdir/pkgconfig" pkg-config "$@"; }
+[ "$(pc --modversion tonegrid)" = 1.0.8 ] || fail "pkg-config version $(pc --modversion tonegrid)"
+# shellcheck disable=SC2046
+c++ -std=c++20 -o "$work/consumer-pc" "$src/tests/consumer/main.cpp" $(pc --cflags --libs tonegrid) \
+  || fail "building the consumer with pkg-config"
+"$work/consumer-pc" >/dev/null || fail "the consumer (pkg-config) failed"
+echo "consumer built through the CMake package and through pkg-config"
+
+echo "== Debian packages"
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/deb" >"$work/cpack.log" 2>&1 \
+  || { cat "$work/cpack.log" >&2; fail "cpack -G DEB"; }
+ls "$work/deb"/*.deb
+app=$(echo "$work"/deb/huebench_*.deb) dev=$(echo "$work"/deb/libtonegrid-dev_*.deb)
+[ -f "$app" ] && [ -f "$dev" ] || fail "expected huebench_*.deb and libtonegrid-dev_*.deb"
+# The two packages hold the installed files between them, under /usr.
+for deb in "$app" "$dev"; do dpkg-deb -c "$deb"; done | awk '$1 !~ /^d/ { print $6 }' \
+  | sed 's|^\./usr/||' | sort >"$work/packaged"
+diff -u "$work/expected" "$work/packaged" || fail "packaged files differ from the expected list (-expected +packaged)"
+dpkg-deb -c "$dev" | grep '/libtonegrid.a$' >/dev/null || fail "libtonegrid.a is not in the development package"
+dpkg-deb -c "$app" | grep '/bin/huebench$' >/dev/null || fail "bin/huebench is not in the huebench package"
+field() { dpkg-deb -f "$1" "$2"; }
+[ "$(field "$app" Package)" = huebench ] || fail "Package: $(field "$app" Package)"
+[ "$(field "$app" Version)" = 2.0 ] || fail "Version: $(field "$app" Version)"
+[ "$(field "$app" Section)" = graphics ] || fail "Section: $(field "$app" Section)"
+[ "$(field "$dev" Section)" = libdevel ] || fail "libtonegrid-dev Section: $(field "$dev" Section)"
+field "$app" Maintainer | grep '@' >/dev/null || fail "Maintainer: $(field "$app" Maintainer)"
+field "$app" Description | sed -n 1p | grep 'colour coordinate systems' >/dev/null || fail "Description: $(field "$app" Description | head -n1)"
+[ "$(field "$app" Description | wc -l)" -gt 3 ] || fail "the description has no long text"
+# Dependencies from dpkg-shlibdeps: the C library and Qt's widget library.
+depends=$(field "$app" Depends)
+echo "Depends: $depends"
+names=$(tr ',' '\n' <<<"$depends" | awk '{ print $1 }')
+for lib in libc6 libstdc++6 libqt6widgets6 libqt6gui6 libqt6core6; do
+  grep -Fqx "$lib" <<<"$names" || fail "Depends lacks $lib"
+done
+dpkg-deb -x "$app" "$work/unpacked"
+file -b "$work/unpacked/usr/bin/huebench" | grep ', stripped' >/dev/null || fail "the packaged huebench is not stripped"
+echo "PASS"
