@@ -3,8 +3,8 @@
 # what lands there: the exact file list, the desktop entry and the AppStream
 # metainfo (validators), the icon sizes (from the PNG headers), the man pages
 # (rendered with warnings on), a program of someone else's built against the
-# installed tonegrid (CMake package and pkg-config), and the Debian packages
-# (contents and control fields).
+# installed tonegrid and colourtext (CMake package and pkg-config), and the
+# Debian packages (contents and control fields).
 # Usage: install_test.sh BUILD-DIR SOURCE-DIR LIBDIR APP-ID CONFIG (lower case, e.g. release)
 set -euo pipefail
 build=$1 src=$2 libdir=$3 id=$4 config=$5
@@ -21,13 +21,13 @@ cmake --install "$build" --prefix "$stage" --strip >"$work/install.log" \
 sizes=(16 22 24 32 48 64 128 256)
 {
   printf '%s\n' bin/huebench \
-    include/tonegrid/colour/tonegrid.h \
-    "$libdir/libtonegrid.a" \
+    include/tonegrid/colour/tonegrid.h include/tonegrid/colour/colourtext.h \
+    "$libdir/libtonegrid.a" "$libdir/libcolourtext.a" \
     "$libdir/cmake/tonegrid/tonegridConfig.cmake" \
     "$libdir/cmake/tonegrid/tonegridConfigVersion.cmake" \
     "$libdir/cmake/tonegrid/tonegridTargets.cmake" \
     "$libdir/cmake/tonegrid/tonegridTargets-$config.cmake" \
-    "$libdir/pkgconfig/tonegrid.pc" \
+    "$libdir/pkgconfig/tonegrid.pc" "$libdir/pkgconfig/colourtext.pc" \
     "share/applications/$id.desktop" \
     "share/metainfo/$id.metainfo.xml" \
     share/doc/huebench/LICENSE share/doc/tonegrid/LICENSE \
@@ -81,7 +81,7 @@ cmake --build "$work/consumer" >>"$work/consumer.log" 2>&1 \
 pc() { PKG_CONFIG_PATH="$stage/$libdir/pkgconfig" pkg-config "$@"; }
 [ "$(pc --modversion tonegrid)" = 1.0.8 ] || fail "pkg-config version $(pc --modversion tonegrid)"
 # shellcheck disable=SC2046
-c++ -std=c++20 -o "$work/consumer-pc" "$src/tests/consumer/main.cpp" $(pc --cflags --libs tonegrid) \
+c++ -std=c++20 -o "$work/consumer-pc" "$src/tests/consumer/main.cpp" $(pc --cflags --libs colourtext) \
   || fail "building the consumer with pkg-config"
 "$work/consumer-pc" >/dev/null || fail "the consumer (pkg-config) failed"
 echo "consumer built through the CMake package and through pkg-config"
