@@ -10,6 +10,7 @@ packages=(
   xvfb openbox xdotool xclip x11-utils imagemagick
   fonts-liberation2 fontconfig
   desktop-file-utils appstream man-db librsvg2-bin dpkg-dev file
+  clang libclang-rt-14-dev
 )
 
 missing=()
