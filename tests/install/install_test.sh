@@ -113,6 +113,7 @@ names=$(tr ',' '\n' <<<"$depends" | awk '{ print $1 }')
 for lib in libc6 libstdc++6 libqt6widgets6 libqt6gui6 libqt6core6; do
   grep -Fqx "$lib" <<<"$names" || fail "Depends lacks $lib"
 done
+[ "$(field "$app" Recommends)" = fonts-liberation2 ] || fail "Recommends: $(field "$app" Recommends)"
 dpkg-deb -x "$app" "$work/unpacked"
 file -b "$work/unpacked/usr/bin/huebench" | grep ', stripped' >/dev/null || fail "the packaged huebench is not stripped"
 echo "PASS"
