@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "colour/detail/arithmetic.h"
 #include "colour/detail/blackbody.h"
@@ -31,16 +32,30 @@ constexpr double kC1 = 3.74183e-16;
 constexpr double kC2 = 14390158.988046885;
 // Beyond this exponent expl overflows; P is far below the double range there.
 constexpr double kLargestExponent = 11356.5;
+// Below this exponent e^q - 1 loses digits to cancellation (about 2^-64 / q
+// relative), and for q under 2^-64 it is 0. The window's exponents are all
+// above 1.6 (780 nm at 11000 K), far from either end.
+constexpr double kSmallestExponent = 1.0 / 1024;
 
 constexpr double kFirstWavelength = 380;
 constexpr double kWavelengthStep = 5;
 
-// P from l^5 (held in extended precision) and l, T > 0.
+// P from l^5 (held in extended precision) and l, T > 0, both finite.
 long double Exitance(Real fifthPower, double wavelength, double temperature) {
-    const double a = 1 / fifthPower * Real{kC1};
-    const double q = kC2 / (Real{wavelength} * temperature);
-    if (q > kLargestExponent) return 0;
-    return a / (std::exp(Real{q}) - 1);
+    // The exponent and the factor are judged in extended precision first:
+    // stored as doubles, a tiny temperature or wavelength would overflow.
+    const Real exponent = kC2 / (Real{wavelength} * temperature);
+    if (exponent > kLargestExponent) return 0;
+    const Real factor = 1 / fifthPower * Real{kC1};
+    if (exponent >= kSmallestExponent && factor <= std::numeric_limits<double>::max()) {
+        const double a = factor;
+        const double q = exponent;
+        return a / (std::exp(Real{q}) - 1);
+    }
+    // Far hotter or longer-waved than the visible range at the window's
+    // temperatures: e^q - 1 without cancellation, all in extended precision.
+    const Real p = factor / std::expm1(exponent);
+    return p > std::numeric_limits<double>::max() ? HUGE_VALL : p;
 }
 
 // Whole wavelengths of the table: l^5 is an integer below 2^64, so the
@@ -50,11 +65,19 @@ long double ExitanceOfWholeWavelength(double wavelength, double temperature) {
     return Exitance(l * l * l * l * l, wavelength, temperature);
 }
 
+// A usable gamma: positive (not a number is not).
+bool GoodGamma(double gamma) { return std::isgreater(gamma, 0.0); }
+
 // The trapezoidal sum of the colour-matching functions weighted with
-// `exitance`, then gamma, normalisation and the conversion to RGB.
+// `exitance`, then gamma and the normalisation by the largest sum; (0, 0, 0)
+// where the colour is black.
 template <typename ExitanceFn>
-TColorRGB BlackBody(double temperature, double gamma, ExitanceFn exitance) {
-    if (!std::isgreater(temperature, 0.0)) return ColorBlack;
+TColorTriple BlackBodyXYZ(double temperature, double gamma, ExitanceFn exitance) {
+    if (!std::isgreater(temperature, 0.0) || !GoodGamma(gamma)) return {0, 0, 0};
+    // The colour stops changing long before the largest double (Planck's law
+    // tends to c1 T / (c2 l^4), whose ratios do not depend on T); an
+    // infinite temperature gives that limiting colour too.
+    temperature = std::min(temperature, std::numeric_limits<double>::max());
     double X = 0, Y = 0, Z = 0;
     for (int i = 0; i < CIEColorMatchingRows; ++i) {
         const double wavelength = kFirstWavelength + kWavelengthStep * i;
@@ -70,18 +93,20 @@ TColorRGB BlackBody(double temperature, double gamma, ExitanceFn exitance) {
     Z = GammaPower(Z, 1, gamma);
     const double largest = std::max({X, Y, Z});
     // So cold that nothing visible registers in double precision.
-    if (!std::isgreater(largest, 0.0)) return ColorBlack;
+    if (!std::isgreater(largest, 0.0)) return {0, 0, 0};
     X = X / Real{largest};
     Y = Y / Real{largest};
     Z = Z / Real{largest};
-    return XYZToRGB(X, Y, Z);
+    return {X, Y, Z};
 }
 
 }  // namespace
 
 TColorRGB WavelengthToRGB(double wavelength, double gamma) {
     const Real l = wavelength;
-    if (l < 380 || l > 780) return ColorBlack;
+    // Quiet comparisons: not a number is outside the range, and raises nothing.
+    if (!std::isgreaterequal(l, Real{380}) || !std::islessequal(l, Real{780}) || !GoodGamma(gamma))
+        return ColorBlack;
 
     double r = 0, g = 0, b = 0;
     if (l < 440) {
@@ -119,17 +144,23 @@ TColorRGB WavelengthToRGB(double wavelength, double gamma) {
 
 long double PlanckExitance(double wavelength, double temperature) {
     if (!std::isgreater(wavelength, 0.0) || !std::isgreater(temperature, 0.0)) return 0;
+    if (std::isinf(wavelength)) return 0;
+    if (std::isinf(temperature)) return HUGE_VALL;
     return Exitance(std::pow(Real{wavelength}, Real{5}), wavelength, temperature);
 }
 
 TColorRGB BlackBodyToRGB(double temperature, double gamma) {
-    return BlackBody(temperature, gamma, ExitanceOfWholeWavelength);
+    return XYZToRGB(BlackBodyXYZ(temperature, gamma, ExitanceOfWholeWavelength));
 }
 
 namespace detail {
 
+TColorTriple BlackBodyToXYZ(double temperature, double gamma) {
+    return BlackBodyXYZ(temperature, gamma, ExitanceOfWholeWavelength);
+}
+
 TColorRGB BlackBodyToRGBDirect(double temperature, double gamma) {
-    return BlackBody(temperature, gamma, PlanckExitance);
+    return XYZToRGB(BlackBodyXYZ(temperature, gamma, PlanckExitance));
 }
 
 }  // namespace detail

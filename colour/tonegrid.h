@@ -13,7 +13,8 @@
 //
 // The library never changes the floating-point environment, and for the
 // inputs documented below it raises no division-by-zero, overflow or
-// invalid-operation exception.
+// invalid-operation exception. The spectral functions take any double,
+// not-a-number and infinities included, without raising one.
 #include <array>
 #include <cstdint>
 
@@ -166,16 +167,21 @@ TColorRGB YPbPrToRGB(double Yp, double Pb, double Pr);
 // ---- spectral colours ----------------------------------------------------------------
 
 // Approximate colour of monochromatic light of `wavelength` nm; ColorBlack
-// outside 380-780 nm (so also for 0 and negative wavelengths). gamma > 0.
+// outside 380-780 nm (so also for 0, negative, infinite and not-a-number
+// wavelengths) and for a gamma that is not above 0.
 TColorRGB WavelengthToRGB(double wavelength, double gamma);
 // Planck's law up to a constant factor (wavelength in nm, temperature in K).
 // 0 when the wavelength or the temperature is 0 or less (or not a number),
-// and 0 where the exponential would overflow (the exitance is below the
-// double range there anyway).
+// 0 for an infinite wavelength, and 0 where the exponential would overflow
+// (the exitance is below the double range there anyway); +infinity for an
+// infinite temperature, or where the exitance is beyond the double range.
 long double PlanckExitance(double wavelength, double temperature);
 // Colour of a black body at `temperature` K, brightest component at full
-// scale. ColorBlack when the temperature is 0 or less, or so low (below about
-// 27 K) that its visible exitance is 0 in double precision. gamma > 0.
+// scale. ColorBlack when the temperature is 0 or less or not a number, or so
+// low (below about 27 K) that its visible exitance is 0 in double precision,
+// and for a gamma that is not above 0. The colour tends to a limit as the
+// temperature grows (reached in double precision near 1e21 K); an infinite
+// temperature gives that limit.
 TColorRGB BlackBodyToRGB(double temperature, double gamma);
 
 // ---- the same functions taking a TColorTriple ---------------------------------------

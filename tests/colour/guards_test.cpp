@@ -4,6 +4,10 @@
 // it found it. A trap ends the test process with SIGFPE, failing the test.
 #include <cfenv>
 #include <cmath>
+#include <limits>
+#include <vector>
+
+#include "colour/detail/blackbody.h"
 
 #include "colour_test_support.h"
 
@@ -177,6 +181,71 @@ TEST(GuardTest, DocumentedBadInputsWithExceptionsTrapped) {
         for (int h = -32768; h < 32768; h += 7) sink.Add(HSVToRGB(PackHSV(h, 255, 255)));
     }
     EXPECT_GT(sink.bytes, 0u);
+}
+
+// Numbers from outside: not a number, the infinities, and magnitudes at the
+// ends of the double range. Every spectral function answers them without a
+// trap, with the documented result.
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kHuge = std::numeric_limits<double>::max();
+constexpr double kTiny = std::numeric_limits<double>::denorm_min();
+
+TEST(GuardTest, WavelengthOutsideTheNumbersIsBlack) {
+    std::vector<TColorRGB> results;
+    {
+        TrappingScope trapping;
+        for (double l : {kNaN, -kNaN, kInf, -kInf, kHuge, -kHuge, kTiny, -kTiny, 1e25, 1e-300})
+            results.push_back(WavelengthToRGB(l, DefaultGamma));
+        // A gamma that is not above 0 is outside the function's range too.
+        for (double gamma : {kNaN, 0.0, -0.0, -kTiny, -1.0, -kInf}) results.push_back(WavelengthToRGB(500, gamma));
+    }
+    for (std::size_t i = 0; i < results.size(); ++i) EXPECT_EQ(results[i], ColorBlack) << "case " << i;
+}
+
+TEST(GuardTest, BlackBodyOutsideTheNumbers) {
+    std::vector<TColorRGB> black, hot;
+    TColorRGB limit{};
+    {
+        TrappingScope trapping;
+        for (double t : {kNaN, -kNaN, -kInf, -kHuge, -kTiny, kTiny, 1e-308, 1e-300})
+            black.push_back(BlackBodyToRGB(t, DefaultGamma));
+        for (double gamma : {kNaN, 0.0, -1.0, -kHuge, -kInf}) black.push_back(BlackBodyToRGB(6500, gamma));
+        limit = BlackBodyToRGB(1e30, DefaultGamma);
+        for (double t : {1e21, 1e22, 1e25, 1e100, 1e300, kHuge, kInf}) hot.push_back(BlackBodyToRGB(t, DefaultGamma));
+        for (double t : {1e25, kInf}) hot.push_back(detail::BlackBodyToRGBDirect(t, DefaultGamma));
+    }
+    for (std::size_t i = 0; i < black.size(); ++i) EXPECT_EQ(black[i], ColorBlack) << "case " << i;
+    // Hotter than about 1e21 K the colour no longer changes: a deep blue,
+    // bluer than the slider's hottest, 11000 K (138, 162, 245).
+    EXPECT_EQ(limit, (TColorRGB{75, 110, 252}));
+    for (std::size_t i = 0; i < hot.size(); ++i) EXPECT_EQ(hot[i], limit) << "case " << i;
+}
+
+TEST(GuardTest, PlanckExitanceOutsideTheNumbers) {
+    long double hot = 0, coldest = 0, infinite = 0, beyondDoubles = 0;
+    std::vector<long double> zeros;
+    {
+        TrappingScope trapping;
+        hot = PlanckExitance(555, 1e25);
+        infinite = PlanckExitance(555, kInf);
+        beyondDoubles = PlanckExitance(1e-70, 1e300);
+        coldest = PlanckExitance(555, kTiny);
+        for (double x : {kNaN, -kNaN, -kInf, -kHuge, -kTiny, 0.0}) {
+            zeros.push_back(PlanckExitance(x, 6500));
+            zeros.push_back(PlanckExitance(555, x));
+        }
+        for (double t : {kTiny, 1.0, 6500.0, 1e25, kHuge, kInf}) zeros.push_back(PlanckExitance(kInf, t));
+        for (double l : {kTiny, 1e-300}) zeros.push_back(PlanckExitance(l, 6500));
+    }
+    // Where e^q - 1 is below the extended precision's resolution, the
+    // Rayleigh-Jeans form c1 T / (c2 l^4) that Planck's law tends to.
+    const long double rayleighJeans = 3.74183e-16L * 1e25L / (14390158.988046885L * std::pow(555.0L, 4));
+    EXPECT_NEAR(static_cast<double>(hot / rayleighJeans), 1, 1e-15);
+    EXPECT_EQ(infinite, HUGE_VALL);
+    EXPECT_EQ(beyondDoubles, HUGE_VALL);
+    EXPECT_EQ(coldest, 0);
+    for (std::size_t i = 0; i < zeros.size(); ++i) EXPECT_EQ(zeros[i], 0) << "case " << i;
 }
 
 // ---- the floating-point environment ----

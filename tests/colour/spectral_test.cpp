@@ -1,6 +1,7 @@
 // Spectral colours: the wavelength approximation, Planck's law and the
 // black-body colour, with the fast black-body form checked bit for bit
 // against the direct one over the window's whole temperature range.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -139,6 +140,35 @@ INSTANTIATE_TEST_SUITE_P(TooCold, BlackBodyToRGBTest,
                                            SpectralRow{"NaN", std::numeric_limits<double>::quiet_NaN(), 1, {0, 0, 0}},
                                            SpectralRow{"K1", 1, 1, {0, 0, 0}},
                                            SpectralRow{"K20", 20, 1, {0, 0, 0}}),
+                         RowName{});
+
+// The normalised sums behind the colour, to the six decimals they are known
+// to. They are sensitive to the trapezoid's end weights (0.5 at 380 and
+// 780 nm): weights of 1 move them by more than a unit of the last decimal.
+struct XYZRow {
+    const char* name;
+    double temperature;
+    TColorTriple xyz;
+};
+
+class BlackBodyToXYZTest : public ::testing::TestWithParam<XYZRow> {};
+
+TEST_P(BlackBodyToXYZTest, NormalisedSums) {
+    const XYZRow& row = GetParam();
+    const TColorTriple xyz = detail::BlackBodyToXYZ(row.temperature, DefaultGamma);
+    EXPECT_NEAR(xyz.first, row.xyz.first, 5e-7) << "X at " << row.temperature << " K";
+    EXPECT_NEAR(xyz.second, row.xyz.second, 5e-7) << "Y at " << row.temperature << " K";
+    EXPECT_NEAR(xyz.third, row.xyz.third, 5e-7) << "Z at " << row.temperature << " K";
+    // The largest sum is exactly 1, and the colour is made from these sums.
+    EXPECT_EQ(std::max({xyz.first, xyz.second, xyz.third}), 1.0);
+    EXPECT_EQ(BlackBodyToRGB(row.temperature, DefaultGamma), XYZToRGB(xyz));
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, BlackBodyToXYZTest,
+                         ::testing::Values(XYZRow{"K1000", 1000, {1, 0.527487, 0.004252}},
+                                           XYZRow{"K5000", 5000, {0.981449, 1, 0.86214}},
+                                           XYZRow{"K6500", 6500, {0.864481, 0.892429, 1}},
+                                           XYZRow{"K11000", 11000, {0.624249, 0.639518, 1}}),
                          RowName{});
 
 // The fast form against the direct one at every whole temperature of the

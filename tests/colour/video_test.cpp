@@ -55,6 +55,34 @@ INSTANTIATE_TEST_SUITE_P(
                       YPbPrRow{"Blue", {0, 0, 255}, {0.114, 0.5, -0.08131241084165479}}),
     RowName{});
 
+// B' - Y' and R' - Y' are each one weighted sum of r, g and b, added left to
+// right; B' - Y' computed as b - Y' (or R' - Y' as r - Y') differs in the last
+// bits, enough to move the window's slider by a thousandth at these colours.
+struct DifferenceRow {
+    const char* name;
+    TColorRGB nonLinear;
+    long long pb, pr;  // 1000 x Pb and 1000 x Pr, truncated as the window does
+};
+
+class ColourDifferenceOrderTest : public ::testing::TestWithParam<DifferenceRow> {};
+
+TEST_P(ColourDifferenceOrderTest, Thousandths) {
+    const DifferenceRow& row = GetParam();
+    const TColorTriple ypbpr = RGBToYPbPr(row.nonLinear);
+    const auto thousandths = [](double v) { return static_cast<long long>(1000.0L * v); };
+    EXPECT_EQ(thousandths(ypbpr.second), row.pb) << "Pb " << ypbpr.second;
+    EXPECT_EQ(thousandths(ypbpr.third), row.pr) << "Pr " << ypbpr.third;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, ColourDifferenceOrderTest,
+    ::testing::Values(DifferenceRow{"PbJustAboveATenth", {22, 22, 73}, 100, -16},  // the colour (5, 5, 25)
+                      DifferenceRow{"PbJustBelow0_3", {22, 22, 175}, 299, -48},
+                      DifferenceRow{"PbOfAFifth", {28, 28, 130}, 200, -32},
+                      DifferenceRow{"PrJustAboveMinusATenth", {15, 66, 66}, 33, -100},
+                      DifferenceRow{"PrMinus0_3", {3, 156, 156}, 101, -300}),
+    RowName{});
+
 TEST(RGBToYPbPrTest, WhiteHasNoColourDifference) {
     const TColorTriple white = RGBToYPbPr(ChannelMax);
     EXPECT_EQ(white.first, 1);
