@@ -1,0 +1,60 @@
+// colourtext: reading a colour text, short and at sizes from 1 KB to 1 MB
+// (the time per byte stays flat where reading is linear), and the formatters.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "colour/colourtext.h"
+
+namespace {
+
+void BM_ParseShort(benchmark::State& state) {
+    const char* texts[] = {"#3366cc", "cornflowerblue", "rgb(51, 102, 204)", "hsl(220 60% 50% / 0.5)",
+                           "hwb(0.6turn 20% 20%)"};
+    unsigned i = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(colourtext::ParseColour(texts[i++ % 5]));
+}
+BENCHMARK(BM_ParseShort);
+
+// Long texts of the shapes that could make a reader quadratic: white space,
+// one long number, a long hex run, a long word, and colours repeated.
+std::string LongText(int shape, std::size_t size) {
+    switch (shape) {
+    case 0: return std::string(size, ' ') + "red";
+    case 1: return "rgb(" + std::string(size, '1') + " 0 0)";
+    case 2: return "#" + std::string(size, 'a');
+    case 3: return std::string(size, 'q');
+    default: {
+        std::string s;
+        while (s.size() < size) s += "rgb(1 2 3)";
+        return s;
+    }
+    }
+}
+
+void BM_ParseLong(benchmark::State& state) {
+    const std::string text = LongText(static_cast<int>(state.range(0)), static_cast<std::size_t>(state.range(1)));
+    for (auto _ : state) benchmark::DoNotOptimize(colourtext::ParseColour(text));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(text.size()));
+}
+BENCHMARK(BM_ParseLong)
+    ->ArgNames({"shape", "bytes"})
+    ->ArgsProduct({{0, 1, 2, 3, 4}, {1 << 10, 1 << 15, 1 << 20}})
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_FormatAll(benchmark::State& state) {
+    unsigned v = 0;
+    for (auto _ : state) {
+        v = v * 2654435761u + 1;
+        const tonegrid::TColorRGB c{static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8),
+                                    static_cast<std::uint8_t>(v >> 16)};
+        benchmark::DoNotOptimize(colourtext::FormatHex(c));
+        benchmark::DoNotOptimize(colourtext::FormatRgb(c));
+        benchmark::DoNotOptimize(colourtext::FormatHsl(c));
+    }
+}
+BENCHMARK(BM_FormatAll);
+
+}  // namespace
+
+BENCHMARK_MAIN();
