@@ -112,18 +112,30 @@ void AppendRealArray(std::string& out, std::initializer_list<double> values)
 
 Description Describe(TColorRGB color)
 {
+    // RGBToNLRGB works channel by channel, so one table of its 256 results
+    // (made once by the library) gives the R'G'B' that three values share.
+    static const std::array<std::uint8_t, 256> nonLinearChannel = [] {
+        std::array<std::uint8_t, 256> table{};
+        for (int v = 0; v < 256; ++v) {
+            const auto byte = static_cast<std::uint8_t>(v);
+            table[v] = RGBToNLRGB({byte, byte, byte}).red;
+        }
+        return table;
+    }();
+    const TColorRGB nonLinear{nonLinearChannel[color.red], nonLinearChannel[color.green],
+                              nonLinearChannel[color.blue]};
     return {color,
             RGBToColor(color),
             Brightness(color),
             readouts::CMYKPositions(color),
             readouts::HSVPositions(color),
-            RGBToNLRGB(color),
-            readouts::YPbPrOf(color),
+            nonLinear,
+            readouts::YPbPrOfNonLinear(nonLinear),
             RGBToxyY(color),
             Luminance(color),
             readouts::ShownLightness(color),
             readouts::ShownLuv(color),
-            readouts::ShownLuma(color)};
+            readouts::ShownLumaOfNonLinear(nonLinear)};
 }
 
 void AppendHex(std::string& out, TColorRGB color)

@@ -36,10 +36,14 @@ inline THSVPositions HSVPositions(tonegrid::TColorRGB color)
 }
 
 // (Y', Pb, Pr) of the Y'PbPr page: built on the non-linear R'G'B' of the
-// colour, not on the colour itself.
+// colour (RGBToNLRGB), not on the colour itself.
+inline tonegrid::TColorTriple YPbPrOfNonLinear(tonegrid::TColorRGB nonLinear)
+{
+    return tonegrid::RGBToYPbPr(nonLinear);
+}
 inline tonegrid::TColorTriple YPbPrOf(tonegrid::TColorRGB color)
 {
-    return tonegrid::RGBToYPbPr(tonegrid::RGBToNLRGB(color));
+    return YPbPrOfNonLinear(tonegrid::RGBToNLRGB(color));
 }
 
 // Lightness L* cut to the shown decimals.
@@ -60,9 +64,13 @@ inline TShownLuv ShownLuv(tonegrid::TColorRGB color)
 }
 
 // Luma Y' of the non-linear R'G'B' of the colour, 0-255.
+inline long double ShownLumaOfNonLinear(tonegrid::TColorRGB nonLinear)
+{
+    return tonegrid::Luma(nonLinear);
+}
 inline long double ShownLuma(tonegrid::TColorRGB color)
 {
-    return tonegrid::Luma(tonegrid::RGBToNLRGB(color));
+    return ShownLumaOfNonLinear(tonegrid::RGBToNLRGB(color));
 }
 
 }  // namespace readouts

@@ -4,6 +4,7 @@
 // pi = 3.141592653589793, pi/2 = 1.5707963267948966, 2*pi = 6.283185307179586.
 #include "colour/tonegrid.h"
 
+#include <array>
 #include <cmath>
 
 #include "colour/detail/arithmetic.h"
@@ -17,10 +18,26 @@ PackedColor RGBToColor(TColorRGB rgb) {
            static_cast<PackedColor>(rgb.red);
 }
 
+namespace {
+
+// 0.1^digits rounded to double for every digit count, made once by the same
+// power function: the cut is called per readout, the power costs more than
+// the rest of it.
+const std::array<double, 256>& TenthPowers() {
+    static const std::array<double, 256> powers = [] {
+        std::array<double, 256> table{};
+        for (int d = 0; d < 256; ++d) table[d] = std::pow(Real{0.1}, d);
+        return table;
+    }();
+    return powers;
+}
+
+}  // namespace
+
 long double TruncateTo(std::uint8_t digits, double x) {
     Real p = 1;  // 10^digits, exact up to 10^27
     for (unsigned i = 0; i < digits; ++i) p *= 10;
-    const double f = std::pow(Real{0.1}, static_cast<int>(digits));
+    const double f = TenthPowers()[digits];
     const Real scaled = p * x;
     // Beyond 2^63 (and for inf/NaN) no integer holds the cut: x is returned.
     if (!std::isless(std::fabs(scaled), 0x1p63L)) return x;

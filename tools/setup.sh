@@ -5,12 +5,13 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config ccache
-  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb openbox xdotool xclip x11-utils imagemagick
   fonts-liberation2 fontconfig
   desktop-file-utils appstream man-db librsvg2-bin dpkg-dev file
   clang libclang-rt-14-dev
+  liblcms2-utils
 )
 
 missing=()

@@ -1,12 +1,17 @@
-// Huebench: start the application, create the main window, run the loop.
+// Huebench: read the command line, start the application, create the main
+// window (showing the command line's colour, if any), run the loop.
 #include <memory>
 #include "platform/application.h"
 #include "platform/exception.h"
+#include "ui/commandline.h"
 #include "ui/hbform.h"
 #include "ui/icon.h"
 
 int main(int argc, char** argv)
 {
+    const TCommandLine commandLine = ReadCommandLine(argc, argv);
+    if (commandLine.exitStatus) return *commandLine.exitStatus;
+
     TApplication application(argc, argv);
     application.SetTitle(QStringLiteral("Huebench"));
     application.setWindowIcon(HuebenchIcon());
@@ -15,6 +20,7 @@ int main(int argc, char** argv)
     try {
         form = std::make_unique<THBForm>();
         HBForm = form.get();
+        if (commandLine.color) HBForm->TakeColor(*commandLine.color);
         application.SetMainForm(HBForm);
         application.Run();
     } catch (const Exception& error) {

@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# The built programs as a user runs them: tonegrid's options, errors, exit
+# statuses and batch input, and huebench's options and its refusal to start
+# without a display (a message and status 1, not an abort).
+# Usage: programs_test.sh PATH-TO-TONEGRID PATH-TO-HUEBENCH
+set -uo pipefail
+tonegrid=$1
+huebench=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+# run NAME STDIN CMD...: runs CMD with STDIN as its input; sets rc, out, err.
+run() {
+  local name=$1 input=$2
+  shift 2
+  printf '%s' "$input" | "$@" >"$work/out" 2>"$work/err"
+  rc=${PIPESTATUS[1]}
+  out=$(cat "$work/out")
+  err=$(cat "$work/err")
+  echo "-- $name: status $rc"
+}
+expect_rc() { [ "$rc" = "$1" ] || fail "$2: status $rc, expected $1 (stderr: $err)"; }
+expect_out() { [ "$out" = "$1" ] || fail "$2: stdout [$out], expected [$1]"; }
+expect_err_line() {  # exactly one line on stderr, starting with the prefix
+  [ "$(wc -l <"$work/err")" = 1 ] || fail "$2: stderr is not one line: [$err]"
+  [[ "$err" == "$1"* ]] || fail "$2: stderr [$err] does not start with [$1]"
+}
+
+# ---- tonegrid
+run "tonegrid --help" "" "$tonegrid" --help
+expect_rc 0 "--help"
+[[ "$out" == "Usage: tonegrid [options] [COLOUR...]"* ]] || fail "--help: [$out]"
+
+run "tonegrid --version" "" "$tonegrid" --version
+expect_rc 0 "--version"
+[ "$(head -n1 "$work/out")" = "tonegrid (Huebench 2.0)" ] || fail "--version: [$out]"
+grep -q '^tonegrid, ver\. ' "$work/out" || fail "--version lacks the library version: [$out]"
+
+for args in "--frobnicate" "--wavelength" "--wavelength 379" "--wavelength 781" "--kelvin 999" \
+            "--kelvin 11001" "--kelvin hot" "--gamma 0"; do
+  # shellcheck disable=SC2086
+  run "tonegrid $args" "#000000" "$tonegrid" $args
+  expect_rc 2 "$args"
+  expect_err_line "tonegrid: " "$args"
+  expect_out "" "$args"
+done
+
+run "tonegrid not-a-colour" "" "$tonegrid" '#12345' red
+expect_rc 1 "a bad colour argument"
+expect_err_line "tonegrid: not a colour: #12345: " "a bad colour argument"
+grep -q '^HTML hex: *#FF0000$' "$work/out" || fail "the good argument after the bad one: [$out]"
+
+# Batch from standard input: blank lines skipped, the bad line reported, the
+# others printed in order.
+run "tonegrid --json batch" $'#ff0000\n\n   \t\nnot-a-colour\r\n  rgb(0 255 0)  \n#0000ff' "$tonegrid" --json
+expect_rc 1 "batch with a bad line"
+expect_err_line "tonegrid: not a colour: not-a-colour: " "batch with a bad line"
+[ "$(wc -l <"$work/out")" = 3 ] || fail "batch: expected 3 lines: [$out]"
+hexes=$(grep -o '"hex":"#[0-9A-F]*"' "$work/out" | tr '\n' ' ')
+[ "$hexes" = '"hex":"#FF0000" "hex":"#00FF00" "hex":"#0000FF" ' ] || fail "batch hex codes: [$hexes]"
+grep -q '^{"input":"rgb(0 255 0)",' "$work/out" || fail "batch: input not trimmed: [$out]"
+
+run "tonegrid batch all good" $'#000\nwhite\n' "$tonegrid"
+expect_rc 0 "good batch"
+[ -z "$err" ] || fail "good batch wrote to stderr: [$err]"
+
+# The spectral pages' colours (580 nm is yellow, 380 nm (76, 0, 76)).
+run "tonegrid --wavelength" "" "$tonegrid" --json --wavelength 580 --wavelength=380 --kelvin 6500
+expect_rc 0 "spectral"
+hexes=$(grep -o '"hex":"#[0-9A-F]*"' "$work/out" | head -n2 | tr '\n' ' ')
+[ "$hexes" = '"hex":"#FFFF00" "hex":"#4C004C" ' ] || fail "spectral hex codes: [$hexes]"
+[ "$(wc -l <"$work/out")" = 3 ] || fail "spectral: expected 3 lines: [$out]"
+
+# ---- huebench without a display
+nodisplay=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
+run "huebench --help" "" "${nodisplay[@]}" "$huebench" --help
+expect_rc 0 "huebench --help"
+grep -q '^Usage: .*huebench' "$work/out" || fail "huebench --help: [$out]"
+grep -q 'colour' "$work/out" || fail "huebench --help does not mention the colour argument: [$out]"
+
+run "huebench --version" "" "${nodisplay[@]}" "$huebench" --version
+expect_rc 0 "huebench --version"
+expect_out "Huebench 2.0" "huebench --version"
+
+run "huebench with no display" "" "${nodisplay[@]}" "$huebench"
+expect_rc 1 "no display"
+expect_err_line "huebench: no display" "no display"
+grep -q 'xvfb-run' "$work/err" || fail "no display: no hint how to start it: [$err]"
+
+# A display that names no server.
+unused=99
+while [ -e "/tmp/.X11-unix/X$unused" ]; do unused=$((unused + 1)); done
+run "huebench on :$unused" "" env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=":$unused" "$huebench" '#3366cc'
+expect_rc 1 "unreachable display"
+expect_err_line "huebench: cannot open the X display ':$unused'" "unreachable display"
+
+# Mistakes are usage errors, found before the display is looked at.
+for args in "not-a-colour" "--bogus" "#000 #fff"; do
+  # shellcheck disable=SC2086
+  run "huebench $args" "" "${nodisplay[@]}" "$huebench" $args
+  expect_rc 2 "huebench $args"
+  expect_err_line "huebench: " "huebench $args"
+done
+[[ "$("${nodisplay[@]}" "$huebench" 'rgb(1,2' 2>&1)" == "huebench: not a colour: rgb(1,2: "* ]] ||
+  fail "huebench: the bad colour's message"
+
+# An explicit platform is trusted: with offscreen the program starts and runs.
+run "huebench offscreen" "" env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen timeout 5 "$huebench" red
+expect_rc 124 "offscreen platform (still running when stopped)"
+
+ls "$work"/core* >/dev/null 2>&1 && fail "a core file was written"
+if [ "$failures" -ne 0 ]; then echo "$failures failure(s)" >&2; exit 1; fi
+echo "PASS"

@@ -1,0 +1,99 @@
+#include "ui/commandline.h"
+
+#include <cstdio>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QStringList>
+#include "colour/colourtext.h"
+#include "platform/display.h"
+
+namespace {
+
+constexpr char ProgramName[] = "huebench";
+
+void Say(std::FILE* stream, const QString& text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+// Qt's own window-system arguments, left for the application object; only
+// -platform matters to the display check.
+const QStringList QtValueOptions{QStringLiteral("platform"), QStringLiteral("display"),
+                                 QStringLiteral("style"), QStringLiteral("qwindowgeometry")};
+
+}  // namespace
+
+TCommandLine ReadCommandLine(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+
+    QCommandLineParser parser;
+    // -platform and the like are single-dash words, as Qt writes them.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(QStringLiteral(
+        "Huebench shows one colour in eight colour models at once.\n"
+        "Without a display, run it under a virtual X server: xvfb-run huebench"));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Displays this help."));
+    const QCommandLineOption version(QStringLiteral("version"),
+                                     QStringLiteral("Displays the version."));
+    parser.addOption(help);
+    parser.addOption(version);
+    for (const QString& name : QtValueOptions) {
+        QCommandLineOption option(name, QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    parser.addPositionalArgument(
+        QStringLiteral("colour"),
+        QStringLiteral("The colour to start with: #rgb, #rrggbb, rgb(), hsl(), hwb() or a CSS "
+                       "colour name (default black)."),
+        QStringLiteral("[colour]"));
+
+    TCommandLine line;
+    const auto usageError = [&](const QString& message) {
+        Say(stderr, QStringLiteral("%1: %2 (see %1 --help)\n").arg(QLatin1String(ProgramName), message));
+        line.exitStatus = ExitUsage;
+        return line;
+    };
+    if (!parser.parse(arguments)) {
+        QString error = parser.errorText();  // "Unknown option 'x'."
+        if (error.endsWith(QLatin1Char('.'))) error.chop(1);
+        return usageError(error);
+    }
+    if (parser.isSet(help)) {
+        // The usage line names the program as it was called, which the parser
+        // reads from an application object; a core one needs no display.
+        int count = argc;
+        const QCoreApplication core(count, argv);
+        Say(stdout, parser.helpText());
+        line.exitStatus = 0;
+        return line;
+    }
+    if (parser.isSet(version)) {
+        Say(stdout, QStringLiteral("Huebench " HUEBENCH_VERSION "\n"));
+        line.exitStatus = 0;
+        return line;
+    }
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() > 1) return usageError(QStringLiteral("one colour at most"));
+    if (!positional.isEmpty()) {
+        const QByteArray text = positional.front().toUtf8();
+        const colourtext::ParseResult result =
+            colourtext::ParseColour(std::string_view(text.constData(), text.size()));
+        if (!result)
+            return usageError(QStringLiteral("not a colour: %1: %2")
+                                  .arg(positional.front(), QString::fromStdString(result.Message())));
+        line.color = result.color;
+    }
+
+    const QString problem = DisplayProblem(parser.isSet(QStringLiteral("platform")));
+    if (!problem.isEmpty()) {
+        Say(stderr, QStringLiteral("%1: %2; to run without a screen, start it under a virtual X "
+                                   "server: xvfb-run %1\n")
+                        .arg(QLatin1String(ProgramName), problem));
+        line.exitStatus = ExitNoDisplay;
+    }
+    return line;
+}

@@ -1,0 +1,19 @@
+#pragma once
+// huebench's command line, read before the application object exists, so that
+// --help, --version and mistakes need no display.
+#include <optional>
+#include "colour/tonegrid.h"
+
+struct TCommandLine {
+    // Set when the program ends at once with this status; what there was to
+    // say has been printed (help, version, a usage error, no display).
+    std::optional<int> exitStatus;
+    // The colour to show instead of black.
+    std::optional<tonegrid::TColorRGB> color;
+};
+
+// Exit statuses beside 0.
+inline constexpr int ExitNoDisplay = 1;
+inline constexpr int ExitUsage = 2;
+
+TCommandLine ReadCommandLine(int argc, char** argv);
