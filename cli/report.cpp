@@ -133,8 +133,7 @@ Description Describe(TColorRGB color)
             readouts::YPbPrOfNonLinear(nonLinear),
             RGBToxyY(color),
             Luminance(color),
-            readouts::ShownLightness(color),
-            readouts::ShownLuv(color),
+            readouts::ShownLightnessAndLuv(color),
             readouts::ShownLumaOfNonLinear(nonLinear)};
 }
 
@@ -242,9 +241,9 @@ void AppendJson(std::string& out, std::string_view input, const Description& d)
     out.append(",\"luminance\":");
     AppendShortest(out, static_cast<double>(d.luminance));
     out.append(",\"lightness\":");
-    AppendShortest(out, static_cast<double>(d.lightness));
+    AppendShortest(out, static_cast<double>(d.lightnessLuv.lightness));
     out.append(",\"luv\":");
-    AppendRealArray(out, {static_cast<double>(d.luv.u), static_cast<double>(d.luv.v)});
+    AppendRealArray(out, {static_cast<double>(d.lightnessLuv.u), static_cast<double>(d.lightnessLuv.v)});
     out.append(",\"luma\":");
     AppendShortest(out, static_cast<double>(d.luma));
     out.append("}\n");
@@ -260,9 +259,9 @@ void AppendBlock(std::string& out, std::string_view input, const Description& d)
     AppendIntRow(out, "RGB blue:", {d.color.blue});
     AppendIntRow(out, "Brightness (Br):", {d.brightness});
     AppendRealRow(out, "Luminance (Y):", {d.luminance});
-    AppendRealRow(out, "Lightness (L*):", {d.lightness});
-    AppendRealRow(out, "CIELUV u*:", {d.luv.u});
-    AppendRealRow(out, "CIELUV v*:", {d.luv.v});
+    AppendRealRow(out, "Lightness (L*):", {d.lightnessLuv.lightness});
+    AppendRealRow(out, "CIELUV u*:", {d.lightnessLuv.u});
+    AppendRealRow(out, "CIELUV v*:", {d.lightnessLuv.v});
     AppendRealRow(out, "Luma (Y'):", {d.luma});
     AppendName(out, "HTML hex:");
     AppendHex(out, d.color);

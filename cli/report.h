@@ -21,8 +21,7 @@ struct Description {
     tonegrid::TColorTriple ypbpr;         // (Y', Pb, Pr) of the R'G'B'
     tonegrid::TColorTriple xyY;
     long double luminance;
-    long double lightness;                // cut to the shown decimals
-    readouts::TShownLuv luv;              // cut to the shown decimals
+    readouts::TShownLightnessLuv lightnessLuv;  // L*, u*, v* cut to the shown decimals
     long double luma;                     // of the R'G'B'
 };
 

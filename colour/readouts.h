@@ -63,6 +63,20 @@ inline TShownLuv ShownLuv(tonegrid::TColorRGB color)
             tonegrid::TruncateTo(ShownDecimals, luv.third)};
 }
 
+// Lightness, u* and v* cut to the shown decimals from one RGBToLuv, whose
+// L* is the library's Lightness of the colour (the same double): one cube
+// root in place of two, for callers that want all three.
+struct TShownLightnessLuv {
+    long double lightness, u, v;
+};
+inline TShownLightnessLuv ShownLightnessAndLuv(tonegrid::TColorRGB color)
+{
+    const tonegrid::TColorTriple luv = tonegrid::RGBToLuv(color);
+    return {tonegrid::TruncateTo(ShownDecimals, luv.first),
+            tonegrid::TruncateTo(ShownDecimals, luv.second),
+            tonegrid::TruncateTo(ShownDecimals, luv.third)};
+}
+
 // Luma Y' of the non-linear R'G'B' of the colour, 0-255.
 inline long double ShownLumaOfNonLinear(tonegrid::TColorRGB nonLinear)
 {

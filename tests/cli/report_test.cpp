@@ -264,3 +264,30 @@ TEST(ReportTest, JsonStringsAreEscapedAndValidUtf8)
 }
 
 }  // namespace
+
+namespace {
+
+// Describe takes shortcuts (a per-channel R'G'B' table, L* from RGBToLuv);
+// over a lattice of the RGB cube its values are bit for bit the window's calls.
+TEST(DescribeTest, EqualsTheWindowsCallsOverTheCube)
+{
+    int mismatches = 0;
+    for (int r = 0; r < 256; r += 7)
+        for (int g = 0; g < 256; g += 7)
+            for (int b = 0; b < 256; b += 5) {
+                const TColorRGB c{static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g),
+                                  static_cast<std::uint8_t>(b)};
+                const cli::Description d = cli::Describe(c);
+                const TColorTriple luv = RGBToLuv(c);
+                const bool same =
+                    d.nonLinear == RGBToNLRGB(c) && d.ypbpr == RGBToYPbPr(RGBToNLRGB(c)) &&
+                    d.luma == Luma(RGBToNLRGB(c)) && d.xyY == RGBToxyY(c) && d.luminance == Luminance(c) &&
+                    d.lightnessLuv.lightness == TruncateTo(5, Lightness(c)) &&
+                    d.lightnessLuv.u == TruncateTo(5, luv.second) && d.lightnessLuv.v == TruncateTo(5, luv.third);
+                if (!same && ++mismatches <= 5)
+                    ADD_FAILURE() << "differs for (" << r << ", " << g << ", " << b << ")";
+            }
+    EXPECT_EQ(mismatches, 0);
+}
+
+}  // namespace
