@@ -20,7 +20,7 @@ cmake --install "$build" --prefix "$stage" --strip >"$work/install.log" \
 # Every installed file, and only those.
 sizes=(16 22 24 32 48 64 128 256)
 {
-  printf '%s\n' bin/huebench \
+  printf '%s\n' bin/huebench bin/tonegrid \
     include/tonegrid/colour/tonegrid.h include/tonegrid/colour/colourtext.h \
     "$libdir/libtonegrid.a" "$libdir/libcolourtext.a" \
     "$libdir/cmake/tonegrid/tonegridConfig.cmake" \
@@ -98,6 +98,7 @@ for deb in "$app" "$dev"; do dpkg-deb -c "$deb"; done | awk '$1 !~ /^d/ { print 
 diff -u "$work/expected" "$work/packaged" || fail "packaged files differ from the expected list (-expected +packaged)"
 dpkg-deb -c "$dev" | grep '/libtonegrid.a$' >/dev/null || fail "libtonegrid.a is not in the development package"
 dpkg-deb -c "$app" | grep '/bin/huebench$' >/dev/null || fail "bin/huebench is not in the huebench package"
+dpkg-deb -c "$app" | grep '/bin/tonegrid$' >/dev/null || fail "bin/tonegrid is not in the huebench package"
 field() { dpkg-deb -f "$1" "$2"; }
 [ "$(field "$app" Package)" = huebench ] || fail "Package: $(field "$app" Package)"
 [ "$(field "$app" Version)" = 2.0 ] || fail "Version: $(field "$app" Version)"
