@@ -1,7 +1,13 @@
 #include "cli/convert.h"
 
+#include <algorithm>
+#include <deque>
+#include <future>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <utility>
+#include <vector>
 #include "cli/report.h"
 #include "colour/colourtext.h"
 
@@ -11,29 +17,16 @@ namespace cli {
 
 namespace {
 
-// The output, written in large pieces.
-class Output {
-public:
-    explicit Output(std::FILE* file) : file_(file) { buffer_.reserve(Capacity + 1024); }
-    ~Output() { Flush(); }
-    Output(const Output&) = delete;
-    Output& operator=(const Output&) = delete;
+// Standard input is read in blocks of about this size; each block of whole
+// lines is converted on a thread of its own while the next is read, and the
+// results are written in input order.
+constexpr std::size_t BlockSize = 1 << 16;
 
-    std::string& Buffer() { return buffer_; }
-    void FlushIfFull()
-    {
-        if (buffer_.size() >= Capacity) Flush();
-    }
-    void Flush()
-    {
-        if (!buffer_.empty()) std::fwrite(buffer_.data(), 1, buffer_.size(), file_);
-        buffer_.clear();
-    }
-
-private:
-    static constexpr std::size_t Capacity = 1 << 16;
-    std::FILE* file_;
-    std::string buffer_;
+// What converting some colours gave: the report text, and the error lines
+// with the place in the text before which each belongs.
+struct Converted {
+    std::string output;
+    std::vector<std::pair<std::size_t, std::string>> errors;
 };
 
 bool IsBlank(char c)
@@ -48,90 +41,111 @@ std::string_view Trimmed(std::string_view text)
     return text;
 }
 
-class Converter {
-public:
-    Converter(const Options& options, std::FILE* out, std::FILE* err)
-        : options_(options), output_(out), err_(err)
-    {
+// One colour text into `into`; blank texts are skipped.
+void ConvertText(std::string_view text, OutputFormat format, Converted& into)
+{
+    text = Trimmed(text);
+    if (text.empty()) return;
+    const colourtext::ParseResult result = colourtext::ParseColour(text);
+    if (!result) {
+        std::string line = "tonegrid: not a colour: ";
+        line.append(text).append(": ").append(result.Message()).push_back('\n');
+        into.errors.emplace_back(into.output.size(), std::move(line));
+        return;
     }
+    AppendReport(into.output, text, Describe(result.color), format);
+}
 
-    // One colour text; blank texts are skipped.
-    void Text(std::string_view text)
-    {
-        text = Trimmed(text);
-        if (text.empty()) return;
-        const colourtext::ParseResult result = colourtext::ParseColour(text);
-        if (!result) {
-            failed_ = true;
-            output_.Flush();  // what came before the error is printed before it
-            const std::string reason = result.Message();
-            std::fprintf(err_, "tonegrid: not a colour: %.*s: %s\n", static_cast<int>(text.size()),
-                         text.data(), reason.c_str());
-            return;
+void ConvertSpectral(const Source& source, const Options& options, Converted& into)
+{
+    const bool wavelength = source.kind == Source::Kind::Wavelength;
+    const TColorRGB color = wavelength ? WavelengthToRGB(source.value, options.gamma)
+                                       : BlackBodyToRGB(source.value, options.gamma);
+    const std::string input = (wavelength ? "--wavelength=" : "--kelvin=") + source.text;
+    AppendReport(into.output, input, Describe(color), options.format);
+}
+
+// Every line of `lines` (whole lines, the last one may lack its '\n').
+Converted ConvertLines(const std::string& lines, OutputFormat format)
+{
+    Converted converted;
+    converted.output.reserve(lines.size() * 48);
+    std::string_view rest = lines;
+    while (!rest.empty()) {
+        const std::size_t newline = rest.find('\n');
+        ConvertText(rest.substr(0, newline), format, converted);
+        rest.remove_prefix(newline == std::string_view::npos ? rest.size() : newline + 1);
+    }
+    return converted;
+}
+
+// Writes the reports with each error line after the reports before it.
+// Returns whether there was an error.
+bool Write(const Converted& converted, std::FILE* out, std::FILE* err)
+{
+    std::size_t written = 0;
+    for (const auto& [place, line] : converted.errors) {
+        std::fwrite(converted.output.data() + written, 1, place - written, out);
+        std::fflush(out);
+        std::fputs(line.c_str(), err);
+        written = place;
+    }
+    std::fwrite(converted.output.data() + written, 1, converted.output.size() - written, out);
+    return !converted.errors.empty();
+}
+
+// The lines of `in`, converted block by block on up to `threads` threads.
+bool ConvertStream(OutputFormat format, std::FILE* in, std::FILE* out, std::FILE* err)
+{
+    const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
+    std::deque<std::future<Converted>> running;
+    bool failed = false;
+    const auto writeOldest = [&] {
+        failed |= Write(running.front().get(), out, err);
+        running.pop_front();
+    };
+
+    std::string block;  // whole lines to convert, then the start of the next line
+    std::string carry;  // an unfinished line at the end of a read
+    std::vector<char> buffer(BlockSize);
+    std::size_t read;
+    while ((read = std::fread(buffer.data(), 1, buffer.size(), in)) > 0) {
+        const std::string_view chunk(buffer.data(), read);
+        const std::size_t lastNewline = chunk.rfind('\n');
+        if (lastNewline == std::string_view::npos) {
+            carry.append(chunk);
+            continue;
         }
-        Report(text, result.color);
+        block = std::move(carry);
+        block.append(chunk.substr(0, lastNewline + 1));
+        carry.assign(chunk.substr(lastNewline + 1));
+        running.push_back(std::async(std::launch::async, ConvertLines, std::move(block), format));
+        block = std::string();
+        if (running.size() > threads) writeOldest();
     }
-
-    void Spectral(const Source& source)
-    {
-        const bool wavelength = source.kind == Source::Kind::Wavelength;
-        const TColorRGB color = wavelength ? WavelengthToRGB(source.value, options_.gamma)
-                                           : BlackBodyToRGB(source.value, options_.gamma);
-        std::string input = wavelength ? "--wavelength=" : "--kelvin=";
-        input += source.text;
-        Report(input, color);
-    }
-
-    bool Failed() const { return failed_; }
-
-private:
-    void Report(std::string_view input, TColorRGB color)
-    {
-        AppendReport(output_.Buffer(), input, Describe(color), options_.format);
-        output_.FlushIfFull();
-    }
-
-    const Options& options_;
-    Output output_;
-    std::FILE* err_;
-    bool failed_ = false;
-};
+    while (!running.empty()) writeOldest();
+    failed |= Write(ConvertLines(carry, format), out, err);
+    return failed;
+}
 
 }  // namespace
 
 int Convert(const Options& options, std::FILE* in, std::FILE* out, std::FILE* err)
 {
-    Converter converter(options, out, err);
-    if (!options.sources.empty()) {
+    bool failed;
+    if (options.sources.empty()) {
+        failed = ConvertStream(options.format, in, out, err);
+    } else {
+        Converted converted;
         for (const Source& source : options.sources) {
             if (source.kind == Source::Kind::Text)
-                converter.Text(source.text);
+                ConvertText(source.text, options.format, converted);
             else
-                converter.Spectral(source);
+                ConvertSpectral(source, options, converted);
         }
-    } else {
-        // Lines of the input, read in large blocks; a last line may lack its '\n'.
-        std::string pending;
-        char block[1 << 16];
-        std::size_t read;
-        while ((read = std::fread(block, 1, sizeof block, in)) > 0) {
-            std::string_view chunk(block, read);
-            std::size_t newline;
-            while ((newline = chunk.find('\n')) != std::string_view::npos) {
-                if (pending.empty()) {
-                    converter.Text(chunk.substr(0, newline));
-                } else {
-                    pending.append(chunk.substr(0, newline));
-                    converter.Text(pending);
-                    pending.clear();
-                }
-                chunk.remove_prefix(newline + 1);
-            }
-            pending.append(chunk);
-        }
-        converter.Text(pending);
+        failed = Write(converted, out, err);
     }
-    return converter.Failed() ? ExitNotAColour : ExitOk;
+    return failed ? ExitNotAColour : ExitOk;
 }
 
 }  // namespace cli

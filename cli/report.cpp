@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cstring>
+#include <type_traits>
 
 using namespace tonegrid;
 
@@ -49,6 +50,63 @@ std::size_t Utf8SequenceAt(std::string_view text, std::size_t i)
     return length;
 }
 
+// "#RRGGBB" and a terminating zero.
+std::array<char, 8> HexCode(TColorRGB color)
+{
+    std::array<char, 8> code{'#'};
+    std::size_t i = 1;
+    for (const std::uint8_t channel : {color.red, color.green, color.blue}) {
+        code[i++] = HexDigits[channel >> 4];
+        code[i++] = HexDigits[channel & 0xF];
+    }
+    return code;
+}
+
+// The shortest text that reads back to the same double; zero of either sign
+// is "0". Returns the end of the text.
+char* WriteShortest(char* p, char* end, double value)
+{
+    if (value == 0) {
+        *p = '0';
+        return p + 1;
+    }
+    return std::to_chars(p, end, value).ptr;
+}
+
+// The JSON members after "input", written into one fixed buffer (they take
+// a few hundred characters at most) and appended to the output at once.
+class JsonFields {
+public:
+    void Text(std::string_view text)
+    {
+        std::memcpy(p_, text.data(), text.size());
+        p_ += text.size();
+    }
+    void Int(long long value) { p_ = std::to_chars(p_, End(), value).ptr; }
+    void Real(double value) { p_ = WriteShortest(p_, End(), value); }
+    template <typename T>
+    void Array(std::initializer_list<T> values)
+    {
+        char separator = '[';
+        for (const T value : values) {
+            *p_++ = separator;
+            if constexpr (std::is_floating_point_v<T>)
+                Real(value);
+            else
+                Int(value);
+            separator = ',';
+        }
+        *p_++ = ']';
+    }
+    std::size_t Size() const { return static_cast<std::size_t>(p_ - buffer_); }
+    const char* Data() const { return buffer_; }
+
+private:
+    char* End() { return buffer_ + sizeof buffer_; }
+    char buffer_[1024];
+    char* p_ = buffer_;
+};
+
 // Rows of the readable block, named as the window names them, values from
 // column 18 (the name column of the parameters page, one space after).
 constexpr std::size_t NameColumn = 17;
@@ -83,31 +141,6 @@ void AppendRealRow(std::string& out, std::string_view name, std::initializer_lis
     out.push_back('\n');
 }
 
-// JSON array pieces.
-void AppendIntArray(std::string& out, std::initializer_list<long long> values)
-{
-    out.push_back('[');
-    const char* separator = "";
-    for (const long long value : values) {
-        out.append(separator);
-        AppendInt(out, value);
-        separator = ",";
-    }
-    out.push_back(']');
-}
-
-void AppendRealArray(std::string& out, std::initializer_list<double> values)
-{
-    out.push_back('[');
-    const char* separator = "";
-    for (const double value : values) {
-        out.append(separator);
-        AppendShortest(out, value);
-        separator = ",";
-    }
-    out.push_back(']');
-}
-
 }  // namespace
 
 Description Describe(TColorRGB color)
@@ -139,22 +172,13 @@ Description Describe(TColorRGB color)
 
 void AppendHex(std::string& out, TColorRGB color)
 {
-    out.push_back('#');
-    for (const std::uint8_t channel : {color.red, color.green, color.blue}) {
-        out.push_back(HexDigits[channel >> 4]);
-        out.push_back(HexDigits[channel & 0xF]);
-    }
+    out.append(HexCode(color).data());
 }
 
 void AppendShortest(std::string& out, double value)
 {
-    if (value == 0) {
-        out.push_back('0');
-        return;
-    }
     char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    out.append(buffer, end);
+    out.append(buffer, WriteShortest(buffer, buffer + sizeof buffer, value));
 }
 
 void AppendRealText(std::string& out, long double value)
@@ -220,33 +244,35 @@ void AppendJson(std::string& out, std::string_view input, const Description& d)
 {
     out.append("{\"input\":");
     AppendJsonString(out, input);
-    out.append(",\"hex\":\"");
-    AppendHex(out, d.color);
-    out.append("\",\"int\":");
-    AppendInt(out, d.packed);
-    out.append(",\"rgb\":");
-    AppendIntArray(out, {d.color.red, d.color.green, d.color.blue});
-    out.append(",\"brightness\":");
-    AppendInt(out, d.brightness);
-    out.append(",\"cmyk\":");
-    AppendIntArray(out, {d.cmyk.cyan, d.cmyk.magenta, d.cmyk.yellow, d.cmyk.black});
-    out.append(",\"hsv\":");
-    AppendIntArray(out, {d.hsv.hue, d.hsv.saturation, d.hsv.value});
-    out.append(",\"rgb_nonlinear\":");
-    AppendIntArray(out, {d.nonLinear.red, d.nonLinear.green, d.nonLinear.blue});
-    out.append(",\"ypbpr\":");
-    AppendRealArray(out, {d.ypbpr.first, d.ypbpr.second, d.ypbpr.third});
-    out.append(",\"xyY\":");
-    AppendRealArray(out, {d.xyY.first, d.xyY.second, d.xyY.third});
-    out.append(",\"luminance\":");
-    AppendShortest(out, static_cast<double>(d.luminance));
-    out.append(",\"lightness\":");
-    AppendShortest(out, static_cast<double>(d.lightnessLuv.lightness));
-    out.append(",\"luv\":");
-    AppendRealArray(out, {static_cast<double>(d.lightnessLuv.u), static_cast<double>(d.lightnessLuv.v)});
-    out.append(",\"luma\":");
-    AppendShortest(out, static_cast<double>(d.luma));
-    out.append("}\n");
+    JsonFields f;
+    f.Text(",\"hex\":\"");
+    f.Text(HexCode(d.color).data());
+    f.Text("\",\"int\":");
+    f.Int(d.packed);
+    f.Text(",\"rgb\":");
+    f.Array<int>({d.color.red, d.color.green, d.color.blue});
+    f.Text(",\"brightness\":");
+    f.Int(d.brightness);
+    f.Text(",\"cmyk\":");
+    f.Array<int>({d.cmyk.cyan, d.cmyk.magenta, d.cmyk.yellow, d.cmyk.black});
+    f.Text(",\"hsv\":");
+    f.Array<int>({d.hsv.hue, d.hsv.saturation, d.hsv.value});
+    f.Text(",\"rgb_nonlinear\":");
+    f.Array<int>({d.nonLinear.red, d.nonLinear.green, d.nonLinear.blue});
+    f.Text(",\"ypbpr\":");
+    f.Array<double>({d.ypbpr.first, d.ypbpr.second, d.ypbpr.third});
+    f.Text(",\"xyY\":");
+    f.Array<double>({d.xyY.first, d.xyY.second, d.xyY.third});
+    f.Text(",\"luminance\":");
+    f.Real(static_cast<double>(d.luminance));
+    f.Text(",\"lightness\":");
+    f.Real(static_cast<double>(d.lightnessLuv.lightness));
+    f.Text(",\"luv\":");
+    f.Array<double>({static_cast<double>(d.lightnessLuv.u), static_cast<double>(d.lightnessLuv.v)});
+    f.Text(",\"luma\":");
+    f.Real(static_cast<double>(d.luma));
+    f.Text("}\n");
+    out.append(f.Data(), f.Size());
 }
 
 void AppendBlock(std::string& out, std::string_view input, const Description& d)

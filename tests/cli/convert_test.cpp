@@ -1,0 +1,106 @@
+// tonegrid's run over many lines: the input is cut into blocks converted on
+// several threads, and the reports must still come out whole, once each and
+// in input order, with the errors in order too.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+#include "cli/convert.h"
+
+namespace {
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+File TempFileWith(const std::string& text)
+{
+    File file(std::tmpfile());
+    std::fwrite(text.data(), 1, text.size(), file.get());
+    std::rewind(file.get());
+    return file;
+}
+
+std::string Contents(std::FILE* file)
+{
+    std::rewind(file);
+    std::string text;
+    char buffer[4096];
+    std::size_t read;
+    while ((read = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, read);
+    return text;
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0, end;
+    while ((end = text.find('\n', start)) != std::string::npos) {
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    EXPECT_EQ(start, text.size()) << "the output ends in the middle of a line";
+    return lines;
+}
+
+TEST(ConvertTest, ManyBlocksComeOutWholeAndInOrder)
+{
+    // 60 000 colours (far more than one block), with blank lines, CRLF ends,
+    // bad lines scattered through, one bad line longer than a block, and no
+    // line end after the last colour.
+    std::string input;
+    std::vector<std::string> expectedHex, expectedErrors;
+    char text[16];
+    for (int i = 0; i < 60000; ++i) {
+        const int v = i * 2654435761u >> 8 & 0xFFFFFF;
+        std::snprintf(text, sizeof text, "#%06x", v);
+        input += text;
+        input += i % 7 == 0 ? "\r\n" : "\n";
+        std::snprintf(text, sizeof text, "#%06X", v);
+        expectedHex.push_back(text);
+        if (i % 9000 == 4500) {
+            input += "  \n\nnot-a-colour-" + std::to_string(i) + "\n";
+            expectedErrors.push_back("tonegrid: not a colour: not-a-colour-" + std::to_string(i) + ": ");
+        }
+        if (i == 30000) {
+            input += std::string(200000, 'x') + "\n";
+            expectedErrors.push_back("tonegrid: not a colour: " + std::string(200000, 'x') + ": ");
+        }
+    }
+    input += "white";
+    expectedHex.push_back("#FFFFFF");
+
+    cli::Options options;
+    options.format = cli::OutputFormat::Json;
+    const File in = TempFileWith(input);
+    const File out(std::tmpfile()), err(std::tmpfile());
+    EXPECT_EQ(cli::Convert(options, in.get(), out.get(), err.get()), cli::ExitNotAColour);
+
+    const std::vector<std::string> lines = Lines(Contents(out.get()));
+    ASSERT_EQ(lines.size(), expectedHex.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::size_t at = lines[i].find("\"hex\":\"");
+        ASSERT_NE(at, std::string::npos) << lines[i];
+        ASSERT_EQ(lines[i].substr(at + 7, 7), expectedHex[i]) << "line " << i;
+    }
+    const std::vector<std::string> errors = Lines(Contents(err.get()));
+    ASSERT_EQ(errors.size(), expectedErrors.size());
+    for (std::size_t i = 0; i < errors.size(); ++i)
+        EXPECT_EQ(errors[i].substr(0, expectedErrors[i].size()), expectedErrors[i]) << "error " << i;
+}
+
+TEST(ConvertTest, EmptyAndBlankInputGiveNothing)
+{
+    for (const std::string input : {"", "\n", "  \t \r\n\n   "}) {
+        const File in = TempFileWith(input);
+        const File out(std::tmpfile()), err(std::tmpfile());
+        EXPECT_EQ(cli::Convert(cli::Options{}, in.get(), out.get(), err.get()), cli::ExitOk);
+        EXPECT_EQ(Contents(out.get()), "");
+        EXPECT_EQ(Contents(err.get()), "");
+    }
+}
+
+}  // namespace
