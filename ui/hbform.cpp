@@ -1,6 +1,8 @@
 // The main window: its creation and closing.
 #include "ui/hbform.h"
 
+#include "ui/colourtransfer.h"
+#include "ui/copymenus.h"
 #include "ui/icon.h"
 #include "ui/layout.h"
 
@@ -50,6 +52,10 @@ THBForm::THBForm(QWidget* parent) : TForm(parent)
 
     // 6. The pictures, drawn once.
     DrawPictures();
+
+    // 7. Paste, drops, drags, Ctrl+C and the copy menus.
+    ColourTransfer = new TColourTransfer(*this);
+    CopyMenus = new TCopyMenus(*this, *ColourTransfer);
 }
 
 void THBForm::FormKeyPress(QObject* /*Sender*/, char& Key)

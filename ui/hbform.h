@@ -12,6 +12,8 @@
 #include "platform/trackbar.h"
 
 class QColorDialog;
+class TColourTransfer;
+class TCopyMenus;
 
 class THBForm : public TForm {
     Q_OBJECT
@@ -114,6 +116,11 @@ public:
 
     // The standard colour dialog, created when first opened.
     QColorDialog* ColorDialog1 = nullptr;
+
+    // Colours in and out: paste, drop, drag, Ctrl+C, and the copy menus of
+    // the labels and panels.
+    TColourTransfer* ColourTransfer = nullptr;
+    TCopyMenus* CopyMenus = nullptr;
 
 private:
     // The current colour, read from the three RGB sliders.

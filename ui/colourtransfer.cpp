@@ -1,0 +1,201 @@
+// Paste, drop, drag and copy of the current colour (see colourtransfer.h).
+#include "ui/colourtransfer.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QColor>
+#include <QDrag>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPixmap>
+#include "colour/colourtext.h"
+#include "ui/hbform.h"
+#include "ui/notice.h"
+
+using tonegrid::TColorRGB;
+
+namespace {
+
+// How much of a refused text the notice repeats.
+constexpr int ShownTextLength = 40;
+// The notice sits at the bottom of the display pages, inside their frame.
+constexpr int NoticeInset = 4;
+// Side of the square that follows the pointer during a drag.
+constexpr int DragSwatchSize = 24;
+
+QString HexText(TColorRGB colour)
+{
+    return QString::fromStdString(colourtext::FormatHex(colour));
+}
+
+std::optional<TColorRGB> MimeColour(const QMimeData& data)
+{
+    if (!data.hasColor()) return std::nullopt;
+    const QColor colour = qvariant_cast<QColor>(data.colorData()).toRgb();
+    if (!colour.isValid()) return std::nullopt;
+    return TColorRGB{static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),
+                     static_cast<std::uint8_t>(colour.blue())};
+}
+
+}  // namespace
+
+TColourReading ReadColour(const QMimeData& data)
+{
+    if (const std::optional<TColorRGB> colour = MimeColour(data)) return {colour, {}};
+    const QString text = data.hasText() ? data.text() : QString();
+    const colourtext::ParseResult result = colourtext::ParseColour(text.toStdString());
+    if (result) return {result.color, {}};
+    return {std::nullopt, NotAColourMessage(text, QString::fromStdString(result.Message()))};
+}
+
+bool MayCarryColour(const QMimeData& data)
+{
+    return data.hasColor() || data.hasText();
+}
+
+QMimeData* ColourMimeData(TColorRGB colour)
+{
+    auto* data = new QMimeData;
+    data->setColorData(QColor(colour.red, colour.green, colour.blue));
+    data->setText(HexText(colour));
+    return data;
+}
+
+QString NotAColourMessage(const QString& text, const QString& reason)
+{
+    QString shown = text.trimmed();
+    if (shown.size() > ShownTextLength) {
+        int cut = ShownTextLength;
+        if (shown.at(cut - 1).isHighSurrogate()) --cut;   // never half a character
+        shown = shown.left(cut) + QChar(0x2026);
+    }
+    // Line ends and tabs of a pasted text would break the one-line quote.
+    for (QChar& c : shown)
+        if (c.category() == QChar::Other_Control) c = QLatin1Char(' ');
+    return QStringLiteral("Not a colour: \"%1\" (%2)").arg(shown, reason);
+}
+
+TColorRGB PanelColour(const TPanel& panel)
+{
+    const std::uint32_t packed = ColorToRGB(panel.Color());
+    return {static_cast<std::uint8_t>(packed & 0xFF), static_cast<std::uint8_t>(packed >> 8 & 0xFF),
+            static_cast<std::uint8_t>(packed >> 16 & 0xFF)};
+}
+
+void CopyText(const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
+}
+
+TColourTransfer::TColourTransfer(THBForm& form) : QObject(&form), form_(form)
+{
+    setObjectName(QStringLiteral("ColourTransfer"));
+
+    paste_ = new QAction(QStringLiteral("Paste"), &form);
+    paste_->setObjectName(QStringLiteral("PasteAction"));
+    paste_->setShortcuts(QKeySequence::Paste);
+    copy_ = new QAction(QStringLiteral("Copy as hex"), &form);
+    copy_->setObjectName(QStringLiteral("CopyAction"));
+    copy_->setShortcuts(QKeySequence::Copy);
+    for (QAction* action : {paste_, copy_}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        action->setShortcutVisibleInContextMenu(true);
+        form.addAction(action);
+    }
+    connect(paste_, &QAction::triggered, this, &TColourTransfer::Paste);
+    connect(copy_, &QAction::triggered, this, [&form] { form.Button5Click(&form); });
+
+    QRect area = form.Notebook2->geometry();
+    area.adjust(NoticeInset, NoticeInset, -NoticeInset, -NoticeInset);
+    notice_ = new TNotice(form.ClientArea(), area);
+
+    // Controls that take no drops pass them on to the window.
+    form.setAcceptDrops(true);
+    form.installEventFilter(this);
+    form.Panel1->installEventFilter(this);
+}
+
+bool TColourTransfer::Take(const QMimeData* data)
+{
+    const TColourReading reading = data ? ReadColour(*data) : ReadColour(QMimeData());
+    if (!reading.colour) {
+        notice_->Show(reading.refusal);
+        return false;
+    }
+    form_.TakeColor(*reading.colour);
+    return true;
+}
+
+void TColourTransfer::Paste()
+{
+    Take(QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard));
+}
+
+bool TColourTransfer::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &form_) return DropEvent(event);
+    if (watched == form_.Panel1) return PanelMouseEvent(event);
+    return false;
+}
+
+bool TColourTransfer::DropEvent(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto* drag = static_cast<QDragMoveEvent*>(event);
+        if (drag->mimeData() && MayCarryColour(*drag->mimeData())) {
+            drag->setDropAction(Qt::CopyAction);
+            drag->accept();
+        } else {
+            drag->ignore();
+        }
+        return true;
+    }
+    case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        drop->setDropAction(Qt::CopyAction);
+        drop->accept();
+        Take(drop->mimeData());
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+// A left press on Panel1 that moves past the drag distance starts a drag of
+// the colour. The press and release still go on to the window.
+bool TColourTransfer::PanelMouseEvent(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        const auto* press = static_cast<QMouseEvent*>(event);
+        if (press->button() == Qt::LeftButton) pressedAt_ = press->position().toPoint();
+        return false;
+    }
+    case QEvent::MouseButtonRelease:
+        pressedAt_.reset();
+        return false;
+    case QEvent::MouseMove: {
+        const auto* move = static_cast<QMouseEvent*>(event);
+        if (!pressedAt_ || !(move->buttons() & Qt::LeftButton)) return false;
+        if ((move->position().toPoint() - *pressedAt_).manhattanLength() < QApplication::startDragDistance())
+            return false;
+        pressedAt_.reset();
+        const TColorRGB colour = PanelColour(*form_.Panel1);
+        QPixmap swatch(DragSwatchSize, DragSwatchSize);
+        swatch.fill(QColor(colour.red, colour.green, colour.blue));
+        auto* drag = new QDrag(form_.Panel1);
+        drag->setMimeData(ColourMimeData(colour));
+        drag->setPixmap(swatch);
+        drag->exec(Qt::CopyAction);
+        return true;
+    }
+    default:
+        return false;
+    }
+}

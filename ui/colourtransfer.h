@@ -1,0 +1,73 @@
+#pragma once
+// Colours in and out of the window through the desktop: paste (Ctrl+V,
+// Shift+Insert), drops anywhere on the window, drags from the big colour
+// panel, and Ctrl+C for the hex code. A colour that comes in reaches the
+// window exactly as a colour chosen in the colour dialog does
+// (THBForm::TakeColor); a text that is no colour changes nothing and shows a
+// notice for a few seconds.
+#include <optional>
+#include <QObject>
+#include <QPoint>
+#include <QString>
+#include "colour/tonegrid.h"
+
+class QAction;
+class QMimeData;
+class THBForm;
+class TNotice;
+class TPanel;
+
+// What a payload (the clipboard, a drop) brings: a colour, or the message
+// that says why it brings none.
+struct TColourReading {
+    std::optional<tonegrid::TColorRGB> colour;
+    QString refusal;
+};
+
+// The colour MIME type (application/x-color) first, then the text read as
+// CSS colour text; a payload without either reads as an empty text.
+TColourReading ReadColour(const QMimeData& data);
+// Whether a payload may bring a colour: it has the colour MIME type or text.
+bool MayCarryColour(const QMimeData& data);
+// The payload a colour goes out as: the colour MIME type and "#RRGGBB".
+QMimeData* ColourMimeData(tonegrid::TColorRGB colour);
+// "Not a colour: "<text>" (<reason>)", the text trimmed and cut short.
+QString NotAColourMessage(const QString& text, const QString& reason);
+// The colour a panel shows.
+tonegrid::TColorRGB PanelColour(const TPanel& panel);
+// Puts a text on the clipboard, replacing what it held (as Button5 does).
+void CopyText(const QString& text);
+
+class TColourTransfer : public QObject {
+    Q_OBJECT
+public:
+    // Adds the paste and copy shortcuts to `form`, takes drops on it and
+    // offers drags from its Panel1. The form owns the object.
+    explicit TColourTransfer(THBForm& form);
+
+    // Ctrl+V and Shift+Insert (the platform's paste keys), window-wide.
+    QAction* PasteAction() const { return paste_; }
+    // Ctrl+C (the platform's copy keys), window-wide: the hex code, as Button5.
+    QAction* CopyAction() const { return copy_; }
+    TNotice* Notice() const { return notice_; }
+
+    // Takes the colour a payload brings; without one, shows why and returns
+    // false. A null payload reads as an empty one.
+    bool Take(const QMimeData* data);
+    // Takes the colour on the clipboard.
+    void Paste();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool DropEvent(QEvent* event);
+    bool PanelMouseEvent(QEvent* event);
+
+    THBForm& form_;
+    QAction* paste_ = nullptr;
+    QAction* copy_ = nullptr;
+    TNotice* notice_ = nullptr;
+    // A left press on Panel1 that may become a drag.
+    std::optional<QPoint> pressedAt_;
+};

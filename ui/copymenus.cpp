@@ -1,0 +1,133 @@
+// The copy menus of the value labels, readouts and colour panels.
+#include "ui/copymenus.h"
+
+#include <algorithm>
+#include <string>
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QStringList>
+#include "colour/colourtext.h"
+#include "ui/colourtransfer.h"
+#include "ui/hbform.h"
+
+namespace {
+
+using LabelSlot = TLabel* THBForm::*;
+using PanelSlot = TPanel* THBForm::*;
+
+// The value labels of the model pages, page by page.
+constexpr LabelSlot ModelValueLabels[] = {
+    &THBForm::Label4,  &THBForm::Label5,  &THBForm::Label6,  &THBForm::Label10,   // RGB
+    &THBForm::Label12, &THBForm::Label13, &THBForm::Label16, &THBForm::Label17,   // CMY(K)
+    &THBForm::Label22, &THBForm::Label23, &THBForm::Label26,                      // HSV
+    &THBForm::Label51, &THBForm::Label52, &THBForm::Label53, &THBForm::Label73,   // R'G'B'
+    &THBForm::Label45, &THBForm::Label46, &THBForm::Label47,                      // Y'PbPr
+    &THBForm::Label39, &THBForm::Label40, &THBForm::Label41,                      // xyY
+    &THBForm::Label64, &THBForm::Label76,                                         // spectral
+};
+
+// The rows of the "Parameters" page, top to bottom: name label, readout.
+struct ParameterRow {
+    LabelSlot name;
+    LabelSlot value;
+};
+constexpr ParameterRow ParameterRows[] = {
+    {&THBForm::Label54, &THBForm::Label27}, {&THBForm::Label55, &THBForm::Label28},
+    {&THBForm::Label56, &THBForm::Label29}, {&THBForm::Label57, &THBForm::Label30},
+    {&THBForm::Label58, &THBForm::Label31}, {&THBForm::Label59, &THBForm::Label32},
+    {&THBForm::Label60, &THBForm::Label33}, {&THBForm::Label61, &THBForm::Label34},
+    {&THBForm::Label62, &THBForm::Label35}, {&THBForm::Label7, &THBForm::Label8},
+    {&THBForm::Label20, &THBForm::Label19},
+};
+
+constexpr PanelSlot Panels[] = {&THBForm::Panel1, &THBForm::Panel2, &THBForm::Panel3, &THBForm::Panel4,
+                                &THBForm::Panel5, &THBForm::Panel6, &THBForm::Panel7};
+
+// The texts a panel's colour is copied as.
+struct PanelFormat {
+    const char* item;
+    std::string (*format)(tonegrid::TColorRGB);
+};
+constexpr PanelFormat PanelFormats[] = {
+    {"Copy as hex", colourtext::FormatHex},
+    {"Copy as rgb()", colourtext::FormatRgb},
+    {"Copy as hsl()", colourtext::FormatHsl},
+};
+
+bool IsParameterValue(const THBForm& form, const QWidget* control)
+{
+    return std::any_of(std::begin(ParameterRows), std::end(ParameterRows),
+                       [&](const ParameterRow& row) { return form.*row.value == control; });
+}
+
+TPanel* AsPanel(const THBForm& form, QWidget* control)
+{
+    for (const PanelSlot panel : Panels)
+        if (form.*panel == control) return form.*panel;
+    return nullptr;
+}
+
+bool IsModelValue(const THBForm& form, const QWidget* control)
+{
+    return std::any_of(std::begin(ModelValueLabels), std::end(ModelValueLabels),
+                       [&](LabelSlot label) { return form.*label == control; });
+}
+
+}  // namespace
+
+QString ParameterTable(const THBForm& form)
+{
+    QStringList lines;
+    for (const ParameterRow& row : ParameterRows)
+        lines << (form.*row.name)->Caption() + QLatin1Char('\t') + (form.*row.value)->Caption();
+    return lines.join(QLatin1Char('\n'));
+}
+
+TCopyMenus::TCopyMenus(THBForm& form, TColourTransfer& transfer)
+    : QObject(&form), form_(form), transfer_(transfer)
+{
+    setObjectName(QStringLiteral("CopyMenus"));
+    for (const LabelSlot label : ModelValueLabels) (form.*label)->installEventFilter(this);
+    for (const ParameterRow& row : ParameterRows) (form.*row.value)->installEventFilter(this);
+    for (const PanelSlot panel : Panels) (form.*panel)->installEventFilter(this);
+}
+
+bool TCopyMenus::Fill(QMenu& menu, QWidget* control) const
+{
+    if (TPanel* panel = AsPanel(form_, control)) {
+        for (const PanelFormat& format : PanelFormats) {
+            // Panel1 shows the current colour: its hex item is the window's
+            // Ctrl+C, which copies the same text.
+            if (panel == form_.Panel1 && format.format == colourtext::FormatHex) {
+                menu.addAction(transfer_.CopyAction());
+                continue;
+            }
+            menu.addAction(QString::fromLatin1(format.item), &menu, [panel, format] {
+                CopyText(QString::fromStdString(format.format(PanelColour(*panel))));
+            });
+        }
+    } else if (IsModelValue(form_, control) || IsParameterValue(form_, control)) {
+        auto* label = static_cast<TLabel*>(control);
+        menu.addAction(QStringLiteral("Copy"), &menu, [label] { CopyText(label->Caption()); });
+        if (IsParameterValue(form_, control)) {
+            menu.addAction(QStringLiteral("Copy all values"), &menu,
+                           [this] { CopyText(ParameterTable(form_)); });
+        }
+    } else {
+        return false;
+    }
+    menu.addSeparator();
+    menu.addAction(transfer_.PasteAction());
+    return true;
+}
+
+bool TCopyMenus::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::ContextMenu || !watched->isWidgetType()) return false;
+    QMenu menu(&form_);
+    menu.setObjectName(QStringLiteral("CopyMenu"));
+    if (!Fill(menu, static_cast<QWidget*>(watched))) return false;
+    menu.exec(static_cast<QContextMenuEvent*>(event)->globalPos());
+    return true;
+}
