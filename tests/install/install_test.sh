@@ -50,6 +50,12 @@ appstreamcli validate --no-net "$stage/share/metainfo/$id.metainfo.xml" \
 # entry and the icon are found beside the metainfo.
 appstreamcli validate-tree --no-net "$stage" || fail "appstreamcli validate-tree"
 
+# The entry starts an installed program and names the installed icon.
+entry=$stage/share/applications/$id.desktop
+exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
+[ -x "$stage/bin/$exec_name" ] || fail "Exec=$exec_name is not an installed program"
+[ "$(sed -n 's/^Icon=//p' "$entry")" = huebench ] || fail "the entry's Icon is not huebench"
+
 echo "== icons"
 [ "$(head -c 5 "$stage/share/icons/hicolor/scalable/apps/huebench.svg")" = "<?xml" ] || fail "the scalable icon is not an SVG file"
 for n in "${sizes[@]}"; do
