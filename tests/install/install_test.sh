@@ -55,6 +55,12 @@ entry=$stage/share/applications/$id.desktop
 exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
 [ -x "$stage/bin/$exec_name" ] || fail "Exec=$exec_name is not an installed program"
 [ "$(sed -n 's/^Icon=//p' "$entry")" = huebench ] || fail "the entry's Icon is not huebench"
+# Every program the metainfo says the package provides is installed.
+provided=$(sed -n 's|^ *<binary>\(.*\)</binary>$|\1|p' "$stage/share/metainfo/$id.metainfo.xml")
+[ "$(echo $provided)" = "huebench tonegrid" ] || fail "the metainfo provides '$(echo $provided)'"
+for program in $provided; do
+  [ -x "$stage/bin/$program" ] || fail "the metainfo provides $program, which is not installed"
+done
 
 echo "== icons"
 [ "$(head -c 5 "$stage/share/icons/hicolor/scalable/apps/huebench.svg")" = "<?xml" ] || fail "the scalable icon is not an SVG file"
