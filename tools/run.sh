@@ -2,7 +2,8 @@
 # Builds Huebench and starts it. With a display it simply runs the program.
 # Without one it starts the program on a virtual X server with a window
 # manager, saves a screenshot of the window, closes it with Esc, says where the
-# screenshot is, and ends.
+# screenshot is, and ends. Arguments go to the program (a colour to start with,
+# e.g. tools/run.sh '#3366cc').
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh
@@ -12,12 +13,12 @@ cmake --build build/release -j "$(nproc)" --target huebench
 app=$PWD/build/release/huebench
 
 if [ -n "${DISPLAY:-}" ]; then
-  exec "$app"
+  exec "$app" "$@"
 fi
 
 shot=${HUEBENCH_SCREENSHOT:-$PWD/build/huebench-screenshot.png}
 source tools/xsession.sh
-start_app "$app"
+start_app "$app" "$@"
 win=$(wait_window '^Huebench 2 / Color coordinates$') || true
 [ -n "$win" ] || { cat "$APP_LOG" >&2; fail "Huebench's window did not appear"; }
 wait_shown "$win"
