@@ -39,7 +39,12 @@ sizes=(16 22 24 32 48 64 128 256)
 diff -u "$work/expected" "$work/installed" || fail "installed files differ from the expected list (-expected +installed)"
 echo "$(wc -l <"$work/installed") files as expected"
 
-file -b "$stage/bin/huebench" | grep ', stripped' >/dev/null || fail "bin/huebench is not stripped: $(file -b "$stage/bin/huebench")"
+for program in huebench tonegrid; do
+  file -b "$stage/bin/$program" | grep ', stripped' >/dev/null || fail "bin/$program is not stripped: $(file -b "$stage/bin/$program")"
+done
+# The stripped programs still run (--version needs no display).
+[ "$(env -u DISPLAY -u WAYLAND_DISPLAY "$stage/bin/huebench" --version)" = "Huebench 2.0" ] || fail "installed huebench --version"
+"$stage/bin/tonegrid" --version | grep -Fx 'tonegrid (Huebench 2.0)' >/dev/null || fail "installed tonegrid --version"
 
 echo "== desktop entry and metainfo"
 desktop-file-validate "$stage/share/applications/$id.desktop" >"$work/dfv.log" 2>&1 || true
@@ -128,5 +133,7 @@ for lib in libc6 libstdc++6 libqt6widgets6 libqt6gui6 libqt6core6; do
 done
 [ "$(field "$app" Recommends)" = fonts-liberation2 ] || fail "Recommends: $(field "$app" Recommends)"
 dpkg-deb -x "$app" "$work/unpacked"
-file -b "$work/unpacked/usr/bin/huebench" | grep ', stripped' >/dev/null || fail "the packaged huebench is not stripped"
+for program in huebench tonegrid; do
+  file -b "$work/unpacked/usr/bin/$program" | grep ', stripped' >/dev/null || fail "the packaged $program is not stripped"
+done
 echo "PASS"
