@@ -76,7 +76,11 @@ TMarsCaptionSystemButton* TMarsCaption::FindButtonAt(QPoint p) const
 
 bool TMarsCaption::NonClientMouse(TMessage& m)
 {
-    if (m.WParam != HTCAPTION) return false;
+    if (m.WParam != HTCAPTION) {
+        // A right release anywhere ends a pending right click.
+        if (m.Msg == WM_NCRBUTTONUP) rightClickPending_ = false;
+        return false;
+    }
     if (m.Msg == WM_NCLBUTTONDOWN || m.Msg == WM_NCRBUTTONDOWN || m.Msg == WM_NCMBUTTONDOWN) form_->BringToFront();
     const TRect w = form_->WindowRect();
     const QPoint p = ParamToPoint(m.LParam) - QPoint(w.Left, w.Top);

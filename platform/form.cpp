@@ -1,5 +1,6 @@
 #include "platform/form.h"
 
+#include <algorithm>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -125,10 +126,12 @@ void TForm::showEvent(QShowEvent* event)
     if (position_ == poScreenCenter && !centred_) {
         centred_ = true;
         if (QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen()) {
+            // Centred, but a window larger than the screen keeps its
+            // top-left corner (its icon and menu) on the screen.
             const QRect area = s->availableGeometry();
             const QSize outer = frameGeometry().size();
-            move(area.x() + (area.width() - outer.width()) / 2,
-                 area.y() + (area.height() - outer.height()) / 2);
+            move(std::max(area.x(), area.x() + (area.width() - outer.width()) / 2),
+                 std::max(area.y(), area.y() + (area.height() - outer.height()) / 2));
         }
     }
     QWidget::showEvent(event);

@@ -429,6 +429,14 @@ void TForm::DispatchMouse(QMouseEvent* e, unsigned clientBase, unsigned ncBase)
     }
     const std::intptr_t hit = NonClientHitTest(p);
     if (!ownFrame_ || hit == HTCLIENT || hit == HTNOWHERE) {
+        // A press the form took on its frame may end over the client area or
+        // off the window: the release still reaches the window, as a client
+        // message, so that whoever waits for it hears of it.
+        if (ownFrame_ && clientBase == WM_LBUTTONUP) {
+            TMessage m{clientBase + offset, 0, PointToParam(p - ClientOrigin()), 0, {}};
+            TMessageEvent event(m);
+            QCoreApplication::sendEvent(this, &event);
+        }
         e->ignore();
         return;
     }

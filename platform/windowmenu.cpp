@@ -1,7 +1,9 @@
 #include "platform/windowmenu.h"
+#include <algorithm>
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QScreen>
 #include <QMouseEvent>
 #include <QPointer>
 #include "platform/form.h"
@@ -64,6 +66,8 @@ bool TWindowMenu::ItemEnabled(std::intptr_t command) const
 std::intptr_t TWindowMenu::Track(QPoint at, const TRect& exclude, std::optional<TOutsidePress>* outside)
 {
     if (open_) return 0;
+    StopAwaitingRelease();
+    heldRelease_.reset();
     chosen_ = 0;
     outside_.reset();
     lastPosition_ = at;
@@ -72,15 +76,49 @@ std::intptr_t TWindowMenu::Track(QPoint at, const TRect& exclude, std::optional<
         bool& flag;
         ~TOpen() { flag = false; }
     } closeGuard{open_};
-    // Keep the menu off the excluded strip where the screen allows: the menu
-    // opens at `at`, which callers place just outside it.
-    Q_UNUSED(exclude);
+    QPoint where = at;
+    if (QScreen* screen = QGuiApplication::screenAt(at) ? QGuiApplication::screenAt(at) : QGuiApplication::primaryScreen())
+        where = MenuPosition(at, menu_->sizeHint(), exclude, screen->availableGeometry());
     if (OnShown) {
         QMetaObject::invokeMethod(this, [this] { if (open_ && OnShown) OnShown(*this); }, Qt::QueuedConnection);
     }
-    menu_->exec(at);
+    menu_->exec(where);
     if (outside) *outside = outside_;
     return chosen_;
+}
+
+QPoint TWindowMenu::MenuPosition(QPoint at, QSize size, const TRect& exclude, const QRect& screen)
+{
+    int x = at.x(), y = at.y();
+    const int right = screen.x() + screen.width(), bottom = screen.y() + screen.height();
+    if (y + size.height() > bottom) y = (exclude.IsEmpty() ? at.y() : exclude.Top) - size.height();
+    if (x + size.width() > right) x = right - size.width();
+    return {std::max(x, screen.x()), std::max(y, screen.y())};
+}
+
+void TWindowMenu::RouteRelease(std::function<void(Qt::MouseButton, QPoint)> route)
+{
+    if (heldRelease_) {
+        const TOutsidePress release = *heldRelease_;
+        heldRelease_.reset();
+        if (route) route(release.Button, release.ScreenPoint);
+        return;
+    }
+    if (awaitedRelease_ != Qt::NoButton) route_ = std::move(route);
+}
+
+void TWindowMenu::AwaitRelease(Qt::MouseButton button)
+{
+    StopAwaitingRelease();
+    awaitedRelease_ = button;
+    qApp->installEventFilter(this);
+}
+
+void TWindowMenu::StopAwaitingRelease()
+{
+    if (awaitedRelease_ != Qt::NoButton && qApp) qApp->removeEventFilter(this);
+    awaitedRelease_ = Qt::NoButton;
+    route_ = nullptr;
 }
 
 void TWindowMenu::Choose(std::intptr_t command)
@@ -98,14 +136,33 @@ void TWindowMenu::Dismiss()
 
 bool TWindowMenu::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == menu_.get() && event->type() == QEvent::MouseButtonPress) {
+    const QEvent::Type type = event->type();
+    // A second press that comes quickly arrives as a double-click: it closes
+    // the menu all the same.
+    if (watched == menu_.get() && menu_->isVisible()
+        && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         const QPoint global = mouse->globalPosition().toPoint();
         if (!menu_->geometry().contains(global)) {
             // The press closes the menu and is handed to the caller instead
-            // of reaching a window now.
+            // of reaching a window now; so is its release, which would
+            // otherwise go to the closed menu.
             outside_ = TOutsidePress{mouse->button(), global};
+            AwaitRelease(mouse->button());
             menu_->hide();
+            return true;
+        }
+    }
+    // The awaited release, caught on its way into the first window it
+    // reaches, before any widget sees it.
+    if (type == QEvent::MouseButtonRelease && awaitedRelease_ != Qt::NoButton && watched->isWindowType()) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == awaitedRelease_) {
+            const TOutsidePress release{mouse->button(), mouse->globalPosition().toPoint()};
+            auto route = std::move(route_);
+            StopAwaitingRelease();
+            if (route) route(release.Button, release.ScreenPoint);
+            else heldRelease_ = release;
             return true;
         }
     }
@@ -166,4 +223,13 @@ void TrackPopupMenu(TWindowMenu& menu, QPoint at, const TRect& exclude, TForm& o
                          : outside->Button == Qt::MiddleButton ? WM_NCMBUTTONDOWN
                                                                : WM_NCLBUTTONDOWN;
     owner.PostMessage({msg, hit, PointToParam(outside->ScreenPoint), 0, {}});
+    // The release follows as the one the form would have had from the
+    // window system at that point.
+    menu.RouteRelease([guard](Qt::MouseButton button, QPoint global) {
+        if (!guard) return;
+        QCoreApplication::postEvent(guard.data(), new QMouseEvent(QEvent::MouseButtonRelease,
+                                                                  QPointF(guard->mapFromGlobal(global)),
+                                                                  QPointF(global), button, Qt::NoButton,
+                                                                  Qt::NoModifier));
+    });
 }

@@ -3,8 +3,10 @@
 // Close, each enabled or grayed, one default item shown in bold. Tracking it
 // is modal; the chosen item's command is handed back to the caller, who
 // posts it to the form as a menu command (WM_COMMAND). A press outside the
-// open menu closes it and is reported, so that the window under it can get
-// that press as a queued message afterwards.
+// open menu (a double-click's second press included) closes it and is
+// reported, so that the window under it can get that press as a queued
+// message afterwards; the release that ends that press is held back and
+// handed to whoever asks for it (RouteRelease), so that it follows the press.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -46,6 +48,14 @@ public:
     // `exclude` where the screen allows, and returns when it closes: the
     // chosen command, or 0. `outside` receives a press that closed it.
     std::intptr_t Track(QPoint at, const TRect& exclude, std::optional<TOutsidePress>* outside = nullptr);
+    // Where a menu of `size` opens when asked for at `at` on a screen whose
+    // available area is `screen`: below `at` when it fits, else above the
+    // excluded rectangle (or, without one, above `at`); never off the area.
+    static QPoint MenuPosition(QPoint at, QSize size, const TRect& exclude, const QRect& screen);
+    // The release of the press that closed the latest menu from outside goes
+    // to `route` (screen point) instead of a window: at once if it has come
+    // already, else when it comes. Without a route it is dropped.
+    void RouteRelease(std::function<void(Qt::MouseButton, QPoint)> route);
     // Where the latest Track asked for the menu (screen coordinates).
     QPoint LastPosition() const { return lastPosition_; }
 
@@ -68,6 +78,12 @@ private:
     bool open_ = false;
     QPoint lastPosition_;
     std::optional<TOutsidePress> outside_;
+    // The release awaited after an outside press, and where it goes.
+    Qt::MouseButton awaitedRelease_ = Qt::NoButton;
+    std::optional<TOutsidePress> heldRelease_;
+    std::function<void(Qt::MouseButton, QPoint)> route_;
+    void AwaitRelease(Qt::MouseButton button);
+    void StopAwaitingRelease();
 };
 
 // A mouse hook: an application event filter that reports every mouse
@@ -90,5 +106,6 @@ TWindowMenu& GetSystemMenu(QWidget& window);
 
 // Tracks the menu for `owner` (whose mouse capture the menu takes): a chosen
 // item is posted to it as WM_COMMAND, and a press outside the menu on its
-// frame or title bar is posted as the non-client press it would have been.
+// frame or title bar is posted as the non-client press it would have been,
+// followed by its release as the form's own mouse release at that point.
 void TrackPopupMenu(TWindowMenu& menu, QPoint at, const TRect& exclude, TForm& owner);
