@@ -40,7 +40,6 @@ const CycleRow Cycle[] = {
     {"TrackingReleaseInside", Pushed, E::LeftRelease, true, true, Idle, true, true},
     {"TrackingReleaseOutside", Off, E::LeftRelease, true, false, Idle, true, false},
     {"TrackingOtherRelease", Pushed, E::OtherRelease, true, true, Pushed, false, false},
-    {"DoubleClickActsAsSecondPress", Idle, E::LeftPress, true, true, Pushed, true, false},
 };
 
 class PressCycleTest : public testing::TestWithParam<CycleRow> {};

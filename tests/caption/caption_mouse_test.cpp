@@ -123,6 +123,47 @@ TEST_P(ReleaseTest, CommandOnlyInsideTheHitArea)
 INSTANTIATE_TEST_SUITE_P(Table, ReleaseTest, testing::ValuesIn(Releases),
                          [](const testing::TestParamInfo<ReleaseRow>& info) { return info.param.Name; });
 
+// A double-click on a button acts as a second press: the window system
+// brings press, release, double-click, release, and each release inside
+// sends the command.
+TEST_F(CaptionMouseTest, DoubleClickOnAButtonActsAsASecondPress)
+{
+    MakeFull();
+    TMarsCaptionSystemButton* max = caption_->MaximizeButton();
+    ClickButton(max, ButtonCentre(max));
+    ASSERT_TRUE(form_->IsZoomed());
+    caption_->UpdateLayout();   // the button has moved with the window's new width
+    PutCursor(ButtonCentre(max));
+    Send(WM_NCLBUTTONDBLCLK, ButtonCentre(max));
+    EXPECT_TRUE(max->Down());
+    EXPECT_EQ(form_->CaptureControl(), max);
+    SendClient(WM_LBUTTONUP);
+    EXPECT_FALSE(form_->IsZoomed());
+    EXPECT_FALSE(max->Down());
+    EXPECT_FALSE(form_->HasCapture());
+}
+
+// A button the layout hides keeps its old rectangle but takes no click: the
+// press there is the caption's.
+TEST_F(CaptionMouseTest, HiddenButtonTakesNoClick)
+{
+    MakeFull();
+    TMarsCaptionSystemButton* max = caption_->MaximizeButton();
+    const QPoint where = ButtonCentre(max);
+    const TRect placed = max->ButtonRect();
+    form_->SetBorderStyle(bsToolWindow);   // a tool window shows the close button only
+    caption_->UpdateLayout();
+    ASSERT_FALSE(max->Visible());
+    ASSERT_EQ(max->ButtonRect(), placed);
+    ASSERT_TRUE(PtInRect(caption_->CaptionRect(), where));
+    EXPECT_EQ(caption_->FindButtonAt(where), nullptr);
+    ClickButton(max, where);
+    EXPECT_FALSE(max->Down());
+    EXPECT_FALSE(max->Tracking());
+    EXPECT_NE(form_->CaptureControl(), max);
+    EXPECT_FALSE(form_->IsZoomed());
+}
+
 TEST_F(CaptionMouseTest, MainWindowMaximiseButtonIgnoresPresses)
 {
     MakeMain();

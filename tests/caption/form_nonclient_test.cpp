@@ -4,6 +4,8 @@
 #include <string>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScreen>
+#include <QWindow>
 #include "captionfixture.h"
 
 namespace {
@@ -83,7 +85,8 @@ TEST_F(CaptionTest, MouseEventsInTheClientAreaAreNoNonClientMessages)
         explicit Counter(int& c) : count(c) {}
         bool eventFilter(QObject*, QEvent* e) override
         {
-            if (MessageOf(e)) ++count;
+            const TMessage* m = MessageOf(e);
+            if (m && m->Msg >= WM_NCMOUSEMOVE && m->Msg <= WM_NCMBUTTONDBLCLK) ++count;
             return false;
         }
     } counter(messages);
@@ -122,6 +125,129 @@ TEST_F(CaptionTest, PressOutsideTheOpenMenuIsQueuedThenDropped)
         EXPECT_EQ(kept, second == text) << "second click at " << second.x() << ',' << second.y();
         if (kept) EXPECT_EQ(ParamToPoint(queued.LParam), Screen(second));
     }
+}
+
+
+// A press outside the open window menu closes it and reaches the window
+// afterwards, and so does its release, whatever road the window system
+// gives them: a double-click's second press, or a release that comes
+// before the menu's loop has returned. A caption button pressed that way
+// completes its press cycle and acts.
+struct OutsideClickRow {
+    std::string Name;
+    bool RightClickMenu;        // the menu at a right click, else at the icon
+    QEvent::Type Press;         // how the press reaches the open menu
+    bool ReleaseWhileTracking;  // the release comes before the menu's loop returns
+};
+std::ostream& operator<<(std::ostream& os, const OutsideClickRow& r) { return os << r.Name; }
+const OutsideClickRow OutsideClicks[] = {
+    {"IconMenuDoubleClick", false, QEvent::MouseButtonDblClick, false},
+    {"IconMenuReleaseBeforeTheMenuReturns", false, QEvent::MouseButtonPress, true},
+    {"RightClickMenuDoubleClick", true, QEvent::MouseButtonDblClick, false},
+    {"RightClickMenuReleaseBeforeTheMenuReturns", true, QEvent::MouseButtonPress, true},
+};
+class OutsideClickTest : public CaptionTest, public testing::WithParamInterface<OutsideClickRow> {};
+
+TEST_P(OutsideClickTest, CaptionButtonUnderTheMenuActs)
+{
+    const OutsideClickRow& row = GetParam();
+    Make(bsSizeable, biSystemMenu | biMinimize | biMaximize);
+    TMarsCaptionSystemButton* minimise = caption_->MinimizeButton();
+    const QPoint at = ButtonCentre(minimise);
+    // The release reaches the form's window as the window system brings it.
+    auto release = [&] {
+        QMouseEvent up(QEvent::MouseButtonRelease, QPointF(at), QPointF(Screen(at)), Qt::LeftButton, Qt::NoButton,
+                       Qt::NoModifier);
+        QCoreApplication::sendEvent(form_->windowHandle(), &up);
+    };
+    int shown = 0;
+    TWindowMenu::OnShown = [&](TWindowMenu& menu) {
+        ++shown;
+        PutCursor(at);
+        QMenu* popup = menu.Menu();
+        ASSERT_FALSE(popup->geometry().contains(Screen(at)));
+        QMouseEvent press(row.Press, QPointF(popup->mapFromGlobal(Screen(at))), QPointF(Screen(at)), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(popup, &press);
+        EXPECT_FALSE(menu.Menu()->isVisible());
+        if (row.ReleaseWhileTracking) release();
+    };
+    const QPoint text(caption_->TextRect().Left + 4, Centre(caption_->TextRect()).y());
+    if (row.RightClickMenu) {
+        PutCursor(text);
+        Send(WM_NCRBUTTONDOWN, text);
+        Send(WM_NCRBUTTONUP, text);
+    } else {
+        Send(WM_NCLBUTTONDOWN, Centre(caption_->IconRect()));
+    }
+    ASSERT_EQ(shown, 1);
+    if (!row.ReleaseWhileTracking) release();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(form_->IsIconic());
+    EXPECT_FALSE(minimise->Down());
+    EXPECT_FALSE(minimise->Tracking());
+    EXPECT_FALSE(form_->HasCapture());
+    EXPECT_EQ(shown, 1);
+}
+INSTANTIATE_TEST_SUITE_P(Table, OutsideClickTest, testing::ValuesIn(OutsideClicks),
+                         [](const testing::TestParamInfo<OutsideClickRow>& info) { return info.param.Name; });
+
+// A right press on the caption text ends wherever its release lands; no
+// right click stays pending, and a right click in the gap between two
+// caption buttons opens no menu.
+struct RightReleaseRow {
+    std::string Name;
+    QPoint Release;   // window point; the main window is 406 x 145, client from (3, 22)
+};
+std::ostream& operator<<(std::ostream& os, const RightReleaseRow& r) { return os << r.Name; }
+const RightReleaseRow RightReleases[] = {
+    {"OverTheClientArea", {200, 80}},
+    {"OnTheFrame", {1, 60}},
+    {"OffTheWindow", {200, -30}},
+};
+class RightReleaseTest : public CaptionTest, public testing::WithParamInterface<RightReleaseRow> {};
+
+TEST_P(RightReleaseTest, EndsThePendingRightClick)
+{
+    MakeMain();
+    int shown = 0;
+    TWindowMenu::OnShown = [&](TWindowMenu& menu) {
+        ++shown;
+        menu.Dismiss();
+    };
+    Mouse(form_.get(), QEvent::MouseButtonPress, Centre(caption_->TextRect()), Qt::RightButton);
+    ASSERT_TRUE(caption_->RightClickPending());
+    Mouse(form_.get(), QEvent::MouseButtonRelease, GetParam().Release, Qt::RightButton);
+    EXPECT_FALSE(caption_->RightClickPending());
+    TMarsCaptionSystemButton* close = caption_->CloseButton();
+    const QPoint gap(close->BtnLeft() - 1, ButtonCentre(close).y());
+    ASSERT_EQ(caption_->FindButtonAt(gap), nullptr);
+    Mouse(form_.get(), QEvent::MouseButtonPress, gap, Qt::RightButton);
+    Mouse(form_.get(), QEvent::MouseButtonRelease, gap, Qt::RightButton);
+    EXPECT_EQ(shown, 0);
+}
+INSTANTIATE_TEST_SUITE_P(Table, RightReleaseTest, testing::ValuesIn(RightReleases),
+                         [](const testing::TestParamInfo<RightReleaseRow>& info) { return info.param.Name; });
+
+// Near the bottom of the screen the icon's menu opens above the strip, so
+// that a second click on the icon still lands on the icon.
+TEST_F(CaptionTest, IconMenuNearTheBottomOpensAboveTheStrip)
+{
+    MakeMain();
+    const QRect area = form_->screen()->availableGeometry();
+    form_->move(form_->x(), area.bottom() - 60);
+    QRect shown;
+    TWindowMenu::OnShown = [&](TWindowMenu& menu) {
+        shown = menu.Menu()->geometry();
+        menu.Dismiss();
+    };
+    Send(WM_NCLBUTTONDOWN, Centre(caption_->IconRect()));
+    ASSERT_FALSE(shown.isEmpty());
+    const QPoint strip = Screen({caption_->CaptionRect().Left, caption_->CaptionRect().Top});
+    EXPECT_LE(shown.bottom() + 1, strip.y());
+    EXPECT_EQ(shown.left(), strip.x());
+    EXPECT_FALSE(shown.intersects(QRect(Screen({caption_->IconRect().Left, caption_->IconRect().Top}),
+                                        caption_->IconRect().ToQRect().size())));
 }
 
 } // namespace

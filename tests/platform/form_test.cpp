@@ -59,6 +59,27 @@ TEST(FormTest, ScreenCentreOnFirstShow)
     EXPECT_NEAR(centre.y(), area.center().y(), 1);
 }
 
+// A window larger than the screen stays centred where it can, but its
+// top-left corner never leaves the screen's available area.
+TEST(FormTest, ScreenCentreKeepsALargeWindowsCornerOnTheScreen)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const QSize extra : {QSize(300, 0), QSize(0, 200), QSize(300, 200)}) {
+        TForm form;
+        form.SetBorderStyle(bsSingle);
+        form.SetClientSize(area.width() / 2 + extra.width(), area.height() / 2 + extra.height());
+        if (extra.width()) form.SetClientSize(area.width() + extra.width(), form.ClientHeight());
+        if (extra.height()) form.SetClientSize(form.ClientWidth(), area.height() + extra.height());
+        form.SetPosition(poScreenCenter);
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        const QRect frame = form.frameGeometry();
+        const QPoint centred = area.center() - QPoint(frame.width() / 2, frame.height() / 2);
+        EXPECT_NEAR(frame.left(), extra.width() ? area.left() : centred.x(), extra.width() ? 0 : 1);
+        EXPECT_NEAR(frame.top(), extra.height() ? area.top() : centred.y(), extra.height() ? 0 : 1);
+    }
+}
+
 TEST(FormTest, WindowStateFollowsQt)
 {
     TForm form;
