@@ -15,57 +15,38 @@ title='^Huebench 2 / Color coordinates$'
 frame=3; strip=18; bw=16; bh=14
 btop=$((frame + 2))
 
-# Waits until CONDITION (a command) holds, for up to 10 s; false if it never does.
-until_true() { within 100 "$@"; }
-# The same for up to N tenths of a second: for what must not happen, a
-# short look.
-within() {
-  local n=$1; shift
-  for _ in $(seq "$n"); do "$@" && return 0; sleep 0.1; done
-  return 1
-}
-
 # The program's visible windows other than the main one: its open menu.
 menu_window() { xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | grep -vx "$win" | head -n1; }
 menu_open() { [ -n "$(menu_window)" ]; }
 menu_closed() { ! menu_open; }
+iconic() { xprop -id "$win" WM_STATE 2>/dev/null | grep -q Iconic; }
+app_gone() { ! kill -0 "$APP_PID" 2>/dev/null; }
 # Puts the pointer at screen point X Y (`mousemove --sync` waits for a
 # motion, which never comes when the pointer is there already).
 pointer_at() { [ "$(xdotool getmouselocation | sed 's/^x:\([0-9-]*\) y:\([0-9-]*\).*/\1 \2/')" = "$1 $2" ]; }
-move_to() { xdotool mousemove "$1" "$2"; until_true pointer_at "$1" "$2" || fail "the pointer did not reach $1,$2"; }
-iconic() { xprop -id "$win" WM_STATE 2>/dev/null | grep -q Iconic; }
-app_gone() { ! kill -0 "$APP_PID" 2>/dev/null; }
+move_to() { xdotool mousemove "$1" "$2"; wait_until pointer_at "$1" "$2" || fail "the pointer did not reach $1,$2"; }
 
 start() {
   start_app "$app"
   echo "$APP_PID" >"$E2E_WORK/case.pid"
   win=$(wait_window "$title") || true
-  [ -n "$win" ] || { cat "$E2E_WORK/app.log" >&2; fail "no main window"; }
-  # The window is in place once the window manager reports it viewable with
-  # its final position twice in a row.
-  last=
-  until_true settled || fail "the main window did not settle"
+  [ -n "$win" ] || { cat "$APP_LOG" >&2; fail "no main window"; }
+  wait_shown "$win"
   window_geometry "$win"
   right=$((WW - frame))
   close_x=$((right - bw - 2)); max_x=$((close_x - 2 - bw)); min_x=$((max_x - bw))
 }
-settled() {
-  local now
-  now=$(xdotool getwindowgeometry "$win" 2>/dev/null | tr -d '\n')
-  [ -n "$now" ] && [ "$now" = "$last" ] && xwininfo -id "$win" | grep -q IsViewable && return 0
-  last=$now
-  return 1
-}
-# Ends a program that should still run, and checks that it did.
-stop() {
-  app_gone && { cat "$E2E_WORK/app.log" >&2; fail "$1: the program ended"; }
-  kill "$APP_PID"
-  wait "$APP_PID" 2>/dev/null || true
+# Ends the program through its close button; it must exit cleanly.
+close_app() {
+  app_gone && { cat "$APP_LOG" >&2; fail "$1: the program ended before its close button was clicked"; }
+  window_geometry "$win"
+  move_to $((WX + close_x + bw / 2)) $((WY + btop + bh / 2)); xdotool click 1
+  finish_app "$1"
 }
 click_icon() { move_to $((WX + frame + 9)) $((WY + frame + 9)); xdotool click 1; }
 open_icon_menu() {
   click_icon
-  until_true menu_open || fail "$1: no window menu after a click on the icon"
+  wait_until menu_open || fail "$1: no window menu after a click on the icon"
 }
 
 # ---- the cases, each with a program of its own ----
@@ -80,9 +61,7 @@ quick_second_click() {
 case_icon_double_click() {
   start
   quick_second_click
-  until_true app_gone || fail "a quick second click on the icon did not close the window"
-  wait_app
-  [ "$APP_RC" = 0 ] || fail "quick second click: exit code '$APP_RC', expected 0"
+  finish_app "a quick second click on the icon"
   echo "quick second click on the icon: closed"
 }
 
@@ -92,9 +71,9 @@ case_icon_slow_click() {
   open_icon_menu "slow second click"
   sleep 0.8   # beyond the double-click time, which is what this case is about
   click_icon
-  until_true menu_closed || fail "a slow second click on the icon left the menu open"
-  within 5 app_gone && fail "a slow second click on the icon closed the window"
-  stop "slow second click"
+  wait_until menu_closed || fail "a slow second click on the icon left the menu open"
+  wait_until -t 1 app_gone && fail "a slow second click on the icon closed the window"
+  close_app "slow second click"
   echo "slow second click on the icon: menu closed, window kept"
 }
 
@@ -106,13 +85,12 @@ minimise_with_menu() {  # icon|right
     open_icon_menu "minimise with the menu open"
   else
     move_to $((WX + 300)) $((WY + frame + 9)); xdotool click 3
-    until_true menu_open || fail "no window menu after a right click on the caption"
+    wait_until menu_open || fail "no window menu after a right click on the caption"
   fi
   move_to $((WX + min_x + bw / 2)) $((WY + btop + bh / 2)); xdotool click 1
-  until_true iconic || fail "minimise with the $1 menu open: the window was not minimised"
+  wait_until iconic || fail "minimise with the $1 menu open: the window was not minimised"
   xdotool windowactivate "$win" >/dev/null 2>&1 || xdotool windowmap "$win"
-  last=
-  until_true settled || fail "the window did not come back"
+  wait_shown "$win"
   # A drag of the strip moves the window: no button holds the mouse.
   window_geometry "$win"; ox=$WX; oy=$WY
   gx=$((WX + 300)); gy=$((WY + frame + 8))
@@ -120,8 +98,8 @@ minimise_with_menu() {  # icon|right
   for step in 1 2 3 4 5 6; do move_to $((gx + 10 * step)) $((gy + 5 * step)); done
   xdotool mouseup 1
   moved() { window_geometry "$win"; (( WX - ox >= 40 )); }
-  until_true moved || fail "after minimising with the $1 menu open, a drag did not move the window"
-  stop "minimise with the $1 menu open"
+  wait_until moved || fail "after minimising with the $1 menu open, a drag did not move the window"
+  close_app "minimise with the $1 menu open"
   echo "minimise with the $1 menu open: minimised, then dragged by ($((WX - ox)),$((WY - oy)))"
 }
 case_button_under_icon_menu() { minimise_with_menu icon; }
@@ -134,10 +112,10 @@ case_stale_right_click() {
   move_to $((WX + 300)) $((WY + frame + 9)); xdotool mousedown 3
   move_to $((WX + 300)) $((WY + frame + strip + 60))
   xdotool mouseup 3
-  within 5 menu_open && fail "a right release over the client area opened the window menu"
+  wait_until -t 1 menu_open && fail "a right release over the client area opened the window menu"
   move_to $((WX + close_x - 1)) $((WY + btop + bh / 2)); xdotool click 3
-  within 10 menu_open && fail "a right click between two caption buttons opened the window menu"
-  stop "right click in the button gap"
+  wait_until -t 1 menu_open && fail "a right click between two caption buttons opened the window menu"
+  close_app "right click in the button gap"
   echo "right click between the buttons after a right release over the client area: no menu"
 }
 
@@ -148,16 +126,15 @@ case_menu_near_bottom() {
   read -r _ screen_h < <(xdotool getdisplaygeometry)
   xdotool windowmove --sync "$win" "$WX" $((screen_h - 80)) || true
   near_bottom() { window_geometry "$win"; (( WY >= screen_h - 120 )); }
-  until_true near_bottom || fail "the window could not be moved to the bottom of the screen"
+  wait_until near_bottom || fail "the window could not be moved to the bottom of the screen"
   open_icon_menu "menu near the bottom"
   eval "$(xdotool getwindowgeometry --shell "$(menu_window)" | sed 's/^/_m_/')"
   echo "window top $WY, menu ${_m_WIDTH}x${_m_HEIGHT} at ${_m_X},${_m_Y}"
   (( _m_Y + _m_HEIGHT <= WY + frame )) || fail "near the bottom, the menu does not open above the strip"
   click_icon
-  until_true menu_closed || fail "near the bottom, a click on the icon did not close the menu"
+  wait_until menu_closed || fail "near the bottom, a click on the icon did not close the menu"
   quick_second_click
-  until_true app_gone || fail "near the bottom, a quick second click on the icon did not close the window"
-  wait_app
+  finish_app "near the bottom, a quick second click on the icon"
   echo "menu near the bottom: above the strip, the icon free"
 }
 
@@ -166,7 +143,9 @@ case_larger_than_screen() {
   QT_SCALE_FACTOR=2 start
   echo "at scale 2: window ${WW}x${WH} at ${WX},${WY}"
   (( WX >= 0 && WY >= 0 )) || fail "at scale 2 the window's top-left corner is off the screen"
-  stop "scale 2"
+  # Its close button is off the screen; Esc closes the main window.
+  xdotool windowactivate --sync "$win" key Escape
+  finish_app "scale 2, Esc"
 }
 
 # Runs every case (or those named after the program), each in a subshell so
@@ -181,10 +160,7 @@ for c in "${cases[@]}"; do
   if ! ( "case_$c" ); then
     failed=1
     echo "case $c failed" >&2
-  fi
-  if [ -s "$E2E_WORK/case.pid" ]; then
-    pid=$(cat "$E2E_WORK/case.pid")
-    kill "$pid" 2>/dev/null || true
+    if [ -s "$E2E_WORK/case.pid" ]; then kill "$(cat "$E2E_WORK/case.pid")" 2>/dev/null || true; fi
   fi
 done
 [ $failed = 0 ] || exit 1
