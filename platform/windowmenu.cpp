@@ -76,9 +76,11 @@ std::intptr_t TWindowMenu::Track(QPoint at, const TRect& exclude, std::optional<
         bool& flag;
         ~TOpen() { flag = false; }
     } closeGuard{open_};
+    // Below `at` where the menu fits, else above the excluded strip.
     QPoint where = at;
-    if (QScreen* screen = QGuiApplication::screenAt(at) ? QGuiApplication::screenAt(at) : QGuiApplication::primaryScreen())
-        where = MenuPosition(at, menu_->sizeHint(), exclude, screen->availableGeometry());
+    QScreen* screen = QGuiApplication::screenAt(at);
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (screen) where = MenuPosition(at, menu_->sizeHint(), exclude, screen->availableGeometry());
     if (OnShown) {
         QMetaObject::invokeMethod(this, [this] { if (open_ && OnShown) OnShown(*this); }, Qt::QueuedConnection);
     }
@@ -153,6 +155,9 @@ bool TWindowMenu::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
+    // A new press means the awaited release went to another program.
+    if (type == QEvent::MouseButtonPress && awaitedRelease_ != Qt::NoButton && watched->isWindowType())
+        StopAwaitingRelease();
     // The awaited release, caught on its way into the first window it
     // reaches, before any widget sees it.
     if (type == QEvent::MouseButtonRelease && awaitedRelease_ != Qt::NoButton && watched->isWindowType()) {

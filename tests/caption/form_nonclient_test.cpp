@@ -4,6 +4,8 @@
 #include <string>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
 #include <QScreen>
 #include <QWindow>
 #include "captionfixture.h"
@@ -248,6 +250,30 @@ TEST_F(CaptionTest, IconMenuNearTheBottomOpensAboveTheStrip)
     EXPECT_EQ(shown.left(), strip.x());
     EXPECT_FALSE(shown.intersects(QRect(Screen({caption_->IconRect().Left, caption_->IconRect().Top}),
                                         caption_->IconRect().ToQRect().size())));
+}
+
+// A press outside the menu whose release never comes back (it went to
+// another program) leaves no trap: the next click in the window is whole.
+TEST_F(CaptionTest, LostReleaseDoesNotTakeTheNextClick)
+{
+    MakeMain();
+    auto* button = new QPushButton(QStringLiteral("OK"), form_->ClientArea());
+    button->setGeometry(10, 10, 80, 24);
+    button->show();
+    int clicks = 0;
+    QObject::connect(button, &QPushButton::clicked, [&] { ++clicks; });
+    TWindowMenu::OnShown = [&](TWindowMenu& menu) {
+        QMenu* popup = menu.Menu();
+        const QPoint away = popup->geometry().bottomRight() + QPoint(40, 40);
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(popup->mapFromGlobal(away)), QPointF(away),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(popup, &press);
+    };
+    Send(WM_NCLBUTTONDOWN, Centre(caption_->IconRect()));
+    QCoreApplication::processEvents();
+    const QPoint inButton = button->mapTo(form_.get(), QPoint(40, 12));
+    QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, Qt::NoModifier, inButton);
+    EXPECT_EQ(clicks, 1);
 }
 
 } // namespace
