@@ -5,11 +5,19 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMdiSubWindow>
 #include <QScreen>
 #include <QWindow>
 #include "platform/application.h"
+#include "platform/mdi.h"
 
 namespace {
+
+std::vector<TForm*>& Registry()
+{
+    static std::vector<TForm*> forms;
+    return forms;
+}
 
 // Characters of keys whose event may carry no text on some platforms.
 struct KeyCharacter {
@@ -39,11 +47,24 @@ TForm::TForm(QWidget* parent) : QWidget(parent, Qt::Window)
     client_->setObjectName(QStringLiteral("ClientArea"));
     client_->setGeometry(rect().marginsRemoved(nonClient_));
     ApplyWindowFlags();
+    Registry().push_back(this);
 }
 
 TForm::~TForm()
 {
     DestroyWindow();
+    if (mdiParent_) mdiParent_->Detach(this);
+    std::erase(Registry(), this);
+}
+
+const std::vector<TForm*>& TForm::Forms()
+{
+    return Registry();
+}
+
+TForm* GetActiveWindow()
+{
+    return qobject_cast<TForm*>(QApplication::activeWindow());
 }
 
 void TForm::SetCaption(const QString& caption)
@@ -68,14 +89,17 @@ void TForm::SetBorderIcons(TBorderIcons icons)
 
 void TForm::SetFormStyle(TFormStyle style)
 {
-    if (style == formStyle_) return;
+    // A frame or a child stays what it was made.
+    if (style == formStyle_ || mdiClient_ || mdiChild_) return;
+    if (style == fsMDIChild) AttachToMDIFrame();
     formStyle_ = style;
+    if (style == fsMDIForm) MakeMDIClient();
     ApplyWindowFlags();
 }
 
 TWindowState TForm::WindowState() const
 {
-    const Qt::WindowStates state = windowState();
+    const Qt::WindowStates state = States();
     if (state & Qt::WindowMinimized) return wsMinimized;
     if (state & Qt::WindowMaximized) return wsMaximized;
     return wsNormal;
@@ -85,7 +109,7 @@ void TForm::SetWindowState(TWindowState state)
 {
     static constexpr Qt::WindowState kStates[] = {Qt::WindowNoState, Qt::WindowMinimized,
                                                   Qt::WindowMaximized};
-    setWindowState(kStates[state]);
+    SetStates(kStates[state]);
 }
 
 int TForm::ClientWidth() const
@@ -102,6 +126,7 @@ void TForm::SetClientSize(int width, int height)
 {
     const QSize outer = QSize(width, height).grownBy(nonClient_);
     ApplySizeLimits(outer);
+    if (host_) host_->resize(outer);
     resize(outer);
     client_->setGeometry(QRect(QPoint(0, 0), outer).marginsRemoved(nonClient_));
 }
@@ -165,6 +190,7 @@ bool TForm::Resizable() const
 // manager then offers neither resizing nor maximising.
 void TForm::ApplySizeLimits(const QSize& size)
 {
+    if (mdiChild_) return;   // the MDI client sets a child's size
     if (Resizable()) {
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -175,6 +201,7 @@ void TForm::ApplySizeLimits(const QSize& size)
 
 void TForm::ApplyWindowFlags()
 {
+    if (mdiChild_) return;   // a child of the MDI client, no window of its own
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
     switch (borderStyle_) {
     case bsNone: flags |= Qt::FramelessWindowHint; break;

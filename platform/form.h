@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <vector>
 #include <QFont>
 #include <QIcon>
 #include <QImage>
@@ -14,6 +15,7 @@
 #include <QPointer>
 #include <QWidget>
 #include "platform/events.h"
+#include "platform/mdi.h"
 #include "platform/nonclient.h"
 #include "platform/rect.h"
 
@@ -23,6 +25,10 @@ using TBorderIcons = int;   // a set of TBorderIcon bits
 enum TFormStyle { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };
 enum TWindowState { wsNormal, wsMinimized, wsMaximized };
 enum TPosition { poDesigned, poScreenCenter };
+
+class QMenuBar;
+class QMdiSubWindow;
+class TMDIClient;
 
 class TForm : public QWidget {
     Q_OBJECT
@@ -63,8 +69,32 @@ public:
     // of this form, before the widget sees it. False means swallowed.
     bool PreviewKeyPress(QObject* receiver, const QKeyEvent& event);
 
-    // Closes the form; closing the main form ends the application.
+    // Closes the form; closing the main form ends the application. An MDI
+    // child is freed when it closes.
     void Close() { close(); }
+    void setVisible(bool visible) override;
+
+    // All forms of the application, in the order of their creation.
+    static const std::vector<TForm*>& Forms();
+
+    // ---- MDI (platform/mdi.h) ----
+    // An fsMDIForm form gets an MDI client area as its client; an fsMDIChild
+    // form moves into the client area of a frame (its parent if that is an
+    // MDI frame, else the main form, else the latest frame) and fails with
+    // Exception when there is none.
+    TMDIClient* MDIClient() const { return mdiClient_; }
+    TMDIClient* MDIParent() const { return mdiParent_.data(); }
+    bool IsMDIChild() const { return mdiChild_; }
+    // The frame's active child (WM_MDIGETACTIVE), or null.
+    TForm* ActiveMDIChild() const;
+    void Cascade();
+    void Tile();
+    // An MDI frame's menu bar, made on first use, above the MDI client.
+    QMenuBar* MenuBar();
+    QMenuBar* ExistingMenuBar() const { return menuBar_; }
+    // A screen point in the client coordinates of the window's parent: the
+    // MDI client for a child, the screen for a top-level form.
+    QPoint ScreenToParent(QPoint screenPoint) const;
 
     // ---- The non-client model (platform/nonclient.h, form_nonclient.cpp) ----
     // The window style. Setting a style without WS_SYSMENU makes the form
@@ -105,10 +135,11 @@ public:
     int OpenWindowDCs() const { return openDCs_; }
     // What the window shows in its own frame (device pixels).
     const QImage& WindowSurface() const { return surface_; }
-    // SetWindowPos with SWP_* flags: move, show, frame changed.
+    // SetWindowPos with SWP_* flags: move (x, y in the parent's client
+    // coordinates, see ScreenToParent), show, frame changed.
     void SetWindowPos(int x, int y, unsigned flags);
     bool IsIconic() const { return WindowState() == wsMinimized; }
-    bool IsZoomed() const { return windowState() & Qt::WindowMaximized; }
+    bool IsZoomed() const { return States() & Qt::WindowMaximized; }
     bool WindowDestroyed() const { return windowDestroyed_; }
     // Mouse capture: while a control holds it, client mouse messages go to
     // it; while the form holds it, they go through the form's filters.
@@ -142,6 +173,33 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    friend class TMDIClient;
+    // MDI (form_mdi.cpp).
+    void MakeMDIClient();
+    void AttachToMDIFrame();
+    QWidget* Host() const;
+    void ApplyMDIState(Qt::WindowStates old);
+    // The window state: Qt's for a window; a child keeps its own, since Qt
+    // forgets a child widget's state when its geometry changes.
+    Qt::WindowStates States() const { return mdiChild_ ? mdiState_ : windowState(); }
+    void SetStates(Qt::WindowStates states);
+    void SendNCActivate(bool active);
+    void BeginChildDrag(std::intptr_t hit, QPoint screenPoint);
+    bool ContinueChildDrag(QMouseEvent* event);
+
+    TMDIClient* mdiClient_ = nullptr;
+    bool mdiChild_ = false;
+    QPointer<TMDIClient> mdiParent_;
+    QMdiSubWindow* host_ = nullptr;
+    QMenuBar* menuBar_ = nullptr;
+    QRect mdiNormal_;
+    Qt::WindowStates mdiState_ = Qt::WindowNoState;   // a child's normal rectangle in the MDI client
+    // A child moved or sized with the mouse: the hit-test code of the press
+    // (0: none), where it started and the rectangle then.
+    std::intptr_t childDrag_ = 0;
+    QPoint childDragStart_;
+    QRect childDragRect_;
+
     // Non-client model (form_nonclient.cpp).
     std::uint32_t BaseStyle() const;
     QMargins NonClientMargins() const;
@@ -155,6 +213,7 @@ private:
     void DefaultSysCommand(std::intptr_t command);
 
     bool ownFrame_ = false;
+    bool sysMenu_ = true;   // WS_SYSMENU in the style
     bool windowDestroyed_ = false;
     bool captureForm_ = false;
     QPointer<QWidget> captureControl_;
@@ -183,3 +242,6 @@ private:
     bool keyPreview_ = false;
     bool centred_ = false;
 };
+
+// The active top-level form (GetActiveWindow), or null.
+TForm* GetActiveWindow();

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPalette>
@@ -14,6 +15,7 @@
 #include <QWindow>
 #include "platform/component.h"
 #include "platform/form.h"
+#include "platform/mdi.h"
 #include "platform/sysmetrics.h"
 
 namespace {
@@ -48,18 +50,29 @@ std::uint32_t TForm::BaseStyle() const
 std::uint32_t TForm::Style() const
 {
     std::uint32_t style = BaseStyle();
-    if (ownFrame_) style &= ~WS_SYSMENU;
+    if (!sysMenu_) style &= ~WS_SYSMENU;
     if (isVisible()) style |= WS_VISIBLE;
-    if (windowState() & Qt::WindowMinimized) style |= WS_MINIMIZE;
-    if (windowState() & Qt::WindowMaximized) style |= WS_MAXIMIZE;
+    if (States() & Qt::WindowMinimized) style |= WS_MINIMIZE;
+    if (States() & Qt::WindowMaximized) style |= WS_MAXIMIZE;
     return style;
 }
 
 void TForm::SetStyle(std::uint32_t style)
 {
     if (windowDestroyed_) return;
+    // An MDI child always draws its own frame; the style decides whether
+    // its controls show in the frame's menu bar while it is maximised.
+    if (mdiChild_) {
+        const bool sysMenu = style & WS_SYSMENU;
+        if (sysMenu == sysMenu_) return;
+        sysMenu_ = sysMenu;
+        if (mdiParent_) mdiParent_->UpdateMenuControls();
+        SendNCPaint();
+        return;
+    }
     const bool own = !(style & WS_SYSMENU);
     if (own == ownFrame_) return;
+    sysMenu_ = !own;
     // The client area keeps its size and the frame its place on the screen.
     const QPoint frameTopLeft = frameGeometry().topLeft();
     const QSize client = size().shrunkBy(nonClient_);
@@ -78,6 +91,13 @@ void TForm::SetStyle(std::uint32_t style)
 QMargins TForm::NonClientMargins() const
 {
     if (!ownFrame_) return {};
+    // A maximised child's frame lies outside the MDI client; a minimised
+    // child is a caption bar in a dialog frame.
+    if (mdiChild_ && IsZoomed()) return {};
+    if (mdiChild_ && IsIconic()) {
+        const int f = GetSystemMetrics(SM_CXDLGFRAME);
+        return {f, f + GetSystemMetrics(SM_CYCAPTION), f, f};
+    }
     int frame = 0;
     switch (borderStyle_) {
     case bsNone: frame = 0; break;
@@ -108,6 +128,7 @@ std::intptr_t TForm::NonClientHitTest(QPoint p) const
 
 TRect TForm::WindowRect() const
 {
+    if (mdiChild_) return TRect::FromQRect(QRect(mapToGlobal(QPoint(0, 0)), size()));
     const QRect frame = ownFrame_ ? QRect(geometry().topLeft(), size()) : frameGeometry();
     return TRect::FromQRect(frame);
 }
@@ -164,7 +185,8 @@ void TForm::SetWindowPos(int x, int y, unsigned flags)
     if (windowDestroyed_) return;
     // (x, y) is where the window rectangle goes; move() places whatever
     // frame the platform reports around it.
-    if (!(flags & SWP_NOMOVE)) {
+    if (!(flags & SWP_NOMOVE) && host_) host_->move(x, y);
+    if (!(flags & SWP_NOMOVE) && !host_) {
         const TRect w = WindowRect();
         move(pos() + QPoint(x - w.Left, y - w.Top));
     }
@@ -177,6 +199,7 @@ TForm::TWindowPlacement TForm::GetWindowPlacement() const
     TWindowPlacement placement;
     placement.MinPosition = minPosition_;
     placement.NormalPosition = normalGeometry().isValid() ? normalGeometry() : geometry();
+    if (host_) placement.NormalPosition = (IsIconic() || IsZoomed()) && mdiNormal_.isValid() ? mdiNormal_ : host_->geometry();
     placement.ShowCmd = IsIconic() ? 2 : IsZoomed() ? 3 : 1;   // SW_SHOWMINIMIZED, SW_SHOWMAXIMIZED, SW_SHOWNORMAL
     return placement;
 }
@@ -184,6 +207,15 @@ TForm::TWindowPlacement TForm::GetWindowPlacement() const
 void TForm::SetWindowPlacement(const TWindowPlacement& placement)
 {
     minPosition_ = placement.MinPosition;
+    if (host_) {
+        if (!placement.NormalPosition.isValid()) return;
+        mdiNormal_ = placement.NormalPosition;
+        if (!IsIconic() && !IsZoomed() && placement.NormalPosition != host_->geometry()) {
+            host_->setGeometry(placement.NormalPosition);
+            resize(placement.NormalPosition.size());
+        }
+        return;
+    }
     if (windowState() == Qt::WindowNoState && placement.NormalPosition.isValid()
         && placement.NormalPosition != geometry())
         setGeometry(placement.NormalPosition);
@@ -191,6 +223,12 @@ void TForm::SetWindowPlacement(const TWindowPlacement& placement)
 
 void TForm::BringToFront()
 {
+    if (mdiChild_) {
+        window()->raise();
+        window()->activateWindow();
+        if (mdiParent_) mdiParent_->Activate(this);
+        return;
+    }
     raise();
     activateWindow();
 }
@@ -276,6 +314,10 @@ void TForm::DefaultHandler(TMessage& m)
         break;
     }
     case WM_NCLBUTTONDOWN: {
+        if (mdiChild_) {
+            BeginChildDrag(m.WParam, ParamToPoint(m.LParam));
+            break;
+        }
         QWindow* window = windowHandle();
         if (!window) break;
         static constexpr struct { std::intptr_t Code; Qt::Edges Edges; } Edges[] = {
@@ -320,12 +362,12 @@ void TForm::DefaultSysCommand(std::intptr_t command)
 {
     switch (command) {
     case SC_CLOSE: close(); break;
-    case SC_MINIMIZE: setWindowState((windowState() & ~Qt::WindowMaximized) | Qt::WindowMinimized); break;
-    case SC_MAXIMIZE: setWindowState(Qt::WindowMaximized); break;
+    case SC_MINIMIZE: SetStates((States() & ~Qt::WindowMaximized) | Qt::WindowMinimized); break;
+    case SC_MAXIMIZE: SetStates(Qt::WindowMaximized); break;
     case SC_RESTORE:
         // From minimised back to the state before; from maximised to normal.
-        if (windowState() & Qt::WindowMinimized) setWindowState(windowState() & ~Qt::WindowMinimized);
-        else setWindowState(Qt::WindowNoState);
+        if (States() & Qt::WindowMinimized) SetStates(States() & ~Qt::WindowMinimized);
+        else SetStates(Qt::WindowNoState);
         break;
     case SC_MOVE:
         if (QWindow* window = windowHandle()) window->startSystemMove();
@@ -379,15 +421,21 @@ bool TForm::event(QEvent* e)
     }
     const bool result = QWidget::event(e);
     switch (e->type()) {
+    case QEvent::WindowActivate:
+    case QEvent::WindowDeactivate:
+        // A child hears of its frame's activation: it looks active while it
+        // is the active child of an active frame.
+        if (mdiChild_) SendNCActivate(mdiParent_ && mdiParent_->ActiveChild() == this && isActiveWindow());
+        break;
+    case QEvent::WindowStateChange:
     case QEvent::Resize:
     case QEvent::Show:
-    case QEvent::WindowStateChange:
     case QEvent::WindowTitleChange:
     case QEvent::WindowIconChange:
         SendNCPaint();
         break;
     case QEvent::ActivationChange:
-        if (ownFrame_ && !windowDestroyed_) {
+        if (ownFrame_ && !windowDestroyed_ && !mdiChild_) {
             const bool active = isActiveWindow();
             TMessage ncActivate{WM_NCACTIVATE, active ? 1 : 0, 0, 0, {}};
             TMessageEvent first(ncActivate);
@@ -437,7 +485,9 @@ void TForm::DispatchMouse(QMouseEvent* e, unsigned clientBase, unsigned ncBase)
             TMessageEvent event(m);
             QCoreApplication::sendEvent(this, &event);
         }
-        e->ignore();
+        // A child's host sub-window has no part in the mouse.
+        if (mdiChild_) e->accept();
+        else e->ignore();
         return;
     }
     const unsigned msg = ncBase == WM_NCMOUSEMOVE ? WM_NCMOUSEMOVE : ncBase + offset;
@@ -450,11 +500,13 @@ void TForm::DispatchMouse(QMouseEvent* e, unsigned clientBase, unsigned ncBase)
 void TForm::mousePressEvent(QMouseEvent* e)
 {
     movePending_ = false;
+    childDrag_ = 0;
     DispatchMouse(e, WM_LBUTTONDOWN, WM_NCLBUTTONDOWN);
 }
 
 void TForm::mouseMoveEvent(QMouseEvent* e)
 {
+    if (ContinueChildDrag(e)) return;
     if (movePending_ && (e->buttons() & Qt::LeftButton)) {
         const QPoint moved = e->globalPosition().toPoint() - moveStart_;
         if (moved.manhattanLength() >= QApplication::startDragDistance()) {
@@ -470,6 +522,7 @@ void TForm::mouseMoveEvent(QMouseEvent* e)
 void TForm::mouseReleaseEvent(QMouseEvent* e)
 {
     movePending_ = false;
+    childDrag_ = 0;
     DispatchMouse(e, WM_LBUTTONUP, WM_NCLBUTTONUP);
 }
 void TForm::mouseDoubleClickEvent(QMouseEvent* e) { DispatchMouse(e, WM_LBUTTONDBLCLK, WM_NCLBUTTONDBLCLK); }

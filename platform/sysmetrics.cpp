@@ -4,7 +4,7 @@
 #include <array>
 
 namespace {
-constexpr std::array<int, SM_CYSMICON + 1> Metrics = {
+constexpr std::array<int, SM_CXMINIMIZED + 1> Metrics = {
     3,   // SM_CXDLGFRAME
     3,   // SM_CYDLGFRAME
     4,   // SM_CXFRAME
@@ -17,6 +17,7 @@ constexpr std::array<int, SM_CYSMICON + 1> Metrics = {
     15,  // SM_CYSMSIZE
     16,  // SM_CXSMICON
     16,  // SM_CYSMICON
+    160, // SM_CXMINIMIZED
 };
 }
 

@@ -14,6 +14,7 @@ enum TSystemMetric {
     SM_CYSMSIZE,
     SM_CXSMICON,     // small icon
     SM_CYSMICON,
+    SM_CXMINIMIZED,  // width of a minimised MDI child's bar
 };
 
 int GetSystemMetrics(TSystemMetric metric);
