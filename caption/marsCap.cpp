@@ -5,7 +5,7 @@
 // their own files; the painting, the title bar's mouse and the window menu
 // live in marsCapPaint.cpp, marsCapMouse.cpp and marsCapMenu.cpp.
 #include "caption/marsCap.h"
-#include <QApplication>
+#include "platform/application.h"
 #include "platform/exception.h"
 
 // ---- TMarsCaption: construction and destruction ----
@@ -75,9 +75,7 @@ void TMarsCaption::Loaded()
     if (form_->FormStyle() != fsMDIChild) return;
     int count = 0;
     TForm* frame = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        auto* f = qobject_cast<TForm*>(w);
-        if (!f) continue;
+    for (TForm* f : TForm::Forms()) {
         if (f->FormStyle() == fsMDIForm) {
             ++count;
             frame = f;
@@ -128,5 +126,10 @@ void TMarsCaption::RefreshFrame()
 
 bool TMarsCaption::IsCaptionActive() const
 {
-    return form_->isActiveWindow();
+    if (GetActiveWindow() == form_) return true;
+    if (form_->FormStyle() != fsMDIChild) return false;
+    // An MDI child: the main form's active child while the main form is the
+    // active window.
+    TForm* main = Application() ? Application()->MainForm() : nullptr;
+    return main && main->ActiveMDIChild() == form_ && !main->WindowDestroyed() && GetActiveWindow() == main;
 }

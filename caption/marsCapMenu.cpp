@@ -46,7 +46,16 @@ TWindowMenu& TMarsCaption::PrepareSystemMenu()
 
 bool TMarsCaption::MenuCommand(TMessage& m)
 {
-    const std::intptr_t pos = PointToParam(GetCursorPos());
+    const QPoint cursor = GetCursorPos();
+    const std::intptr_t pos = PointToParam(cursor);
+    // An MDI frame hands the command to its active child while that child is
+    // minimised or maximised, unless the pointer is on the frame's own strip.
+    TForm* target = form_;
+    if (TForm* child = form_->FormStyle() == fsMDIForm ? form_->ActiveMDIChild() : nullptr;
+        child && child->WindowState() != wsNormal) {
+        const TRect w = form_->WindowRect();
+        if (!PtInRect(captionRect_, cursor - QPoint(w.Left, w.Top))) target = child;
+    }
     switch (m.WParam) {
     case SC_SIZE:
     case SC_MOVE:
@@ -54,7 +63,7 @@ bool TMarsCaption::MenuCommand(TMessage& m)
     case SC_MAXIMIZE:
     case SC_CLOSE:
     case SC_RESTORE:
-        form_->Perform(WM_SYSCOMMAND, m.WParam, pos);
+        target->Perform(WM_SYSCOMMAND, m.WParam, pos);
         return true;
     default: return false;
     }

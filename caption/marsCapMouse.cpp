@@ -165,7 +165,8 @@ bool TMarsCaption::MinimisedMouseMove(TMessage& m)
             const TRect w = form_->WindowRect();
             const QPoint moved = QPoint(w.Left, w.Top) + (q - lastDragPoint_);
             lastDragPoint_ = q;
-            form_->SetWindowPos(moved.x(), moved.y(), SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+            const QPoint at = form_->ScreenToParent(moved);
+            form_->SetWindowPos(at.x(), at.y(), SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
         }
     }
     return false;
@@ -177,7 +178,7 @@ bool TMarsCaption::MinimisedButtonUp(TMessage&)
         TForm::TWindowPlacement placement = form_->GetWindowPlacement();
         placement.Flags = WPF_SETMINPOSITION;
         const TRect w = form_->WindowRect();
-        placement.MinPosition = QPoint(w.Left, w.Top);
+        placement.MinPosition = form_->ScreenToParent(QPoint(w.Left, w.Top));
         form_->SetWindowPlacement(placement);
         iconDragging_ = false;
         form_->ReleaseCapture();
