@@ -3,8 +3,11 @@
 # each colour) against Little CMS's `transicc` converting the same colours
 # from sRGB to XYZ alone, one colour a line through a pipe.
 # Usage: bench/cli_throughput.sh BUILD-DIR [COLOURS] [RUNS]
-# The random colours are made once and kept in BUILD-DIR/bench/. Prints
-# colours per second for each program (best of RUNS) and the ratio.
+# The random colours are made once and kept in BUILD-DIR/bench/. Prints, for
+# each program, colours per second of wall time and per second of processor
+# time (best of RUNS each), and the ratios. tonegrid converts standard input
+# on as many threads as there are processors; on a busy machine the wall
+# times say more about the load than about the programs.
 set -euo pipefail
 build=${1:?usage: cli_throughput.sh BUILD-DIR [COLOURS] [RUNS]}
 count=${2:-1000000}
@@ -35,25 +38,28 @@ fi
 [ "$(transicc -n -i '*sRGB' -o '*XYZ' <"$rgb" 2>/dev/null | wc -l)" = "$count" ] ||
   { echo "transicc: wrong line count" >&2; exit 1; }
 
-# best_seconds CMD...: the shortest wall time of RUNS runs, input from $input.
-best_seconds() {
-  local best="" start end t
+# best CMD...: of RUNS runs with input from $input, the shortest wall time and
+# the shortest processor time (user + system, all threads), in seconds.
+best() {
+  local best_wall="" best_cpu="" t wall cpu
   for _ in $(seq "$runs"); do
-    start=$(date +%s.%N)
-    "$@" <"$input" >/dev/null 2>&1
-    end=$(date +%s.%N)
-    t=$(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.6f", b - a }')
-    if [ -z "$best" ] || awk -v t="$t" -v b="$best" 'BEGIN { exit !(t < b) }'; then best=$t; fi
+    t=$( { TIMEFORMAT='%R %U %S'; time "$@" <"$input" >/dev/null 2>&1; } 2>&1 )
+    wall=$(awk '{ print $1 }' <<<"$t")
+    cpu=$(awk '{ printf "%.3f", $2 + $3 }' <<<"$t")
+    if [ -z "$best_wall" ] || awk -v t="$wall" -v b="$best_wall" 'BEGIN { exit !(t < b) }'; then best_wall=$wall; fi
+    if [ -z "$best_cpu" ] || awk -v t="$cpu" -v b="$best_cpu" 'BEGIN { exit !(t < b) }'; then best_cpu=$cpu; fi
   done
-  echo "$best"
+  echo "$best_wall $best_cpu"
 }
 
-input=$hex; t_tonegrid=$(best_seconds "$tonegrid" --json)
-input=$rgb; t_transicc=$(best_seconds transicc -n -i '*sRGB' -o '*XYZ')
+input=$hex; read -r wall_tonegrid cpu_tonegrid < <(best "$tonegrid" --json)
+input=$rgb; read -r wall_transicc cpu_transicc < <(best transicc -n -i '*sRGB' -o '*XYZ')
 
-awk -v n="$count" -v a="$t_tonegrid" -v b="$t_transicc" 'BEGIN {
-  printf "colours: %d, best of '"$runs"' runs\n", n
-  printf "tonegrid --json (all models):        %8.3f s  %12.0f colours/s\n", a, n / a
-  printf "transicc -n sRGB -> XYZ (one model): %8.3f s  %12.0f colours/s\n", b, n / b
-  printf "tonegrid / transicc: %.1fx\n", b / a
+awk -v n="$count" -v a="$wall_tonegrid" -v b="$wall_transicc" -v ca="$cpu_tonegrid" -v cb="$cpu_transicc" \
+    -v runs="$runs" -v cpus="$(nproc)" 'BEGIN {
+  printf "colours: %d, best of %d runs, %d processors\n", n, runs, cpus
+  printf "%-38s %9s %14s %9s %16s\n", "", "wall s", "colours/s", "cpu s", "colours/cpu-s"
+  printf "%-38s %9.3f %14.0f %9.3f %16.0f\n", "tonegrid --json (all models)", a, n / a, ca, n / ca
+  printf "%-38s %9.3f %14.0f %9.3f %16.0f\n", "transicc -n sRGB -> XYZ (one model)", b, n / b, cb, n / cb
+  printf "tonegrid / transicc: %.1fx by wall time, %.1fx by processor time\n", b / a, cb / ca
 }'

@@ -65,18 +65,19 @@ void ConvertSpectral(const Source& source, const Options& options, Converted& in
     AppendReport(into.output, input, Describe(color), options.format);
 }
 
-// Every line of `lines` (whole lines, the last one may lack its '\n').
-Converted ConvertLines(const std::string& lines, OutputFormat format)
+// Every line of `lines` (whole lines, the last one may lack its '\n') into
+// `into`, whose storage is reused.
+Converted ConvertLines(std::string lines, Converted into, OutputFormat format)
 {
-    Converted converted;
-    converted.output.reserve(lines.size() * 48);
+    into.output.clear();
+    into.errors.clear();
     std::string_view rest = lines;
     while (!rest.empty()) {
         const std::size_t newline = rest.find('\n');
-        ConvertText(rest.substr(0, newline), format, converted);
+        ConvertText(rest.substr(0, newline), format, into);
         rest.remove_prefix(newline == std::string_view::npos ? rest.size() : newline + 1);
     }
-    return converted;
+    return into;
 }
 
 // Writes the reports with each error line after the reports before it.
@@ -99,13 +100,21 @@ bool ConvertStream(OutputFormat format, std::FILE* in, std::FILE* out, std::FILE
 {
     const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
     std::deque<std::future<Converted>> running;
+    std::vector<Converted> spare;  // written results, their buffers kept for reuse
     bool failed = false;
     const auto writeOldest = [&] {
-        failed |= Write(running.front().get(), out, err);
+        Converted done = running.front().get();
         running.pop_front();
+        failed |= Write(done, out, err);
+        spare.push_back(std::move(done));
+    };
+    const auto takeSpare = [&] {
+        if (spare.empty()) return Converted{};
+        Converted reused = std::move(spare.back());
+        spare.pop_back();
+        return reused;
     };
 
-    std::string block;  // whole lines to convert, then the start of the next line
     std::string carry;  // an unfinished line at the end of a read
     std::vector<char> buffer(BlockSize);
     std::size_t read;
@@ -116,15 +125,14 @@ bool ConvertStream(OutputFormat format, std::FILE* in, std::FILE* out, std::FILE
             carry.append(chunk);
             continue;
         }
-        block = std::move(carry);
+        std::string block = std::move(carry);
         block.append(chunk.substr(0, lastNewline + 1));
         carry.assign(chunk.substr(lastNewline + 1));
-        running.push_back(std::async(std::launch::async, ConvertLines, std::move(block), format));
-        block = std::string();
+        running.push_back(std::async(std::launch::async, ConvertLines, std::move(block), takeSpare(), format));
         if (running.size() > threads) writeOldest();
     }
     while (!running.empty()) writeOldest();
-    failed |= Write(ConvertLines(carry, format), out, err);
+    failed |= Write(ConvertLines(std::move(carry), takeSpare(), format), out, err);
     return failed;
 }
 
