@@ -88,7 +88,7 @@ bool Write(const Converted& converted, std::FILE* out, std::FILE* err)
     for (const auto& [place, line] : converted.errors) {
         std::fwrite(converted.output.data() + written, 1, place - written, out);
         std::fflush(out);
-        std::fputs(line.c_str(), err);
+        std::fwrite(line.data(), 1, line.size(), err);
         written = place;
     }
     std::fwrite(converted.output.data() + written, 1, converted.output.size() - written, out);
