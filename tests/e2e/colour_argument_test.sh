@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # A colour on the command line is the colour the window starts with: after
 # `huebench '#3366cc'` the copy button puts #3366CC on the X clipboard, and
-# the Close button ends the program with exit code 0.
+# the Close button ends the program cleanly with exit status 0.
 # Usage: colour_argument_test.sh PATH-TO-HUEBENCH
 source "$(dirname "$0")/../../tools/xsession.sh"
 app=$1
 
 start_app "$app" '#3366cc'
 win=$(wait_window '^Huebench 2 / Color coordinates$') || true
-[ -n "$win" ] || { cat "$E2E_WORK/app.log" >&2; fail "no Huebench window"; }
-sleep 0.5
+[ -n "$win" ] || { cat "$APP_LOG" >&2; fail "no Huebench window"; }
+wait_shown "$win"
 xdotool windowactivate --sync "$win" >/dev/null 2>&1 || true
 
 # The client area (855 x 269) sits at the bottom centre of the window, inside
@@ -19,13 +19,13 @@ window_geometry "$win"
 frame=$(( (WW - 855) / 2 ))
 top=$(( WH - 269 - frame ))
 xdotool mousemove --window "$win" $((frame + 288 + 92)) $((top + 231 + 12)) click 1
-sleep 0.5
+clipboard_text() { xclip -selection clipboard -o -t UTF8_STRING 2>/dev/null; }
+wait_until clipboard_text >/dev/null || fail "nothing on the clipboard after the click"
 
-text=$(xclip -selection clipboard -o -t UTF8_STRING 2>/dev/null | od -An -c | tr -s ' ')
+text=$(clipboard_text | od -An -c | tr -s ' ')
 expected=$(printf '#3366CC' | od -An -c | tr -s ' ')
 [ "$text" = "$expected" ] || fail "clipboard holds [$text], expected [$expected]"
 
 xdotool mousemove --window "$win" $((frame + 768 + 36)) $((top + 232 + 12)) click 1
-wait_app
-[ "$APP_RC" = 0 ] || { cat "$E2E_WORK/app.log" >&2; fail "Close: program exit code '$APP_RC', expected 0"; }
+finish_app "Close after the copy"
 echo "PASS"
