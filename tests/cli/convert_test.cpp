@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 #include "cli/convert.h"
+#include "colour/tonegrid.h"
 
 namespace {
 
@@ -99,6 +100,39 @@ TEST(ConvertTest, EmptyAndBlankInputGiveNothing)
         const File out(std::tmpfile()), err(std::tmpfile());
         EXPECT_EQ(cli::Convert(cli::Options{}, in.get(), out.get(), err.get()), cli::ExitOk);
         EXPECT_EQ(Contents(out.get()), "");
+        EXPECT_EQ(Contents(err.get()), "");
+    }
+}
+
+// The spectral options give the library's colours for their values with the
+// run's gamma, in the order given among the colour arguments.
+TEST(ConvertTest, SpectralSourcesUseTheLibraryWithTheGamma)
+{
+    using Kind = cli::Source::Kind;
+    for (const double gamma : {tonegrid::DefaultGamma, 0.5, 2.5}) {
+        cli::Options options;
+        options.format = cli::OutputFormat::Json;
+        options.gamma = gamma;
+        options.sources = {{Kind::Wavelength, "380", 380}, {Kind::Text, "navy", 0},
+                           {Kind::Wavelength, "455.5", 455.5}, {Kind::Kelvin, "1000", 1000},
+                           {Kind::Kelvin, "11000", 11000}};
+        const std::vector<tonegrid::TColorRGB> expected{
+            tonegrid::WavelengthToRGB(380, gamma), {0, 0, 128}, tonegrid::WavelengthToRGB(455.5, gamma),
+            tonegrid::BlackBodyToRGB(1000, gamma), tonegrid::BlackBodyToRGB(11000, gamma)};
+        const std::vector<std::string> inputs{"--wavelength=380", "navy", "--wavelength=455.5",
+                                              "--kelvin=1000", "--kelvin=11000"};
+        const File in(std::tmpfile()), out(std::tmpfile()), err(std::tmpfile());
+        EXPECT_EQ(cli::Convert(options, in.get(), out.get(), err.get()), cli::ExitOk);
+        const std::vector<std::string> lines = Lines(Contents(out.get()));
+        ASSERT_EQ(lines.size(), expected.size());
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "#%02X%02X%02X", expected[i].red, expected[i].green,
+                          expected[i].blue);
+            EXPECT_EQ(lines[i].substr(0, 11 + inputs[i].size() + 16),
+                      "{\"input\":\"" + inputs[i] + "\",\"hex\":\"" + hex + "\"")
+                << "gamma " << gamma;
+        }
         EXPECT_EQ(Contents(err.get()), "");
     }
 }
