@@ -31,10 +31,10 @@ bool WaylandSocketExists(const QByteArray& display)
 
 }  // namespace
 
-QString DisplayProblem(bool explicitPlatform)
+QString DisplayProblem(bool explicitPlatform, const QString& xDisplay)
 {
     if (explicitPlatform || !Variable("QT_QPA_PLATFORM").isEmpty()) return {};
-    const QByteArray x = Variable("DISPLAY");
+    const QByteArray x = xDisplay.isEmpty() ? Variable("DISPLAY") : xDisplay.toLocal8Bit();
     const QByteArray wayland = Variable("WAYLAND_DISPLAY");
     if (!wayland.isEmpty() && WaylandSocketExists(wayland)) return {};
     if (!x.isEmpty() && XDisplayOpens(x)) return {};

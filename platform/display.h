@@ -6,6 +6,6 @@
 // Empty when the display looks usable, else a short reason ("cannot open the
 // X display ':99'"). An explicit platform choice (QT_QPA_PLATFORM, or
 // `explicitPlatform` for a -platform argument) is trusted as it is; a Wayland
-// display is trusted when its socket exists; an X display must accept a
-// connection.
-QString DisplayProblem(bool explicitPlatform);
+// display is trusted when its socket exists; an X display (`xDisplay` for a
+// -display argument, else DISPLAY) must accept a connection.
+QString DisplayProblem(bool explicitPlatform, const QString& xDisplay = QString());

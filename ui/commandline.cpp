@@ -16,8 +16,8 @@ void Say(std::FILE* stream, const QString& text)
     std::fputs(text.toLocal8Bit().constData(), stream);
 }
 
-// Qt's own window-system arguments, left for the application object; only
-// -platform matters to the display check.
+// Qt's own window-system arguments, left for the application object; -platform
+// and -display matter to the display check.
 const QStringList QtValueOptions{QStringLiteral("platform"), QStringLiteral("display"),
                                  QStringLiteral("style"), QStringLiteral("qwindowgeometry")};
 
@@ -88,7 +88,8 @@ TCommandLine ReadCommandLine(int argc, char** argv)
         line.color = result.color;
     }
 
-    const QString problem = DisplayProblem(parser.isSet(QStringLiteral("platform")));
+    const QString problem = DisplayProblem(parser.isSet(QStringLiteral("platform")),
+                                           parser.value(QStringLiteral("display")));
     if (!problem.isEmpty()) {
         Say(stderr, QStringLiteral("%1: %2; to run without a screen, start it under a virtual X "
                                    "server: xvfb-run %1\n")

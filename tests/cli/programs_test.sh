@@ -97,6 +97,11 @@ run "huebench on :$unused" "" env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=
 expect_rc 1 "unreachable display"
 expect_err_line "huebench: cannot open the X display ':$unused'" "unreachable display"
 
+# Qt's -display argument names the display to check.
+run "huebench -display :$unused" "" "${nodisplay[@]}" "$huebench" -display ":$unused"
+expect_rc 1 "unreachable -display"
+expect_err_line "huebench: cannot open the X display ':$unused'" "unreachable -display"
+
 # Mistakes are usage errors, found before the display is looked at.
 for args in "not-a-colour" "--bogus" "#000 #fff"; do
   # shellcheck disable=SC2086
