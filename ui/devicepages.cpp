@@ -1,4 +1,5 @@
-// The CMY(K) and HSV pages: each turns its sliders into a colour and shows it.
+// The CMY(K) and HSV pages: each turns its sliders into a colour and shows it,
+// and the other model pages follow.
 #include <cstdint>
 #include "ui/hbform.h"
 
@@ -12,15 +13,21 @@ void THBForm::CMYKTrackBarsChange(QObject* /*Sender*/)
     // K of the colour as it stood before this change.
     const int k = 255 - Brightness(SliderColor());
 
-    Label12->SetCaption(QString::number(c));
-    Label13->SetCaption(QString::number(m));
-    Label16->SetCaption(QString::number(y));
-    Label17->SetCaption(QString::number(k));
+    WriteCMYKLabels(k);
 
     const std::uint32_t cmyk = static_cast<std::uint32_t>(c) | static_cast<std::uint32_t>(m) << 8 |
                                static_cast<std::uint32_t>(y) << 16 |
                                static_cast<std::uint32_t>(k) << 24;
     DisplayRGB(CMYToRGB(cmyk));
+    ShowOnModelPages(TModelPage::CMYK);
+}
+
+void THBForm::WriteCMYKLabels(int Black)
+{
+    Label12->SetCaption(QString::number(TrackBar5->Position()));
+    Label13->SetCaption(QString::number(TrackBar6->Position()));
+    Label16->SetCaption(QString::number(TrackBar7->Position()));
+    Label17->SetCaption(QString::number(Black));
 }
 
 void THBForm::CMYBlackTrackBarChange(QObject* /*Sender*/)
@@ -40,9 +47,15 @@ void THBForm::HSVTrackBarsChange(QObject* /*Sender*/)
                               static_cast<std::uint32_t>(saturation) << 16 |
                               static_cast<std::uint32_t>(value) << 24;
 
-    Label22->SetCaption(QString::number(hue));
-    Label23->SetCaption(QString::number(saturation));
-    Label26->SetCaption(QString::number(value));
+    WriteHSVLabels();
 
     DisplayRGB(HSVPercentToRGB(hsv));
+    ShowOnModelPages(TModelPage::HSV);
+}
+
+void THBForm::WriteHSVLabels()
+{
+    Label22->SetCaption(QString::number(TrackBar9->Position()));
+    Label23->SetCaption(QString::number(TrackBar10->Position()));
+    Label26->SetCaption(QString::number(TrackBar11->Position()));
 }

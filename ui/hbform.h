@@ -122,9 +122,32 @@ public:
     TColourTransfer* ColourTransfer = nullptr;
     TCopyMenus* CopyMenus = nullptr;
 
+    // The five model pages that follow the colour (the RGB page aside).
+    enum class TModelPage { None, CMYK, HSV, NLRGB, YPbPr, xyY };
+
 private:
     // The current colour, read from the three RGB sliders.
     tonegrid::TColorRGB SliderColor() const;
+
+    // Brings the model pages to the current colour as the RGB master does,
+    // in its order (CMY(K), HSV, R'G'B', Y'PbPr, xyY): each page's sliders,
+    // then its value labels. `Except` is the page the user is moving, which
+    // keeps its positions and labels.
+    void ShowOnModelPages(TModelPage Except);
+    void SetCMYKPage(tonegrid::TColorRGB Color);
+    void SetHSVPage(tonegrid::TColorRGB Color);
+    void SetNLRGBPage(tonegrid::TColorRGB Color);
+    void SetYPbPrPage(tonegrid::TColorRGB Color);
+    void SetxyYPage(tonegrid::TColorRGB Color);
+
+    // Each page's value labels from its slider positions, the one text both
+    // its own handler and the master write. The K label shows `Black`.
+    void WriteCMYKLabels(int Black);
+    void WriteHSVLabels();
+    void WriteNLRGBLabels();
+    void WriteYPbPrLabels();
+    void WritexyYLabels();
+
     // Draws Image1 to Image4 once, at their sizes in device pixels.
     void DrawPictures();
 };

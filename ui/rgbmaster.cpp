@@ -1,9 +1,7 @@
 // The colour's one way onto the screen (DisplayRGB), the RGB master that also
-// sets the sliders of the other model pages, and the brightness slider.
+// brings the other model pages to the colour, and the brightness slider.
 #include <array>
-#include "colour/readouts.h"
 #include "ui/hbform.h"
-#include "ui/scaling.h"
 
 using namespace tonegrid;
 
@@ -71,33 +69,7 @@ void THBForm::DisplayRGB(TColorRGB Color)
 void THBForm::RGBTrackBarChange(QObject* /*Sender*/)
 {
     DisplayRGB(SliderColor());
-
-    const readouts::TCMYKPositions cmyk = readouts::CMYKPositions(SliderColor());
-    TrackBar5->SetPosition(cmyk.cyan);
-    TrackBar6->SetPosition(cmyk.magenta);
-    TrackBar7->SetPosition(cmyk.yellow);
-    TrackBar8->SetPosition(cmyk.black);
-
-    const readouts::THSVPositions hsv = readouts::HSVPositions(SliderColor());
-    TrackBar9->SetPosition(hsv.hue);
-    TrackBar10->SetPosition(hsv.saturation);
-    TrackBar11->SetPosition(hsv.value);
-
-    const TColorRGB nonLinear = RGBToNLRGB(SliderColor());
-    TrackBar18->SetPosition(nonLinear.red);
-    TrackBar19->SetPosition(nonLinear.green);
-    TrackBar20->SetPosition(nonLinear.blue);
-
-    // Y'PbPr is built on the non-linear R'G'B', not on the colour itself.
-    const auto [luma, pb, pr] = readouts::YPbPrOf(SliderColor());
-    TrackBar17->SetPosition(ToThousandths(luma));
-    TrackBar16->SetPosition(ToThousandths(pb));
-    TrackBar15->SetPosition(ToThousandths(pr));
-
-    const auto [x, y, luminance] = RGBToxyY(SliderColor());
-    TrackBar14->SetPosition(ToThousandths(x));
-    TrackBar13->SetPosition(ToThousandths(y));
-    TrackBar12->SetPosition(ToThousandths(luminance));
+    ShowOnModelPages(TModelPage::None);
 }
 
 void THBForm::RGBBrightnessTrackBarChange(QObject* /*Sender*/)

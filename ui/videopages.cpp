@@ -1,5 +1,6 @@
-// The R'G'B', Y'PbPr and CIE xyY pages. The Y'PbPr and xyY sliders count
-// thousandths; their value labels show the value as real text.
+// The R'G'B', Y'PbPr and CIE xyY pages: each turns its sliders into a colour
+// and shows it, and the other model pages follow. The Y'PbPr and xyY sliders
+// count thousandths; their value labels show the value as real text.
 #include <cstdint>
 #include "platform/realtext.h"
 #include "ui/hbform.h"
@@ -13,11 +14,10 @@ void THBForm::NLRGBTrackBarsChange(QObject* /*Sender*/)
                               static_cast<std::uint8_t>(TrackBar19->Position()),
                               static_cast<std::uint8_t>(TrackBar20->Position())};
 
-    Label51->SetCaption(QString::number(nonLinear.red));
-    Label52->SetCaption(QString::number(nonLinear.green));
-    Label53->SetCaption(QString::number(nonLinear.blue));
+    WriteNLRGBLabels();
 
     DisplayRGB(NLRGBToRGB(nonLinear));
+    ShowOnModelPages(TModelPage::NLRGB);
 }
 
 void THBForm::YPbPrTrackBarsChange(QObject* /*Sender*/)
@@ -26,13 +26,12 @@ void THBForm::YPbPrTrackBarsChange(QObject* /*Sender*/)
     const double pb = FromThousandths(TrackBar16->Position());
     const double pr = FromThousandths(TrackBar15->Position());
 
-    Label45->SetCaption(FloatToStr(luma));
-    Label46->SetCaption(FloatToStr(pb));
-    Label47->SetCaption(FloatToStr(pr));
+    WriteYPbPrLabels();
 
     // The page works in the non-linear domain.
     const TColorRGB nonLinear = YPbPrToRGB(TColorTriple{luma, pb, pr});
     DisplayRGB(NLRGBToRGB(nonLinear));
+    ShowOnModelPages(TModelPage::YPbPr);
 }
 
 void THBForm::xyYTrackBarsChange(QObject* /*Sender*/)
@@ -41,9 +40,39 @@ void THBForm::xyYTrackBarsChange(QObject* /*Sender*/)
     const double y = FromThousandths(TrackBar13->Position());
     const double luminance = FromThousandths(TrackBar12->Position());
 
-    Label39->SetCaption(FloatToStr(x));
-    Label40->SetCaption(FloatToStr(y));
-    Label41->SetCaption(FloatToStr(luminance));
+    WritexyYLabels();
 
     DisplayRGB(xyYToRGB(TColorTriple{x, y, luminance}));
+    ShowOnModelPages(TModelPage::xyY);
+}
+
+void THBForm::WriteNLRGBLabels()
+{
+    Label51->SetCaption(QString::number(TrackBar18->Position()));
+    Label52->SetCaption(QString::number(TrackBar19->Position()));
+    Label53->SetCaption(QString::number(TrackBar20->Position()));
+}
+
+namespace {
+
+// A slider position in thousandths as the page's real text.
+QString ThousandthsText(const TTrackBar* slider)
+{
+    return FloatToStr(FromThousandths(slider->Position()));
+}
+
+}  // namespace
+
+void THBForm::WriteYPbPrLabels()
+{
+    Label45->SetCaption(ThousandthsText(TrackBar17));
+    Label46->SetCaption(ThousandthsText(TrackBar16));
+    Label47->SetCaption(ThousandthsText(TrackBar15));
+}
+
+void THBForm::WritexyYLabels()
+{
+    Label39->SetCaption(ThousandthsText(TrackBar14));
+    Label40->SetCaption(ThousandthsText(TrackBar13));
+    Label41->SetCaption(ThousandthsText(TrackBar12));
 }

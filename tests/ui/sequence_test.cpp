@@ -1,6 +1,8 @@
 // Long seeded sequences of user moves over every slider, checking after each
-// move what must always hold; and a second change event on unchanged
-// positions, which changes nothing but the K label of the CMY(K) page.
+// move what must always hold (among it: every model page shows the current
+// colour, and its value labels read what its sliders say); and a second
+// change event on unchanged positions, which changes nothing but the K label
+// of the CMY(K) page.
 #include <array>
 #include <cstdlib>
 #include <iterator>
@@ -50,19 +52,6 @@ std::string PageOfSlider(const std::string& slider)
         for (const std::string& s : sliders)
             if (s == slider) return page;
     return {};
-}
-
-// A whole number of thousandths as exact decimal text: 50 -> "0.05", -500 -> "-0.5".
-QString Thousandths(int p)
-{
-    if (p == 0) return QStringLiteral("0");
-    QString text = p < 0 ? QStringLiteral("-") : QString();
-    const int magnitude = std::abs(p);
-    text += QString::number(magnitude / 1000);
-    QString fraction = QStringLiteral("%1").arg(magnitude % 1000, 3, 10, QLatin1Char('0'));
-    while (fraction.endsWith('0')) fraction.chop(1);
-    if (!fraction.isEmpty()) text += QLocale().decimalPoint() + fraction;
-    return text;
 }
 
 QString Hex(TColorRGB c)
@@ -200,44 +189,51 @@ protected:
             return failed.str();
         }
 
+        // Every model page but the one being moved shows the new colour as the
+        // master would set it; the moved page keeps the user's positions.
         const std::string page = PageOfSlider(moved);
-        if (ThroughMaster(moved)) {
-            // The master sets every other model page from the colour.
-            const std::uint32_t cmyk = RGBToCMYK(c);
-            position("TrackBar5", cmyk & 0xFF);
-            position("TrackBar6", (cmyk >> 8) & 0xFF);
-            position("TrackBar7", (cmyk >> 16) & 0xFF);
-            position("TrackBar8", cmyk >> 24);
-            const std::uint32_t hsv = RGBToHSVPercent(c);
-            position("TrackBar9", static_cast<std::int16_t>(hsv & 0xFFFF));
-            position("TrackBar10", (hsv >> 16) & 0xFF);
-            position("TrackBar11", hsv >> 24);
-            const TColorRGB nl = RGBToNLRGB(c);
-            position("TrackBar18", nl.red);
-            position("TrackBar19", nl.green);
-            position("TrackBar20", nl.blue);
-            // Y'PbPr of the non-linear triple and xyY of the colour, in
-            // thousandths cut toward zero.
-            const auto thousandths = [](double v) {
-                return static_cast<int>(static_cast<long long>(1000.0L * v));
-            };
-            const TColorTriple ypbpr = RGBToYPbPr(nl);
-            position("TrackBar17", thousandths(ypbpr.first));
-            position("TrackBar16", thousandths(ypbpr.second));
-            position("TrackBar15", thousandths(ypbpr.third));
-            const TColorTriple xyy = RGBToxyY(c);
-            position("TrackBar14", thousandths(xyy.first));
-            position("TrackBar13", thousandths(xyy.second));
-            position("TrackBar12", thousandths(xyy.third));
-        } else {
-            // A change elsewhere moves no slider of another model page.
-            for (const auto& [other, sliders] : PageOf)
-                if (other != page)
-                    for (const std::string& s : sliders) position(s, before[IndexOf(s)]);
+        const std::string kept = ThroughMaster(moved) ? std::string() : page;
+        for (const auto& [other, positions] : MasterPositions(c)) {
+            for (const auto& [slider, expected] : positions) {
+                if (other != kept)
+                    position(slider, expected);
+                else if (slider != moved)
+                    position(slider, before[IndexOf(slider)]);
+            }
         }
 
-        // The moved page's own labels and colour.
+        // Every page's value labels read what its sliders say; the K label
+        // alone, right after a change of C, M or Y, shows the K of the colour
+        // before that change event (the page's handler writes it so, and the
+        // page being moved is not set from the new colour). A drag's release
+        // and a repeated event come after the colour has changed.
         const auto at = [&](const char* slider) { return Slider(slider)->Position(); };
+        caption("Label12", QString::number(at("TrackBar5")));
+        caption("Label13", QString::number(at("TrackBar6")));
+        caption("Label16", QString::number(at("TrackBar7")));
+        if (kept == "CMYK") {
+            const TColorRGB previous{static_cast<std::uint8_t>(before[IndexOf("TrackBar1")]),
+                                     static_cast<std::uint8_t>(before[IndexOf("TrackBar2")]),
+                                     static_cast<std::uint8_t>(before[IndexOf("TrackBar3")])};
+            const bool lastEventAfterTheChange = move.kind >= 2;
+            caption("Label17", QString::number(255 - Brightness(lastEventAfterTheChange ? c : previous)));
+        } else {
+            caption("Label17", QString::number(at("TrackBar8")));
+        }
+        caption("Label22", QString::number(at("TrackBar9")));
+        caption("Label23", QString::number(at("TrackBar10")));
+        caption("Label26", QString::number(at("TrackBar11")));
+        caption("Label51", QString::number(at("TrackBar18")));
+        caption("Label52", QString::number(at("TrackBar19")));
+        caption("Label53", QString::number(at("TrackBar20")));
+        caption("Label45", Thousandths(at("TrackBar17")));
+        caption("Label46", Thousandths(at("TrackBar16")));
+        caption("Label47", Thousandths(at("TrackBar15")));
+        caption("Label39", Thousandths(at("TrackBar14")));
+        caption("Label40", Thousandths(at("TrackBar13")));
+        caption("Label41", Thousandths(at("TrackBar12")));
+
+        // The moved page's colour.
         if (moved == "TrackBar21") {
             caption("Label64", QString::number(at("TrackBar21")));
             expect(c == WavelengthToRGB(at("TrackBar21"), DefaultGamma), "not the wavelength's colour");
@@ -245,37 +241,20 @@ protected:
             caption("Label76", QString::number(at("TrackBar22")));
             expect(c == BlackBodyToRGB(at("TrackBar22"), DefaultGamma), "not the temperature's colour");
         } else if (page == "HSV") {
-            caption("Label22", QString::number(at("TrackBar9")));
-            caption("Label23", QString::number(at("TrackBar10")));
-            caption("Label26", QString::number(at("TrackBar11")));
             const std::uint32_t hsv = static_cast<std::uint32_t>(at("TrackBar9")) |
                                       static_cast<std::uint32_t>(at("TrackBar10")) << 16 |
                                       static_cast<std::uint32_t>(at("TrackBar11")) << 24;
             expect(c == HSVPercentToRGB(hsv), "not the HSV page's colour");
         } else if (page == "NLRGB") {
-            caption("Label51", QString::number(at("TrackBar18")));
-            caption("Label52", QString::number(at("TrackBar19")));
-            caption("Label53", QString::number(at("TrackBar20")));
             const TColorRGB nl{static_cast<std::uint8_t>(at("TrackBar18")),
                                static_cast<std::uint8_t>(at("TrackBar19")),
                                static_cast<std::uint8_t>(at("TrackBar20"))};
             expect(c == NLRGBToRGB(nl), "not the R'G'B' page's colour");
         } else if (page == "CMYK" && moved != "TrackBar8") {
-            caption("Label12", QString::number(at("TrackBar5")));
-            caption("Label13", QString::number(at("TrackBar6")));
-            caption("Label16", QString::number(at("TrackBar7")));
             expect(c == TColorRGB{static_cast<std::uint8_t>(255 - at("TrackBar5")),
                                   static_cast<std::uint8_t>(255 - at("TrackBar6")),
                                   static_cast<std::uint8_t>(255 - at("TrackBar7"))},
                    "not the CMY page's colour");
-        } else if (page == "YPbPr") {
-            caption("Label45", Thousandths(at("TrackBar17")));
-            caption("Label46", Thousandths(at("TrackBar16")));
-            caption("Label47", Thousandths(at("TrackBar15")));
-        } else if (page == "xyY") {
-            caption("Label39", Thousandths(at("TrackBar14")));
-            caption("Label40", Thousandths(at("TrackBar13")));
-            caption("Label41", Thousandths(at("TrackBar12")));
         }
         return failed.str();
     }

@@ -3,6 +3,7 @@
 // way a user drives them: key presses on a slider, a move of the slider to a
 // position (as a click on the track or the wheel does), or a drag with press,
 // move and release.
+#include <map>
 #include <memory>
 #include <ostream>
 #include <stdexcept>
@@ -72,6 +73,17 @@ private:
     std::unique_ptr<THBForm> form_;
     std::unordered_map<std::string, QWidget*> found_;
 };
+
+// The slider positions the RGB master gives the five model pages for a
+// colour, by page ("CMYK", "HSV", "NLRGB", "YPbPr", "xyY") and slider name.
+std::map<std::string, std::map<std::string, int>> MasterPositions(tonegrid::TColorRGB colour);
+
+// The value label of each model-page slider.
+extern const std::map<std::string, std::string> ValueLabelOf;
+
+// A whole number of thousandths as exact decimal text in the user's locale:
+// 50 -> "0.05", -500 -> "-0.5", 0 -> "0".
+QString Thousandths(int position);
 
 // Printable colour for failure messages.
 std::string ToString(tonegrid::TColorRGB colour);
