@@ -212,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
     Items, CopyItem,
     testing::Values(CopyCase{"RedValue", "Label4", "Copy", "51"},
                     CopyCase{"BrightnessValue", "Label10", "Copy", "119"},
-                    CopyCase{"LaggingCyanValue", "Label12", "Copy", "255"},
+                    CopyCase{"CyanValue", "Label12", "Copy", "204"},
                     CopyCase{"TemperatureValue", "Label76", "Copy", "1000"},
                     CopyCase{"HexReadout", "Label8", "Copy", "#3366CC"},
                     CopyCase{"IntegerReadout", "Label19", "Copy", "13395507"},
