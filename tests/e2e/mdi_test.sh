@@ -1,0 +1,160 @@
+#!/usr/bin/env bash
+# The MDI example on a real X server with a window manager, driven by real
+# pointer and key input: a click on a child activates it and the captions'
+# colours follow; maximising a child puts its icon and buttons in the frame's
+# menu bar and restoring takes them out; with a maximised child and the
+# pointer outside the frame's strip, Close in the frame's window menu closes
+# the child, not the frame; a minimised child dragged by its bar follows the
+# pointer and stays there, clicked without a move it opens its window menu
+# below the bar, and Restore there restores it.
+# Usage: mdi_test.sh PATH-TO-MDI_EXAMPLE
+source "$(dirname "$0")/../../tools/xsession.sh"
+app=$1
+
+# The example's caption colours (first band of a strip) and the classic
+# metrics: a 4-pixel sizing frame, a 19-pixel caption, 16-pixel buttons.
+active='#000080'; inactive='#704040'; active_end='#00C0FF'; inactive_end='#C8AAAA'
+frame=4; caption=19; bw=16
+
+shot=$E2E_WORK/shot.png
+take() { import -window root "$shot"; }
+# The top-left corner of the box around the pixels of a colour in a region,
+# as "x y" in screen coordinates; nothing when the region has none. Each
+# colour searched for marks one place on the screen (a strip's first band).
+first_pixel() {  # COLOUR X Y W H
+  convert "$shot" -crop "$4x$5+$2+$3" +repage -alpha off -fill black +opaque "$1" -fill white -opaque "$1" \
+    -bordercolor black -border 1 -format '%@' info: 2>/dev/null |
+    awk -F'[x+]' -v x0="$2" -v y0="$3" '$1 > 0 && $2 > 0 { print x0 + $3 - 1, y0 + $4 - 1 }'
+}
+# Pixels darker than 30 % grey in a region.
+dark_pixels() {  # X Y W H
+  convert "$shot" -crop "$3x$4+$1+$2" +repage -colorspace Gray -threshold 30% -negate \
+    -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+# Highest colour saturation (0..100) in a region: grey text has none.
+saturation() {  # X Y W H
+  convert "$shot" -crop "$3x$4+$1+$2" +repage -colorspace HSL -channel G -separate \
+    -format '%[fx:int(maxima*100)]' info:
+}
+expect_at() {  # WHAT EXPECTED ACTUAL
+  [ "$2" = "$3" ] || fail "$1: expected at '$2', found at '$3'"
+  echo "ok: $1 at $3"
+}
+click_at() { xdotool mousemove --sync "$1" "$2" click 1; sleep 0.4; }
+
+start_app "$app"
+win=$(wait_window '^MDI example$') || true
+[ -n "$win" ] || { cat "$E2E_WORK/app.log" >&2; fail "no frame window"; }
+sleep 1
+window_geometry "$win"
+echo "frame ${WW}x${WH} at ${WX},${WY}"
+take
+# The menu bar lies between the frame's strip and the MDI client, whose
+# background starts at the first row of its grey at the frame's right side.
+menu_top=$((WY + frame + caption))
+client_top=$(convert "$shot" -crop "1x80+$((WX + WW - 10))+$menu_top" +repage txt:- |
+  awk -v y0="$menu_top" 'NR > 1 && $3 == "#9F9F9F" { split($1, p, /[,:]/); print y0 + p[2]; exit }')
+[ -n "$client_top" ] || fail "no MDI client below the menu bar"
+menu_mid=$(((menu_top + client_top) / 2))
+cx=$((WX + frame)); cw=$((WW - 2 * frame)); ch=$((WY + WH - frame - client_top))
+echo "menu bar ${menu_top}..${client_top}, client ${cw}x${ch}"
+in_client() { first_pixel "$1" $cx $client_top $cw $ch; }
+# The right end of the menu bar, where a maximised child's buttons go, and
+# its left end, where its icon goes.
+bar_buttons() { dark_pixels $((WX + WW - frame - 56)) $menu_top 52 $((client_top - menu_top)); }
+bar_icon() { saturation $((WX + frame + 2)) $((menu_mid - 8)) 18 16; }
+
+# ---- activation: a click on a child's caption ----
+one=$(in_client $inactive); two=$(in_client $active)
+[ -n "$one" ] && [ -n "$two" ] || fail "two children expected (found '$one' and '$two')"
+echo "Document 1's strip at $one (inactive), Document 2's at $two (active)"
+read -r x1 y1 <<<"$one"; read -r x2 y2 <<<"$two"
+# Document 2's strip reaches past Document 1: its last band shows which
+# colours it has once Document 1 is on top.
+strip_end() {  # the end colours in Document 2's strip row
+  local a i
+  a=$(first_pixel $active_end $cx $((y2 + 2)) $cw 1); i=$(first_pixel $inactive_end $cx $((y2 + 2)) $cw 1)
+  echo "${a:+active}${i:+inactive}"
+}
+[ "$(strip_end)" = active ] || fail "Document 2's strip does not end in the active colour"
+click_at $((x1 + 90)) $((y1 + 8))
+take
+expect_at "active caption after the click" "$one" "$(in_client $active)"
+[ -z "$(in_client $inactive)" ] || fail "an inactive strip start still shows"
+[ "$(strip_end)" = inactive ] || fail "Document 2's strip did not turn inactive ($(strip_end))"
+echo "ok: Document 2's strip now ends in the inactive colour"
+
+# ---- maximise: the child's controls in the frame's menu bar ----
+(( $(bar_buttons) == 0 )) || fail "caption buttons in the menu bar before maximising"
+icon_before=$(bar_icon)
+xdotool mousemove --sync $((x1 + 90)) $((y1 + 8)) click --repeat 2 --delay 80 1
+sleep 0.5
+take
+[ -z "$(in_client $active)" ] || fail "the maximised child still shows its caption in the client"
+buttons=$(bar_buttons); icon_after=$(bar_icon)
+echo "menu bar: $buttons dark pixels at the right; saturation at the left $icon_before -> $icon_after"
+(( buttons > 10 )) || fail "no caption buttons in the menu bar of a maximised child"
+(( icon_after > icon_before + 20 )) || fail "no child icon in the menu bar"
+# Its restore button (the middle one) restores.
+click_at $((WX + WW - frame - 2 - bw - 2 - bw / 2)) $menu_mid
+take
+expect_at "restored child's caption" "$one" "$(in_client $active)"
+(( $(bar_buttons) == 0 )) || fail "caption buttons left in the menu bar after restoring"
+echo "ok: restoring takes the controls out of the menu bar"
+
+# ---- the frame's window menu closes a maximised child ----
+xdotool mousemove --sync $((x1 + 90)) $((y1 + 8)) click --repeat 2 --delay 80 1
+sleep 0.5
+click_at $((WX + frame + 10)) $((WY + frame + 9))          # the frame's icon opens its menu
+xdotool mousemove --sync $((WX + WW / 2)) $((WY + WH / 2))  # the pointer leaves the strip
+xdotool key --delay 100 Up Return                           # Close, the last item
+sleep 0.6
+kill -0 "$APP_PID" 2>/dev/null || fail "the frame closed instead of the child"
+take
+expect_at "the remaining child, active" "$two" "$(in_client $active)"
+[ -z "$(in_client $inactive)" ] || fail "Document 1 is still there"
+echo "ok: Close went to the maximised child"
+
+# ---- a minimised child: drag, menu below the bar, Restore ----
+click_at $((x2 + 10)) $((y2 + 9))                           # its icon: the window menu
+xdotool key n                                               # Minimize
+sleep 0.5
+take
+bar=$(first_pixel $active $cx $((client_top + ch - 40)) 300 40)
+[ -n "$bar" ] || fail "no minimised bar at the bottom of the client"
+read -r bx by <<<"$bar"
+echo "minimised bar's strip at $bar"
+xdotool mousemove --sync $((bx + 70)) $((by + 8)) mousedown 1
+for step in $(seq 10); do xdotool mousemove --sync $((bx + 70 + 20 * step)) $((by + 8 - 15 * step)); sleep 0.03; done
+xdotool mouseup 1
+sleep 0.3
+take
+moved="$((bx + 200)) $((by - 150))"
+expect_at "dragged bar" "$moved" "$(in_client $active)"
+sleep 0.5
+take
+expect_at "dropped bar, a moment later" "$moved" "$(in_client $active)"
+
+read -r bx by <<<"$moved"
+xdotool mousemove --sync $((bx + 70)) $((by + 8)) click 1
+sleep 0.5
+menu=""
+for w in $(xdotool search --onlyvisible --classname mdi_example 2>/dev/null); do
+  [ "$w" = "$win" ] && continue
+  window_geometry "$w"
+  (( WW > 20 && WH > 20 )) && { menu="$WX $WY"; mx=$WX; my=$WY; break; }
+done
+window_geometry "$win"
+[ -n "$menu" ] || fail "no window menu after a click on the bar"
+# The bar's window starts 3 pixels (its dialog frame) before its strip; the
+# menu opens at its left edge, below two frames and the strip.
+expect_at "window menu of the bar" "$((bx - 3)) $((by - 3 + 2 * 3 + caption - 1))" "$menu"
+click_at $((mx + 30)) $((my + 12))                          # Restore, the first item
+take
+expect_at "restored child" "$two" "$(in_client $active)"
+
+# ---- the frame's close button ends the program ----
+click_at $((WX + WW - frame - 2 - bw / 2)) $((WY + frame + 2 + 7))
+wait_app
+[ "$APP_RC" = 0 ] || fail "exit code $APP_RC"
+echo "PASS"
