@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Colours in and out through the real X clipboard and keyboard: a colour text
+# put on the clipboard by another program (xclip) comes in with Ctrl+V (and
+# Shift+Insert), and Ctrl+C puts its hex code back; a text that is no colour
+# changes nothing (Ctrl+C gives the previous hex again) and shows a notice for
+# a few seconds. Esc then ends the program cleanly.
+# Usage: colours_io_test.sh PATH-TO-HUEBENCH
+source "$(dirname "$0")/../../tools/xsession.sh"
+app=$1
+
+start_app "$app"
+win=$(wait_window '^Huebench 2 / Color coordinates$') || true
+[ -n "$win" ] || { cat "$APP_LOG" >&2; fail "no Huebench window"; }
+wait_shown "$win"
+xdotool windowactivate --sync "$win" >/dev/null 2>&1 || xdotool windowfocus --sync "$win"
+
+clipboard() { xclip -selection clipboard -o -t UTF8_STRING 2>/dev/null; }
+clipboard_is() { [ "$(clipboard)" = "$1" ]; }
+clipboard_is_not() { ! clipboard_is "$1"; }
+# Another program owns the clipboard with this text (xclip stays in the
+# background until the clipboard changes hands).
+offer() {
+  printf '%s' "$1" | xclip -selection clipboard -i
+  wait_until clipboard_is "$1" || fail "xclip did not take the clipboard for [$1]"
+}
+# Paste with KEYS, copy with Ctrl+C; the clipboard must then hold EXPECTED.
+paste_then_copy() {
+  local text=$1 keys=$2 expected=$3
+  offer "$text"
+  xdotool key --clearmodifiers "$keys"
+  xdotool key --clearmodifiers ctrl+c
+  wait_until clipboard_is_not "$text" ||
+    fail "[$text] with $keys: the clipboard still holds the text after Ctrl+C"
+  wait_until clipboard_is "$expected" ||
+    fail "[$text] with $keys: Ctrl+C gave [$(clipboard)], expected [$expected]"
+  echo "ok: [$text] $keys -> $expected"
+}
+
+paste_then_copy 'rgb(51 102 204)' ctrl+v '#3366CC'
+paste_then_copy 'rebeccapurple' ctrl+v '#663399'
+paste_then_copy '  hsl(0.5turn 100% 50%) ' shift+Insert '#00FFFF'
+paste_then_copy '#3366cc' ctrl+v '#3366CC'
+
+# Junk: the colour stays, and the notice comes and goes over the window.
+shot() { screenshot "$win" "$E2E_WORK/$1.png"; }
+same_as() {
+  shot now
+  [ "$(compare -metric AE "$E2E_WORK/$1.png" "$E2E_WORK/now.png" null: 2>&1 | cut -d' ' -f1)" = 0 ]
+}
+differs_from() { ! same_as "$1"; }
+shot before
+paste_then_copy 'not a colour at all' ctrl+v '#3366CC'
+wait_until differs_from before || fail "no notice appeared for a text that is no colour"
+wait_until -t 15 same_as before || fail "the notice did not go away"
+echo "ok: junk kept #3366CC, the notice came and went"
+
+xdotool key --clearmodifiers Escape
+finish_app "Esc after pasting and copying"
+echo "PASS"
