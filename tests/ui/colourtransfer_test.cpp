@@ -213,12 +213,14 @@ TEST_P(PasteJunk, ChangesNothingAndSaysWhy)
 
     EXPECT_EQ(Differences(Shown(Form()), before), std::vector<std::string>{});
     ASSERT_TRUE(Notice()->isVisible());
-    const QString message = Notice()->text();
+    const QString message = Notice()->Text();
     EXPECT_TRUE(message.startsWith(QStringLiteral("Not a colour: "))) << message.toStdString();
     const colourtext::ParseResult result = colourtext::ParseColour(GetParam().text.toStdString());
     ASSERT_FALSE(result.ok);
     EXPECT_TRUE(message.contains(QString::fromStdString(result.Message()))) << message.toStdString();
     EXPECT_LE(message.size(), 40 + 120) << "the text is cut short";
+    EXPECT_TRUE(Form().Notebook2->geometry().contains(Notice()->geometry()))
+        << "the notice sits over the display pages";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -354,8 +356,8 @@ TEST_F(ColourTransferTest, DroppedJunkChangesNothingAndSaysWhy)
     EXPECT_TRUE(DragAndDrop(Form().Panel1, data).dropAccepted);
     EXPECT_EQ(Differences(Shown(Form()), before), std::vector<std::string>{});
     ASSERT_TRUE(Notice()->isVisible());
-    EXPECT_TRUE(Notice()->text().startsWith(QStringLiteral("Not a colour: \"not a colour at all\" (")))
-        << Notice()->text().toStdString();
+    EXPECT_TRUE(Notice()->Text().startsWith(QStringLiteral("Not a colour: \"not a colour at all\" (")))
+        << Notice()->Text().toStdString();
 }
 
 // ---- out: Ctrl+C and drags ----
