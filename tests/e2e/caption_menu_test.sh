@@ -55,8 +55,9 @@ open_icon_menu() {
 quick_second_click() {
   move_to $((WX + frame + 9)) $((WY + frame + 9))
   # The second click comes well inside the double-click time after the
-  # first, once the menu is up (it opens at the first press).
-  xdotool click 1 sleep 0.15 click 1
+  # first (which opens the menu before anything else is handled), leaving
+  # room for a busy machine to handle both late.
+  xdotool click 1 sleep 0.05 click 1
 }
 case_icon_double_click() {
   start
@@ -120,7 +121,8 @@ case_stale_right_click() {
 }
 
 # Near the bottom of the screen the menu opens above the strip, and the
-# icon stays free for the second click.
+# icon stays free: a click there lands on the icon and only closes the menu
+# (over a menu item it would choose the item).
 case_menu_near_bottom() {
   start
   read -r _ screen_h < <(xdotool getdisplaygeometry)
@@ -131,10 +133,11 @@ case_menu_near_bottom() {
   eval "$(xdotool getwindowgeometry --shell "$(menu_window)" | sed 's/^/_m_/')"
   echo "window top $WY, menu ${_m_WIDTH}x${_m_HEIGHT} at ${_m_X},${_m_Y}"
   (( _m_Y + _m_HEIGHT <= WY + frame )) || fail "near the bottom, the menu does not open above the strip"
+  sleep 0.8   # beyond the double-click time: this click only closes the menu
   click_icon
   wait_until menu_closed || fail "near the bottom, a click on the icon did not close the menu"
-  quick_second_click
-  finish_app "near the bottom, a quick second click on the icon"
+  wait_until -t 1 iconic && fail "near the bottom, a click on the icon minimised the window"
+  close_app "menu near the bottom"
   echo "menu near the bottom: above the strip, the icon free"
 }
 
