@@ -1,6 +1,11 @@
 #include "platform/trackbar.h"
 
 #include <algorithm>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionSlider>
 
 namespace {
 // Restores a flag on every path out of a scope.
@@ -32,9 +37,64 @@ TTrackBar::TTrackBar(QWidget* parent) : QSlider(Qt::Horizontal, parent)
         if (!settingFromCode_ && isEnabled()) Fire(OnChange, this);
     });
     // The end of a drag notifies once more, with the position unchanged.
-    connect(this, &QAbstractSlider::sliderReleased, this, [this] {
-        if (isEnabled()) Fire(OnChange, this);
-    });
+    connect(this, &QAbstractSlider::sliderReleased, this, [this] { EndInteraction(); });
+}
+
+void TTrackBar::EndInteraction()
+{
+    if (isEnabled()) Fire(OnChange, this);
+}
+
+void TTrackBar::paintEvent(QPaintEvent* /*event*/)
+{
+    QPainter painter(this);
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    // The groove as it looks with the thumb at its start, where the style
+    // fills none of it; then the ticks and the thumb where they are.
+    QStyleOptionSlider groove = option;
+    groove.subControls = QStyle::SC_SliderGroove;
+    groove.sliderPosition = groove.sliderValue = groove.upsideDown ? maximum() : minimum();
+    groove.state &= ~QStyle::State_HasFocus;
+    style()->drawComplexControl(QStyle::CC_Slider, &groove, &painter, this);
+    option.subControls = QStyle::SC_SliderHandle;
+    if (tickPosition() != NoTicks) option.subControls |= QStyle::SC_SliderTickmarks;
+    style()->drawComplexControl(QStyle::CC_Slider, &option, &painter, this);
+}
+
+// A key the slider acts on ends its interaction when it is released (an
+// auto-repeated key when it is finally let go).
+void TTrackBar::keyPressEvent(QKeyEvent* event)
+{
+    QSlider::keyPressEvent(event);
+    if (event->isAccepted()) pendingKey_ = event->key();
+}
+
+void TTrackBar::keyReleaseEvent(QKeyEvent* event)
+{
+    if (event->key() == pendingKey_ && !event->isAutoRepeat()) {
+        pendingKey_ = 0;
+        EndInteraction();
+        return;
+    }
+    QSlider::keyReleaseEvent(event);
+}
+
+// A press beside the thumb pages toward the pointer; its release ends the
+// interaction. A press on the thumb starts a drag, whose release notifies.
+void TTrackBar::mousePressEvent(QMouseEvent* event)
+{
+    QSlider::mousePressEvent(event);
+    trackClick_ = event->isAccepted() && !isSliderDown();
+}
+
+void TTrackBar::mouseReleaseEvent(QMouseEvent* event)
+{
+    QSlider::mouseReleaseEvent(event);
+    if (trackClick_) {
+        trackClick_ = false;
+        EndInteraction();
+    }
 }
 
 int TTrackBar::Min() const

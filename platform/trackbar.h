@@ -2,8 +2,10 @@
 // TTrackBar: a horizontal slider with ticks below it.
 // Setting Position from code clamps into Min..Max and raises no OnChange.
 // Every user action (drag, click on the track, keys, wheel) raises OnChange
-// after Position has been updated; the end of an interaction (release) may
-// raise it again with the position unchanged. A disabled slider raises nothing.
+// after Position has been updated; the end of an interaction raises it again
+// with the position unchanged: the release of a drag, of a click on the track
+// and of a key that moves the thumb. A disabled slider raises nothing.
+// The track is drawn plain: no part of it is filled up to the thumb.
 // Code sets the position with SetPosition(), never with QSlider::setValue(),
 // which would be taken for a user action.
 #include <QSlider>
@@ -31,7 +33,20 @@ public:
 
     TNotifyEvent OnChange;
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
 private:
+    // Raises OnChange at the end of an interaction, when enabled.
+    void EndInteraction();
+
     int tag_ = 0;
     bool settingFromCode_ = false;
+    // A key press the slider took, or a click on the track, awaiting its release.
+    int pendingKey_ = 0;
+    bool trackClick_ = false;
 };

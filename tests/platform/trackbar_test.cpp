@@ -1,7 +1,10 @@
 // The slider: positions set from code clamp and raise nothing; every user
-// action raises OnChange after the position has changed; a disabled slider
-// raises nothing.
+// action raises OnChange after the position has changed, and the end of a
+// key press, a track click or a drag raises it once more; a disabled slider
+// raises nothing; the track has no filled part.
+#include <tuple>
 #include <vector>
+#include <QImage>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
@@ -15,11 +18,15 @@ namespace {
 class ProbedTrackBar : public TTrackBar {
 public:
     using TTrackBar::TTrackBar;
-    QRect HandleRect() const
+    QRect HandleRect() const { return Part(QStyle::SC_SliderHandle); }
+    QRect GrooveRect() const { return Part(QStyle::SC_SliderGroove); }
+
+private:
+    QRect Part(QStyle::SubControl part) const
     {
         QStyleOptionSlider option;
         initStyleOption(&option);
-        return style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
+        return style()->subControlRect(QStyle::CC_Slider, &option, part, this);
     }
 };
 
@@ -110,13 +117,16 @@ TEST_F(TrackBarTest, DraggingTheThumbRaisesOnChangeWithTheNewPosition)
     for (size_t i = beforeRelease; i < seen.size(); ++i) EXPECT_EQ(seen[i], dragged);
 }
 
-TEST_F(TrackBarTest, ClickOnTheTrackRaisesOnChangeWithTheNewPosition)
+TEST_F(TrackBarTest, ClickOnTheTrackRaisesOnChangeWithTheNewPositionAndAgainOnRelease)
 {
     const QRect handle = bar->HandleRect();
-    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, QPoint(handle.right() + 80, handle.center().y()));
-    ASSERT_GT(bar->Position(), 0) << "the click did not move the thumb";
-    ASSERT_FALSE(seen.empty());
-    EXPECT_EQ(seen.front(), bar->Position());
+    const QPoint beside(handle.right() + 80, handle.center().y());
+    QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, beside);
+    const int paged = bar->Position();
+    ASSERT_GT(paged, 0) << "the click did not move the thumb";
+    ASSERT_EQ(seen, std::vector<int>{paged});
+    QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier, beside);
+    EXPECT_EQ(seen, (std::vector<int>{paged, paged})) << "the release ends the interaction";
 }
 
 struct KeyCase {
@@ -134,10 +144,46 @@ TEST_P(TrackBarKeyTest, KeyRaisesOnChangeWithTheNewPosition)
     const KeyCase& c = GetParam();
     bar->SetPosition(c.start);
     bar->setFocus();
-    QTest::keyClick(bar, c.key);
+    QTest::keyPress(bar, c.key);
     EXPECT_EQ(bar->Position(), c.expected);
-    ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen.front(), c.expected);
+    EXPECT_EQ(seen, std::vector<int>{c.expected});
+    // Letting the key go ends the interaction: once more, unchanged.
+    QTest::keyRelease(bar, c.key);
+    EXPECT_EQ(seen, (std::vector<int>{c.expected, c.expected}));
+}
+
+// A key that cannot move the thumb further still ends an interaction; a key
+// the slider does not use raises nothing.
+TEST_F(TrackBarTest, KeyAtTheEndNotifiesOnceOnRelease)
+{
+    bar->SetPosition(0);
+    bar->setFocus();
+    QTest::keyClick(bar, Qt::Key_Home);
+    EXPECT_EQ(seen, std::vector<int>{0});
+    seen.clear();
+    QTest::keyClick(bar, Qt::Key_A);
+    EXPECT_TRUE(seen.empty());
+}
+
+// The groove looks the same on both sides of the thumb: the style's fill
+// from the start to the thumb is not drawn. Checked in the middle of the
+// groove's height, halfway between each end and the thumb.
+TEST_F(TrackBarTest, TrackHasNoFilledPart)
+{
+    for (const auto& [min, max, position] : {std::tuple{0, 255, 128}, std::tuple{-500, 500, 0},
+                                              std::tuple{0, 255, 240}}) {
+        bar->SetRange(min, max);
+        bar->SetPosition(position);
+        const QImage image = bar->grab().toImage();
+        const qreal scale = image.devicePixelRatio();
+        const QRect groove = bar->GrooveRect(), handle = bar->HandleRect();
+        const int y = groove.center().y();
+        const auto pixel = [&](int x) { return image.pixelColor(QPoint(x, y) * scale).name(); };
+        const int left = (groove.left() + handle.left()) / 2, right = (handle.right() + groove.right()) / 2;
+        EXPECT_EQ(pixel(left), pixel(right)) << "range " << min << ".." << max << " at " << position
+                                             << ": track left of the thumb at x " << left
+                                             << ", right of it at x " << right;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, TrackBarKeyTest,

@@ -121,10 +121,14 @@ std::vector<Behaviour> Behaviours()
          Rgb(255, 255, 255) + std::vector<Step>{{Move::Key, "TrackBar4", Qt::Key_Left}},
          {{"Colour", "(254, 254, 254)"}, {"TrackBar4", "254"}, {"TrackBar4.Tag", "254"}}},
         {"CyanTo0OnBlack",
-         {{Move::Key, "TrackBar5", Qt::Key_Home}},
+         {{Move::To, "TrackBar5", 0}},
          {{"Colour", red}, {"Label12", "0"}, {"Label13", "255"}, {"Label16", "255"},
           // K of the black before the change.
           {"Label17", "255"}, {"TrackBar8", "255"}}},
+        {"CyanKeyCatchesUpKOnRelease",
+         // The key's release notifies again, as a drag's release does.
+         {{Move::Key, "TrackBar5", Qt::Key_Home}},
+         {{"Colour", red}, {"Label12", "0"}, {"Label17", "170"}, {"TrackBar8", "255"}}},
         {"CyanSecondEventCatchesUpK",
          {{Move::Key, "TrackBar5", Qt::Key_Home}, {Move::Again, "TrackBar5", 0}},
          {{"Colour", red}, {"Label12", "0"}, {"Label17", "170"}}},

@@ -75,11 +75,13 @@ TEST_P(ModelPagesTest, EveryOtherPageShowsTheNewColour)
                 continue;
             }
             // The moved page: the user's positions, its handler's labels, the
-            // K label showing the K of the colour before the change.
+            // K label showing the K of the colour before the last change event
+            // (a key's release notifies again, after the colour changed).
             if (slider != std::string(move.slider))
                 EXPECT_EQ(Position(slider), before.at(slider)) << slider << " of the moved page";
+            const TColorRGB kOf = move.key != 0 ? colour : colourBefore;
             const QString text = slider == std::string("TrackBar8")
-                                     ? QString::number(255 - Brightness(colourBefore))
+                                     ? QString::number(255 - Brightness(kOf))
                                      : LabelText(page, Position(slider));
             EXPECT_EQ(Caption(label), text) << label << " of the moved page";
         }

@@ -94,7 +94,7 @@ protected:
 
     // Runs a move; true when it raised a change event: the slider's value
     // changed by the user (the first change of a move is the user's; the
-    // handler may then set it again), or a drag's release.
+    // handler may then set it again), or the release of a key or a drag.
     bool Run(const Move& move)
     {
         const std::string& slider = move.slider;
@@ -109,7 +109,7 @@ protected:
         default: Renotify(slider); break;
         }
         QObject::disconnect(watch);
-        return bar->isEnabled() && (valueChanged || move.kind >= 2);
+        return bar->isEnabled() && (valueChanged || move.kind != 1);
     }
 
     using Positions = std::array<int, std::size(AllSliders)>;
@@ -205,8 +205,8 @@ protected:
         // Every page's value labels read what its sliders say; the K label
         // alone, right after a change of C, M or Y, shows the K of the colour
         // before that change event (the page's handler writes it so, and the
-        // page being moved is not set from the new colour). A drag's release
-        // and a repeated event come after the colour has changed.
+        // page being moved is not set from the new colour). The release of a
+        // key or a drag, and a repeated event, come after the colour changed.
         const auto at = [&](const char* slider) { return Slider(slider)->Position(); };
         caption("Label12", QString::number(at("TrackBar5")));
         caption("Label13", QString::number(at("TrackBar6")));
@@ -215,7 +215,7 @@ protected:
             const TColorRGB previous{static_cast<std::uint8_t>(before[IndexOf("TrackBar1")]),
                                      static_cast<std::uint8_t>(before[IndexOf("TrackBar2")]),
                                      static_cast<std::uint8_t>(before[IndexOf("TrackBar3")])};
-            const bool lastEventAfterTheChange = move.kind >= 2;
+            const bool lastEventAfterTheChange = move.kind != 1;
             caption("Label17", QString::number(255 - Brightness(lastEventAfterTheChange ? c : previous)));
         } else {
             caption("Label17", QString::number(at("TrackBar8")));
