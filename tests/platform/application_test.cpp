@@ -61,7 +61,7 @@ TEST_F(ExceptionDisplayTest, ExceptionInAClickHandlerIsShownAndTheWindowGoesOn)
     bar->OnChange = [&](QObject*) { ++changes; };
     bar->setFocus();
     QTest::keyClick(bar, Qt::Key_Right);
-    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(changes, 2) << "the step, and the key's release";
     EXPECT_EQ(boxes.Shown().size(), 1u);
 }
 
@@ -69,10 +69,14 @@ TEST_F(ExceptionDisplayTest, ExceptionInASliderHandlerKeepsTheNewPosition)
 {
     bar->OnChange = [](QObject*) { throw std::runtime_error("Value out of range"); };
     bar->setFocus();
-    QTest::keyClick(bar, Qt::Key_Right);
+    QTest::keyPress(bar, Qt::Key_Right);
     EXPECT_EQ(bar->Position(), 1);
     ASSERT_EQ(boxes.Shown().size(), 1u);
     EXPECT_EQ(boxes.Shown()[0].text, QStringLiteral("Value out of range."));
+    // The key's release notifies again; its exception is shown as well.
+    QTest::keyRelease(bar, Qt::Key_Right);
+    EXPECT_EQ(bar->Position(), 1);
+    EXPECT_EQ(boxes.Shown().size(), 2u);
 }
 
 // An exception thrown by an event handler of a Qt object (not a form event).
