@@ -28,7 +28,6 @@ enum TPosition { poDesigned, poScreenCenter };
 
 class QMenuBar;
 class QMdiSubWindow;
-class TMDIClient;
 
 class TForm : public QWidget {
     Q_OBJECT
@@ -177,7 +176,6 @@ private:
     // MDI (form_mdi.cpp).
     void MakeMDIClient();
     void AttachToMDIFrame();
-    QWidget* Host() const;
     void ApplyMDIState(Qt::WindowStates old);
     // The window state: Qt's for a window; a child keeps its own, since Qt
     // forgets a child widget's state when its geometry changes.
@@ -192,8 +190,8 @@ private:
     QPointer<TMDIClient> mdiParent_;
     QMdiSubWindow* host_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
-    QRect mdiNormal_;
-    Qt::WindowStates mdiState_ = Qt::WindowNoState;   // a child's normal rectangle in the MDI client
+    QRect mdiNormal_;   // a child's normal rectangle in the MDI client
+    Qt::WindowStates mdiState_ = Qt::WindowNoState;
     // A child moved or sized with the mouse: the hit-test code of the press
     // (0: none), where it started and the rectangle then.
     std::intptr_t childDrag_ = 0;

@@ -80,11 +80,6 @@ void TForm::AttachToMDIFrame()
     setAttribute(Qt::WA_DeleteOnClose);
 }
 
-QWidget* TForm::Host() const
-{
-    return host_ ? static_cast<QWidget*>(host_) : const_cast<TForm*>(this);
-}
-
 void TForm::setVisible(bool visible)
 {
     QWidget::setVisible(visible);
