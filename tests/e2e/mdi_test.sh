@@ -40,12 +40,35 @@ expect_at() {  # WHAT EXPECTED ACTUAL
   [ "$2" = "$3" ] || fail "$1: expected at '$2', found at '$3'"
   echo "ok: $1 at $3"
 }
-click_at() { xdotool mousemove --sync "$1" "$2" click 1; sleep 0.4; }
+# The pointer to X Y. mousemove --sync waits for the pointer to move, which
+# it never does when it is there already: then there is nothing to do.
+move_to() {
+  [ "$(xdotool getmouselocation --shell | head -n2 | tr '\n' ' ')" = "X=$1 Y=$2 " ] ||
+    xdotool mousemove --sync "$1" "$2"
+}
+click_at() { move_to "$1" "$2"; xdotool click 1; }
+double_click_at() { move_to "$1" "$2"; xdotool click --repeat 2 --delay 80 1; }
+# Takes screenshots until CONDITION (shell code that reads the screenshot)
+# holds, or gives up after a few seconds; the checks that follow then read
+# the last screenshot, so a timeout shows as their failure.
+_shot_holds() { take; eval "$1"; }
+await() { wait_until -t 3 _shot_holds "$1" || true; }
+# The first visible window of the program other than the frame, bigger than
+# a stub: an open popup menu. Prints "ID X Y"; fails when there is none.
+popup() {
+  local w
+  for w in $(xdotool search --onlyvisible --classname mdi_example 2>/dev/null); do
+    [ "$w" = "$win" ] && continue
+    eval "$(xdotool getwindowgeometry --shell "$w" | sed 's/^/_p_/')"
+    (( _p_WIDTH > 20 && _p_HEIGHT > 20 )) && { echo "$w $_p_X $_p_Y"; return 0; }
+  done
+  return 1
+}
 
 start_app "$app"
 win=$(wait_window '^MDI example$') || true
 [ -n "$win" ] || { cat "$E2E_WORK/app.log" >&2; fail "no frame window"; }
-sleep 1
+wait_shown "$win"
 window_geometry "$win"
 echo "frame ${WW}x${WH} at ${WX},${WY}"
 take
@@ -78,7 +101,7 @@ strip_end() {  # the end colours in Document 2's strip row
 }
 [ "$(strip_end)" = active ] || fail "Document 2's strip does not end in the active colour"
 click_at $((x1 + 90)) $((y1 + 8))
-take
+await '[ "$(in_client $active)" = "$one" ] && [ -z "$(in_client $inactive)" ] && [ "$(strip_end)" = inactive ]'
 expect_at "active caption after the click" "$one" "$(in_client $active)"
 [ -z "$(in_client $inactive)" ] || fail "an inactive strip start still shows"
 [ "$(strip_end)" = inactive ] || fail "Document 2's strip did not turn inactive ($(strip_end))"
@@ -87,9 +110,9 @@ echo "ok: Document 2's strip now ends in the inactive colour"
 # ---- maximise: the child's controls in the frame's menu bar ----
 (( $(bar_buttons) == 0 )) || fail "caption buttons in the menu bar before maximising"
 icon_before=$(bar_icon)
-xdotool mousemove --sync $((x1 + 90)) $((y1 + 8)) click --repeat 2 --delay 80 1
-sleep 0.5
-take
+maximised='[ -z "$(in_client $active)" ] && (( $(bar_buttons) > 10 ))'
+double_click_at $((x1 + 90)) $((y1 + 8))
+await "$maximised && (( \$(bar_icon) > icon_before + 20 ))"
 [ -z "$(in_client $active)" ] || fail "the maximised child still shows its caption in the client"
 buttons=$(bar_buttons); icon_after=$(bar_icon)
 echo "menu bar: $buttons dark pixels at the right; saturation at the left $icon_before -> $icon_after"
@@ -97,64 +120,60 @@ echo "menu bar: $buttons dark pixels at the right; saturation at the left $icon_
 (( icon_after > icon_before + 20 )) || fail "no child icon in the menu bar"
 # Its restore button (the middle one) restores.
 click_at $((WX + WW - frame - 2 - bw - 2 - bw / 2)) $menu_mid
-take
+await '[ "$(in_client $active)" = "$one" ] && (( $(bar_buttons) == 0 ))'
 expect_at "restored child's caption" "$one" "$(in_client $active)"
 (( $(bar_buttons) == 0 )) || fail "caption buttons left in the menu bar after restoring"
 echo "ok: restoring takes the controls out of the menu bar"
 
 # ---- the frame's window menu closes a maximised child ----
-xdotool mousemove --sync $((x1 + 90)) $((y1 + 8)) click --repeat 2 --delay 80 1
-sleep 0.5
+double_click_at $((x1 + 90)) $((y1 + 8))
+await "$maximised"
+eval "$maximised" || fail "Document 1 did not maximise again"
 click_at $((WX + frame + 10)) $((WY + frame + 9))          # the frame's icon opens its menu
-xdotool mousemove --sync $((WX + WW / 2)) $((WY + WH / 2))  # the pointer leaves the strip
+wait_until popup >/dev/null || fail "no window menu after a click on the frame's icon"
+move_to $((WX + WW / 2)) $((WY + WH / 2))                  # the pointer leaves the strip
 xdotool key --delay 100 Up Return                           # Close, the last item
-sleep 0.6
+await '! kill -0 "$APP_PID" 2>/dev/null || { [ "$(in_client $active)" = "$two" ] && [ -z "$(in_client $inactive)" ]; }'
 kill -0 "$APP_PID" 2>/dev/null || fail "the frame closed instead of the child"
-take
 expect_at "the remaining child, active" "$two" "$(in_client $active)"
 [ -z "$(in_client $inactive)" ] || fail "Document 1 is still there"
 echo "ok: Close went to the maximised child"
 
 # ---- a minimised child: drag, menu below the bar, Restore ----
 click_at $((x2 + 10)) $((y2 + 9))                           # its icon: the window menu
+wait_until popup >/dev/null || fail "no window menu after a click on Document 2's icon"
 xdotool key n                                               # Minimize
-sleep 0.5
-take
+await '[ -n "$(first_pixel $active $cx $((client_top + ch - 40)) 300 40)" ]'
 bar=$(first_pixel $active $cx $((client_top + ch - 40)) 300 40)
 [ -n "$bar" ] || fail "no minimised bar at the bottom of the client"
 read -r bx by <<<"$bar"
 echo "minimised bar's strip at $bar"
-xdotool mousemove --sync $((bx + 70)) $((by + 8)) mousedown 1
+move_to $((bx + 70)) $((by + 8)); xdotool mousedown 1
 for step in $(seq 10); do xdotool mousemove --sync $((bx + 70 + 20 * step)) $((by + 8 - 15 * step)); sleep 0.03; done
 xdotool mouseup 1
-sleep 0.3
-take
 moved="$((bx + 200)) $((by - 150))"
+await '[ "$(in_client $active)" = "$moved" ]'
 expect_at "dragged bar" "$moved" "$(in_client $active)"
-sleep 0.5
+sleep 0.5                                                   # it must stay, not spring back
 take
 expect_at "dropped bar, a moment later" "$moved" "$(in_client $active)"
 
 read -r bx by <<<"$moved"
-xdotool mousemove --sync $((bx + 70)) $((by + 8)) click 1
-sleep 0.5
-menu=""
-for w in $(xdotool search --onlyvisible --classname mdi_example 2>/dev/null); do
-  [ "$w" = "$win" ] && continue
-  window_geometry "$w"
-  (( WW > 20 && WH > 20 )) && { menu="$WX $WY"; mx=$WX; my=$WY; break; }
-done
+click_at $((bx + 70)) $((by + 8))
+wait_until popup >/dev/null || fail "no window menu after a click on the bar"
+read -r mw _ <<<"$(popup)"
+wait_shown "$mw"
 window_geometry "$win"
-[ -n "$menu" ] || fail "no window menu after a click on the bar"
+read -r _ mx my <<<"$(popup)"
+menu="$mx $my"
 # The bar's window starts 3 pixels (its dialog frame) before its strip; the
 # menu opens at its left edge, below two frames and the strip.
 expect_at "window menu of the bar" "$((bx - 3)) $((by - 3 + 2 * 3 + caption - 1))" "$menu"
 click_at $((mx + 30)) $((my + 12))                          # Restore, the first item
-take
+await '[ "$(in_client $active)" = "$two" ]'
 expect_at "restored child" "$two" "$(in_client $active)"
 
 # ---- the frame's close button ends the program ----
 click_at $((WX + WW - frame - 2 - bw / 2)) $((WY + frame + 2 + 7))
-wait_app
-[ "$APP_RC" = 0 ] || fail "exit code $APP_RC"
+finish_app "the frame's close button"
 echo "PASS"
