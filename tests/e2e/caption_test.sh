@@ -74,22 +74,16 @@ xdotool mousemove --sync $gx $gy mousedown 1
 for step in 1 2 3 4 5 6 7 8; do xdotool mousemove --sync $((gx + 10 * step)) $((gy + 6 * step)); sleep 0.05; done
 xdotool mouseup 1
 ox=$WX; oy=$WY
-for _ in $(seq 50); do
-  window_geometry "$win"
-  (( WX - ox >= 60 )) && break
-  sleep 0.1
-done
+moved_right() { window_geometry "$win"; (( WX - ox >= 60 )); }
+wait_until -t 5 moved_right || true
 echo "after the drag: ${WX},${WY} (was ${ox},${oy})"
 (( WX - ox >= 60 && WX - ox <= 100 && WY - oy >= 30 && WY - oy <= 70 )) \
   || fail "dragging the strip by 80,48 moved the window by $((WX - ox)),$((WY - oy))"
 
 # ---- the minimise button minimises ----
 xdotool mousemove --sync $((WX + min_x + bw / 2)) $((WY + btop + bh / 2)) click 1
-for _ in $(seq 50); do
-  state=$(xprop -id "$win" WM_STATE 2>/dev/null | tr -d '\n')
-  grep -q 'Iconic' <<<"$state" && break
-  sleep 0.1
-done
+iconic() { state=$(xprop -id "$win" WM_STATE 2>/dev/null | tr -d '\n'); grep -q 'Iconic' <<<"$state"; }
+wait_until -t 5 iconic || true
 echo "after minimise: $state"
 grep -q 'Iconic' <<<"$state" || fail "the minimise button did not minimise the window"
 xdotool windowactivate "$win" >/dev/null 2>&1 || xdotool windowmap "$win"
@@ -112,12 +106,12 @@ menu_area="60x40+$((WX + frame + 4))+$((WY + bottom + 4))"
 import -window root -crop "$menu_area" +repage "$E2E_WORK/before.png"
 xdotool mousemove --sync $((WX + frame + 9)) $((WY + frame + 9)) click 1
 # The menu opens below the icon: the screen there changes.
-for _ in $(seq 30); do
-  sleep 0.2
+menu_drawn() {
   import -window root -crop "$menu_area" +repage "$E2E_WORK/after.png"
   changed=$(compare -metric AE "$E2E_WORK/before.png" "$E2E_WORK/after.png" null: 2>&1 || true)
-  (( ${changed%%.*} > 100 )) && break
-done
+  (( ${changed%%.*} > 100 ))
+}
+wait_until -t 6 menu_drawn || true
 echo "below the icon: $changed pixels changed"
 (( ${changed%%.*} > 100 )) || fail "no window menu below the icon"
 xdotool key c
