@@ -90,7 +90,7 @@ void CopyText(const QString& text)
     QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
 }
 
-TColourTransfer::TColourTransfer(THBForm& form) : QObject(&form), form_(form)
+TColourTransfer::TColourTransfer(THBForm& form) : QObject(&form), form_(form), panel_(form.Panel1)
 {
     setObjectName(QStringLiteral("ColourTransfer"));
 
@@ -115,7 +115,7 @@ TColourTransfer::TColourTransfer(THBForm& form) : QObject(&form), form_(form)
     // Controls that take no drops pass them on to the window.
     form.setAcceptDrops(true);
     form.installEventFilter(this);
-    form.Panel1->installEventFilter(this);
+    panel_->installEventFilter(this);
 }
 
 bool TColourTransfer::Take(const QMimeData* data)
@@ -136,8 +136,10 @@ void TColourTransfer::Paste()
 
 bool TColourTransfer::eventFilter(QObject* watched, QEvent* event)
 {
+    // Only addresses are compared here: while the window is destroyed its
+    // controls still send events after THBForm's own part is gone.
     if (watched == &form_) return DropEvent(event);
-    if (watched == form_.Panel1) return PanelMouseEvent(event);
+    if (watched == panel_) return PanelMouseEvent(event);
     return false;
 }
 
@@ -186,10 +188,10 @@ bool TColourTransfer::PanelMouseEvent(QEvent* event)
         if ((move->position().toPoint() - *pressedAt_).manhattanLength() < QApplication::startDragDistance())
             return false;
         pressedAt_.reset();
-        const TColorRGB colour = PanelColour(*form_.Panel1);
+        const TColorRGB colour = PanelColour(*panel_);
         QPixmap swatch(DragSwatchSize, DragSwatchSize);
         swatch.fill(QColor(colour.red, colour.green, colour.blue));
-        auto* drag = new QDrag(form_.Panel1);
+        auto* drag = new QDrag(panel_);
         drag->setMimeData(ColourMimeData(colour));
         drag->setPixmap(swatch);
         drag->exec(Qt::CopyAction);
