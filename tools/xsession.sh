@@ -9,6 +9,9 @@
 #                                        goes to $APP_LOG, its standard output to $E2E_WORK/app.out
 #   wait_window NAME                     prints the id of the first visible window so named
 #   wait_shown WIN                       waits until WIN is mapped and its picture holds still
+#   open_huebench CMD...                 starts Huebench (CMD is the program and its arguments),
+#                                        waits until its window is shown and focused; sets WIN and
+#                                        CX CY, the screen place of the 855 x 269 client area
 #   window_geometry WIN                  sets WX WY WW WH
 #   screenshot WIN FILE
 #   wait_app [SECONDS]                   waits for the program to end; sets APP_RC (exit code or
@@ -110,6 +113,19 @@ _shown_once() {
 wait_shown() {
   rm -f "$E2E_WORK/shown-before.png"
   wait_until _shown_once "$1" || fail "window $1 did not settle"
+}
+
+# Huebench's client area sits at the bottom centre of its window, inside whatever frame the
+# window draws itself: layout positions are offsets from CX CY.
+open_huebench() {
+  start_app "$@"
+  WIN=$(wait_window '^Huebench 2 / Color coordinates$') || true
+  [ -n "$WIN" ] || { cat "$APP_LOG" >&2; fail "no window captioned 'Huebench 2 / Color coordinates'"; }
+  wait_shown "$WIN"
+  xdotool windowactivate --sync "$WIN" >/dev/null 2>&1 || xdotool windowfocus --sync "$WIN" || true
+  window_geometry "$WIN"
+  local frame=$(((WW - 855) / 2))
+  CX=$((WX + frame)); CY=$((WY + WH - 269 - frame))
 }
 
 _app_ended() { ! kill -0 "$APP_PID" 2>/dev/null; }

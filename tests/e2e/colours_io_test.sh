@@ -8,11 +8,8 @@
 source "$(dirname "$0")/../../tools/xsession.sh"
 app=$1
 
-start_app "$app"
-win=$(wait_window '^Huebench 2 / Color coordinates$') || true
-[ -n "$win" ] || { cat "$APP_LOG" >&2; fail "no Huebench window"; }
-wait_shown "$win"
-xdotool windowactivate --sync "$win" >/dev/null 2>&1 || xdotool windowfocus --sync "$win"
+open_huebench "$app"
+win=$WIN
 
 clipboard() { xclip -selection clipboard -o -t UTF8_STRING 2>/dev/null; }
 clipboard_is() { [ "$(clipboard)" = "$1" ]; }

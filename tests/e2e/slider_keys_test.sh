@@ -8,18 +8,12 @@
 source "$(dirname "$0")/../../tools/xsession.sh"
 app=$1
 
-start_app "$app"
-win=$(wait_window '^Huebench 2 / Color coordinates$') || true
-[ -n "$win" ] || { cat "$APP_LOG" >&2; fail "no Huebench window"; }
-wait_shown "$win"
-xdotool windowactivate --sync "$win" >/dev/null 2>&1 || true
+open_huebench "$app"
+win=$WIN; cx=$CX; cy=$CY
 
-# The client area (855 x 269) sits at the bottom centre of the window. The
-# model pages are at 112,16; on the CMY(K) page the cyan slider is at 64,16
+# The model pages are at 112,16; on the CMY(K) page the cyan slider is at 64,16
 # (241 x 17, its thumb at the right end for 255) and the K label at 320,136.
 # In the client area: the slider at 176,32, the K label at 432,152.
-window_geometry "$win"
-cx=$((WX + (WW - 855) / 2)); cy=$((WY + WH - 269 - (WW - 855) / 2))
 crop() {  # W H X Y FILE: a part of the client area
   import -window root -crop "$1x$2+$((cx + $3))+$((cy + $4))" +repage "$5"
 }

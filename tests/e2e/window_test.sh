@@ -6,10 +6,8 @@
 source "$(dirname "$0")/../../tools/xsession.sh"
 app=$1
 
-start_app "$app"
-win=$(wait_window '^Huebench 2 / Color coordinates$') || true
-[ -n "$win" ] || { cat "$APP_LOG" >&2; fail "no window captioned 'Huebench 2 / Color coordinates'"; }
-wait_shown "$win"
+open_huebench "$app"
+win=$WIN
 
 # Centred on the 1280 x 800 screen: the window's middle within a few pixels
 # of the screen's (the window manager's own frame may shift it slightly).
