@@ -11,7 +11,7 @@ packages=(
   fonts-liberation2 fontconfig
   desktop-file-utils appstream man-db librsvg2-bin dpkg-dev file
   clang libclang-rt-14-dev
-  liblcms2-utils libfmt-dev
+  liblcms2-utils
 )
 
 missing=()
