@@ -1,11 +1,9 @@
 #include "cli/report.h"
 
-#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstring>
 #include <type_traits>
-#include "cli/shortest.h"
 
 using namespace tonegrid;
 
@@ -72,8 +70,7 @@ char* WriteShortest(char* p, char* end, double value)
         *p = '0';
         return p + 1;
     }
-    (void)end;  // the shortest text takes at most 32 characters
-    return WriteShortestDouble(p, value);
+    return std::to_chars(p, end, value).ptr;
 }
 
 // The JSON members after "input", written into one fixed buffer (they take
@@ -212,17 +209,6 @@ void AppendRealText(std::string& out, long double value)
 
 void AppendJsonString(std::string& out, std::string_view text)
 {
-    // Most texts are printable ASCII with nothing to escape: copied at once.
-    const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return byte >= 0x20 && byte < 0x80 && byte != '"' && byte != '\\';
-    });
-    if (plain) {
-        out.push_back('"');
-        out.append(text);
-        out.push_back('"');
-        return;
-    }
     out.push_back('"');
     for (std::size_t i = 0; i < text.size();) {
         const auto c = static_cast<unsigned char>(text[i]);
