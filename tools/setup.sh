@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb openbox xdotool xclip x11-utils imagemagick
   fonts-liberation2 fontconfig
-  desktop-file-utils appstream man-db librsvg2-bin dpkg-dev file
+  desktop-file-utils appstream man-db librsvg2-bin dpkg-dev file lintian
   clang libclang-rt-14-dev
   liblcms2-utils
 )

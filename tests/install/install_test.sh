@@ -2,9 +2,10 @@
 # Installs a built tree into a staging folder as a packager would and checks
 # what lands there: the exact file list, the desktop entry and the AppStream
 # metainfo (validators), the icon sizes (from the PNG headers), the man pages
-# (rendered with warnings on), a program of someone else's built against the
-# installed tonegrid and colourtext (CMake package and pkg-config), and the
-# Debian packages (contents and control fields).
+# (compressed, rendered with warnings on), the copyright files and changelogs,
+# a program of someone else's built against the installed tonegrid and
+# colourtext (CMake package and pkg-config), and the Debian packages (contents,
+# control fields and lintian).
 # Usage: install_test.sh BUILD-DIR SOURCE-DIR LIBDIR APP-ID CONFIG (lower case, e.g. release)
 set -euo pipefail
 build=$1 src=$2 libdir=$3 id=$4 config=$5
@@ -30,9 +31,10 @@ sizes=(16 22 24 32 48 64 128 256)
     "$libdir/pkgconfig/tonegrid.pc" "$libdir/pkgconfig/colourtext.pc" \
     "share/applications/$id.desktop" \
     "share/metainfo/$id.metainfo.xml" \
-    share/doc/huebench/LICENSE share/doc/tonegrid/LICENSE \
+    share/doc/huebench/copyright share/doc/huebench/changelog.gz \
+    share/doc/libtonegrid-dev/copyright share/doc/libtonegrid-dev/changelog.gz \
     share/icons/hicolor/scalable/apps/huebench.svg \
-    share/man/man1/huebench.1 share/man/man1/tonegrid.1
+    share/man/man1/huebench.1.gz share/man/man1/tonegrid.1.gz
   for n in "${sizes[@]}"; do echo "share/icons/hicolor/${n}x${n}/apps/huebench.png"; done
 } | sort >"$work/expected"
 (cd "$stage" && find . -type f -o -type l | sed 's|^\./||' | sort) >"$work/installed"
@@ -79,8 +81,33 @@ done
 "$src/packaging/icons/render.sh" --check || fail "the checked-in PNGs are not the SVG's rendering"
 echo "${#sizes[@]} PNG sizes and the SVG"
 
+echo "== compressed files, copyright and changelog"
+# Compressed as gzip -9n does it: deflate, no file name and no time stamp in
+# the header (flags 0, mtime 0), best compression (extra flags 2).
+for gz in "$stage"/share/man/man1/*.gz "$stage"/share/doc/*/changelog.gz; do
+  [ "$(od -An -tx1 -N10 "$gz" | tr -d ' \n')" = 1f8b0800000000000203 ] \
+    || fail "${gz#"$stage"/} is not compressed as gzip -9n would: $(od -An -tx1 -N10 "$gz")"
+done
+for pkg in huebench libtonegrid-dev; do
+  copyright=$stage/share/doc/$pkg/copyright
+  # Machine-readable (DEP-5): the format line, then the stanzas naming the licence.
+  [ "$(head -n1 "$copyright")" = "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ] \
+    || fail "$pkg's copyright file is not machine-readable: $(head -n1 "$copyright")"
+  grep -Fx 'Files: *' "$copyright" >/dev/null || fail "$pkg's copyright has no 'Files: *' stanza"
+  grep -Fx 'Copyright: 2026 the Huebench authors' "$copyright" >/dev/null || fail "$pkg's copyright has no Copyright field"
+  [ "$(grep -c '^License: Expat$' "$copyright")" = 2 ] || fail "$pkg's copyright does not name and hold the Expat licence"
+  # The licence text is the one in LICENSE (without its title and copyright line).
+  diff <(sed -n '/^Permission/,$p' "$src/LICENSE" | sed '/^$/d') \
+       <(sed -n '/^ Permission/,$p' "$copyright" | sed 's/^ //; /^\.$/d') \
+    || fail "$pkg's copyright text differs from LICENSE"
+  # A Debian changelog whose newest entry is this version.
+  zcat "$stage/share/doc/$pkg/changelog.gz" >"$work/changelog"
+  [ "$(dpkg-parsechangelog -l "$work/changelog" -S Source)" = huebench ] || fail "$pkg's changelog names another source"
+  [ "$(dpkg-parsechangelog -l "$work/changelog" -S Version)" = 2.0 ] || fail "$pkg's changelog is not for 2.0"
+done
+
 echo "== man pages"
-for page in "$stage"/share/man/man1/*.1; do
+for page in "$stage"/share/man/man1/*.1.gz; do
   MANWIDTH=80 man --warnings -l "$page" >/dev/null 2>"$work/man.log" || true
   [ ! -s "$work/man.log" ] || { cat "$work/man.log" >&2; fail "man -l $(basename "$page") warned"; }
   MANWIDTH=80 man -l "$page" 2>/dev/null | grep '^NAME' >/dev/null || fail "man -l $(basename "$page") rendered no NAME section"
@@ -136,4 +163,19 @@ dpkg-deb -x "$app" "$work/unpacked"
 for program in huebench tonegrid; do
   file -b "$work/unpacked/usr/bin/$program" | grep ', stripped' >/dev/null || fail "the packaged $program is not stripped"
 done
+# Each package's copyright file and changelog sit in the doc folder named after it.
+for deb in "$app" "$dev"; do
+  pkg=$(field "$deb" Package)
+  for doc in copyright changelog.gz; do
+    dpkg-deb -c "$deb" | awk '{ print $6 }' | grep -Fx "./usr/share/doc/$pkg/$doc" >/dev/null \
+      || fail "$(basename "$deb") lacks /usr/share/doc/$pkg/$doc"
+  done
+done
+# Debian's checker finds no error or warning. Left out: the pkg-config files
+# sit in /usr/lib/pkgconfig, not in a multiarch folder, as the library does.
+rc=0
+lintian --fail-on error,warning --suppress-tags pkg-config-unavailable-for-cross-compilation \
+  "$app" "$dev" >"$work/lintian.log" 2>&1 || rc=$?
+grep -v '^running with root privileges' "$work/lintian.log" || true
+[ "$rc" = 0 ] || fail "lintian reported errors or warnings (above)"
 echo "PASS"
