@@ -7,25 +7,19 @@ cd "$(dirname "$0")/.."
 tools/setup.sh
 
 jobs=$(nproc)
-# A compiler cache, where the machine has one, keyed on paths relative to the
-# checkout so that other checkouts of the tree share it.
-cache=()
-if command -v ccache >/dev/null; then
-  cache=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-  export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD} CCACHE_NOHASHDIR=1
-fi
+source tools/buildcache.sh
 export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1
 export LSAN_OPTIONS=suppressions=$PWD/tools/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
 echo "== optimised build"
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DHUEBENCH_BENCH=ON "${cache[@]}"
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DHUEBENCH_BENCH=ON "${CACHE_ARGS[@]}"
 cmake --build build/release -j "$jobs"
 ctest --test-dir build/release --output-on-failure -j "$jobs"
 
 echo "== sanitizer build (address, undefined, float-cast-overflow, float-divide-by-zero)"
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DHUEBENCH_SANITIZE=ON -DHUEBENCH_BENCH=OFF "${cache[@]}"
+      -DHUEBENCH_SANITIZE=ON -DHUEBENCH_BENCH=OFF "${CACHE_ARGS[@]}"
 cmake --build build/sanitize -j "$jobs"
 ctest --test-dir build/sanitize --output-on-failure -j "$jobs"
 
