@@ -117,28 +117,29 @@ void AppendName(std::string& out, std::string_view name)
     out.append(NameColumn - name.size(), ' ');
 }
 
-void AppendIntRow(std::string& out, std::string_view name, std::initializer_list<long long> values)
+// One row: the name, then the values separated by spaces, each written by
+// `write` (whole numbers or the window's real text).
+template <typename T, typename Writer>
+void AppendRow(std::string& out, std::string_view name, std::initializer_list<T> values, Writer write)
 {
     AppendName(out, name);
     const char* separator = "";
-    for (const long long value : values) {
+    for (const T value : values) {
         out.append(separator);
-        AppendInt(out, value);
+        write(out, value);
         separator = " ";
     }
     out.push_back('\n');
 }
 
+void AppendIntRow(std::string& out, std::string_view name, std::initializer_list<long long> values)
+{
+    AppendRow(out, name, values, AppendInt);
+}
+
 void AppendRealRow(std::string& out, std::string_view name, std::initializer_list<long double> values)
 {
-    AppendName(out, name);
-    const char* separator = "";
-    for (const long double value : values) {
-        out.append(separator);
-        AppendRealText(out, value);
-        separator = " ";
-    }
-    out.push_back('\n');
+    AppendRow(out, name, values, AppendRealText);
 }
 
 }  // namespace
