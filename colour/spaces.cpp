@@ -436,6 +436,9 @@ std::optional<Space> FindPredefined(std::string_view name) {
     return std::nullopt;
 }
 
+double SrgbToLinear(double component) { return LinearSrgb(Sane(component)); }
+double LinearToSrgb(double linear) { return GammaSrgb(Sane(linear)); }
+
 Coords ToXyzD65(const Color& color) {
     return ToXyz(color.space, Sane(color));
 }

@@ -112,12 +112,23 @@ bool InGamut(const Color& color, Space rgbSpace = Space::Srgb);
 // Returns sRGB components in 0..1.
 Coords MapToSrgb(const Color& color);
 
+// sRGB's transfer function, extended to negative values by odd symmetry:
+// an sRGB component to linear light and back.
+double SrgbToLinear(double component);
+double LinearToSrgb(double linear);
+
 // sRGB components (0..1) as bytes: scaled by 255, clamped, rounded to
 // nearest with exact halves up.
 tonegrid::TColorRGB ToBytes(const Coords& srgb);
 // A colour's bytes as sRGB components (0..1).
 Coords FromBytes(tonegrid::TColorRGB color);
-// The colour as it is shown: its bytes after gamut mapping into sRGB.
+// The colour as it is shown: its bytes after gamut mapping into sRGB, and
+// whether it was inside sRGB (InGamut) before.
+struct Shown {
+    tonegrid::TColorRGB color;
+    bool inSrgb;
+};
+Shown ToShown(const Color& color);
 tonegrid::TColorRGB ToShownBytes(const Color& color);
 
 // Colour differences. ΔE2000 and ΔE76 of two CIELAB colours (L, a, b; the
