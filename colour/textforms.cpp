@@ -155,23 +155,41 @@ const std::array<double, 256>& LinearOfByte() {
     return table;
 }
 
-bool InByte(double linear, std::uint8_t byte) {
+enum class Fit { Inside, Outside, Close };
+
+// Whether a linear value falls in a byte's interval; Close within a relative
+// 1e-9 of an end, where the rounding of the transfer function decides (exact
+// halves are common: a decimal in display-p3 can be exactly 25.5/255 in sRGB).
+Fit InByte(double linear, std::uint8_t byte) {
     const std::array<double, 257>& bounds = LinearBounds();
-    return linear >= bounds[byte] && (byte == 255 ? linear <= bounds[256] : linear < bounds[byte + 1]);
+    const double low = bounds[byte];
+    const double high = bounds[byte + 1];
+    const double margin = 1e-9 * (std::fabs(low) + std::fabs(high)) + 1e-300;
+    if (linear < low - margin || linear > high + margin) return Fit::Outside;
+    if (linear > low + margin && linear < high - margin) return Fit::Inside;
+    return Fit::Close;
+}
+
+// Whether the parser's own conversion gives `color`, inside sRGB.
+bool ShownAs(const FormSpec& spec, const Coords& written, TColorRGB color) {
+    const spaces::Shown shown = spaces::ToShown({spec.space, written});
+    return shown.inSrgb && shown.color == color;
 }
 
 // Whether coordinates read from text give `color`, inside sRGB, as the parser
 // would take them.
 bool ReadsBackAs(const FormSpec& spec, const Coords& written, TColorRGB color) {
-    if (spec.space == Space::Hsl || spec.space == Space::Hwb || spec.space == Space::Srgb) {
-        const Coords srgb = spaces::Convert({spec.space, written}, Space::Srgb);
-        const bool inside = std::all_of(srgb.begin(), srgb.end(), [](double v) {
-            return v >= -spaces::GamutEpsilon && v <= 1 + spaces::GamutEpsilon;
-        });
-        return (inside || spec.space != Space::Srgb) && spaces::ToBytes(srgb) == color;
+    if (spec.space == Space::Hsl || spec.space == Space::Hwb) {
+        return spaces::ToBytes(spaces::Convert({spec.space, written}, Space::Srgb)) == color;
     }
+    if (spec.space == Space::Srgb) return ShownAs(spec, written, color);
     const Coords linear = spaces::Convert({spec.space, written}, Space::SrgbLinear);
-    return InByte(linear[0], color.red) && InByte(linear[1], color.green) && InByte(linear[2], color.blue);
+    const Fit fits[3] = {InByte(linear[0], color.red), InByte(linear[1], color.green), InByte(linear[2], color.blue)};
+    for (const Fit fit : fits)
+        if (fit == Fit::Outside) return false;
+    for (const Fit fit : fits)
+        if (fit == Fit::Close) return ShownAs(spec, written, color);
+    return true;
 }
 
 }  // namespace
