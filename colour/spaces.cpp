@@ -450,6 +450,8 @@ Coords FromXyzD65(Space space, const Coords& xyz) {
 Coords Convert(const Color& color, Space to) {
     const Coords c = Sane(color);
     if (color.space == to) return FromBase(to, ToBase(to, c));  // normalised (hue of greys 0)
+    if (color.space == Space::Srgb && to == Space::SrgbLinear) return {LinearSrgb(c[0]), LinearSrgb(c[1]), LinearSrgb(c[2])};
+    if (color.space == Space::SrgbLinear && to == Space::Srgb) return {GammaSrgb(c[0]), GammaSrgb(c[1]), GammaSrgb(c[2])};
     const Family family = FamilyOf(color.space);
     if (family != Family::Other && family == FamilyOf(to)) return FromBase(to, ToBase(color.space, c));
     return FromXyz(to, ToXyz(color.space, c));
