@@ -188,6 +188,13 @@ Description Describe(TColorRGB color, const spaces::Color& source, bool inSrgb)
     const TColorRGB nonLinear{nonLinearChannel[color.red], nonLinearChannel[color.green],
                               nonLinearChannel[color.blue]};
     const spaces::Coords xyz = spaces::ToXyzD65(source);
+    // A space the colour was given in keeps its coordinates as given; sRGB
+    // goes to linear light directly; the others come from XYZ.
+    const auto in = [&](spaces::Space space) {
+        if (source.space == space || (source.space == spaces::Space::Srgb && space == spaces::Space::SrgbLinear))
+            return spaces::Convert(source, space);
+        return spaces::FromXyzD65(space, xyz);
+    };
     return {color,
             RGBToColor(color),
             Brightness(color),
@@ -200,14 +207,13 @@ Description Describe(TColorRGB color, const spaces::Color& source, bool inSrgb)
             readouts::ShownLightnessAndLuv(color),
             readouts::ShownLumaOfNonLinear(nonLinear),
             inSrgb,
-            source.space == spaces::Space::Srgb ? spaces::Convert(source, spaces::Space::SrgbLinear)
-                                                : spaces::FromXyzD65(spaces::Space::SrgbLinear, xyz),
-            xyz,
-            Rectangular(spaces::FromXyzD65(spaces::Space::Lab, xyz)),
-            Polar(spaces::FromXyzD65(spaces::Space::Lch, xyz)),
-            Rectangular(spaces::FromXyzD65(spaces::Space::Oklab, xyz)),
-            Polar(spaces::FromXyzD65(spaces::Space::Oklch, xyz)),
-            spaces::FromXyzD65(spaces::Space::DisplayP3, xyz)};
+            in(spaces::Space::SrgbLinear),
+            in(spaces::Space::XyzD65),
+            Rectangular(in(spaces::Space::Lab)),
+            Polar(in(spaces::Space::Lch)),
+            Rectangular(in(spaces::Space::Oklab)),
+            Polar(in(spaces::Space::Oklch)),
+            in(spaces::Space::DisplayP3)};
 }
 
 void AppendHex(std::string& out, TColorRGB color)
