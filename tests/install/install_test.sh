@@ -23,12 +23,13 @@ sizes=(16 22 24 32 48 64 128 256)
 {
   printf '%s\n' bin/huebench bin/tonegrid \
     include/tonegrid/colour/tonegrid.h include/tonegrid/colour/colourtext.h \
-    "$libdir/libtonegrid.a" "$libdir/libcolourtext.a" \
+    include/tonegrid/colour/spaces.h \
+    "$libdir/libtonegrid.a" "$libdir/libcolourtext.a" "$libdir/libspaces.a" \
     "$libdir/cmake/tonegrid/tonegridConfig.cmake" \
     "$libdir/cmake/tonegrid/tonegridConfigVersion.cmake" \
     "$libdir/cmake/tonegrid/tonegridTargets.cmake" \
     "$libdir/cmake/tonegrid/tonegridTargets-$config.cmake" \
-    "$libdir/pkgconfig/tonegrid.pc" "$libdir/pkgconfig/colourtext.pc" \
+    "$libdir/pkgconfig/tonegrid.pc" "$libdir/pkgconfig/colourtext.pc" "$libdir/pkgconfig/spaces.pc" \
     "share/applications/$id.desktop" \
     "share/metainfo/$id.metainfo.xml" \
     share/doc/huebench/copyright share/doc/huebench/changelog.gz \
