@@ -101,6 +101,12 @@ Coords FromXyzD65(Space space, const Coords& xyz);
 // XYZ. A hue of an achromatic colour (chroma or saturation 0) is 0.
 Coords Convert(const Color& color, Space to);
 
+// Linear-light sRGB of coordinates in OKLab, CIELAB (D50 or D65), CIE XYZ
+// or linear sRGB, computed as Convert computes it but without its checks,
+// for inner loops over coordinates known to be finite and within
+// CoordinateLimit; any other space goes through Convert.
+Coords LinearSrgbOfFinite(Space space, const Coords& c);
+
 // Whether the colour lies inside the gamut of the RGB space `rgbSpace`
 // (each component within -GamutEpsilon .. 1 + GamutEpsilon).
 bool InGamut(const Color& color, Space rgbSpace = Space::Srgb);

@@ -77,12 +77,17 @@ struct Rounded {
 Rounded Round(const FormSpec& spec, const Coords& c, int decimals) {
     const double scale = PowersOfTen[decimals];
     Rounded r{decimals, {}, {}};
-    for (int i = 0; i < 3; ++i) r.units[i] = std::llround(c[i] * scale);
+    // Half away from zero; the coordinates of an 8-bit colour times 10^12
+    // stay far below 2^63.
+    for (int i = 0; i < 3; ++i) {
+        const double x = c[i] * scale;
+        r.units[i] = static_cast<long long>(x < 0 ? x - 0.5 : x + 0.5);
+    }
     const int hue = spaces::Info(spec.space).hueIndex;
     if (hue >= 0) {
         // A hue that rounds to a full turn is 0; beside zero chroma or
         // saturation a hue is noise, also 0.
-        if (r.units[hue] == std::llround(360 * scale)) r.units[hue] = 0;
+        if (r.units[hue] == static_cast<long long>(360 * scale)) r.units[hue] = 0;
         if (spec.chromaIndex >= 0 && r.units[spec.chromaIndex] == 0) r.units[hue] = 0;
     }
     for (int i = 0; i < 3; ++i) r.value[i] = static_cast<double>(r.units[i]) / scale;
@@ -90,56 +95,70 @@ Rounded Round(const FormSpec& spec, const Coords& c, int decimals) {
 }
 
 // A whole number of units with `decimals` decimals: the point put in, trailing
-// zeros and a lone point dropped.
-void AppendUnits(std::string& out, long long units, int decimals) {
-    if (units < 0) out.push_back('-');
+// zeros and a lone point dropped. Returns the end.
+char* WriteUnits(char* p, long long units, int decimals) {
+    if (units < 0) *p++ = '-';
     char digits[24];
-    char* end = std::to_chars(digits, digits + sizeof digits, units < 0 ? -units : units).ptr;
-    std::string_view d(digits, static_cast<std::size_t>(end - digits));
-    if (static_cast<int>(d.size()) <= decimals) {
-        out.append("0.");
-        out.append(static_cast<std::size_t>(decimals) - d.size(), '0');
-        out.append(d);
+    const char* end = std::to_chars(digits, digits + sizeof digits, units < 0 ? -units : units).ptr;
+    const int count = static_cast<int>(end - digits);
+    const int whole = count - decimals;  // digits before the point
+    if (whole <= 0) {
+        *p++ = '0';
     } else {
-        out.append(d.substr(0, d.size() - static_cast<std::size_t>(decimals)));
-        if (decimals > 0) out.push_back('.');
-        out.append(d.substr(d.size() - static_cast<std::size_t>(decimals)));
+        p = std::copy(digits, digits + whole, p);
     }
-    if (decimals > 0) {
-        while (out.back() == '0') out.pop_back();
-        if (out.back() == '.') out.pop_back();
+    int last = count;  // one past the last fraction digit that is not a trailing zero
+    while (last > std::max(whole, 0) && digits[last - 1] == '0') --last;
+    if (last > std::max(whole, 0)) {
+        *p++ = '.';
+        for (int i = whole; i < 0; ++i) *p++ = '0';
+        p = std::copy(digits + std::max(whole, 0), digits + last, p);
     }
+    return p;
 }
 
-// The function's opening: "lab(", "color(display-p3 ".
-void AppendOpening(std::string& text, const FormSpec& spec) {
-    text.append(spec.function).push_back('(');
-    if (spec.function == "color") text.append(spaces::Info(spec.space).name).push_back(' ');
+// The function's opening: "lab(", "color(display-p3 ". Returns the end.
+char* WriteOpening(char* p, const FormSpec& spec) {
+    p = std::copy(spec.function.begin(), spec.function.end(), p);
+    *p++ = '(';
+    if (spec.function == "color") {
+        const std::string_view name = spaces::Info(spec.space).name;
+        p = std::copy(name.begin(), name.end(), p);
+        *p++ = ' ';
+    }
+    return p;
 }
 
 std::string Write(const FormSpec& spec, const Rounded& r) {
-    std::string text;
-    text.reserve(48);
-    AppendOpening(text, spec);
+    char buffer[160];
+    char* p = WriteOpening(buffer, spec);
     for (int i = 0; i < 3; ++i) {
-        if (i > 0) text.push_back(' ');
-        AppendUnits(text, r.units[i], r.decimals);
-        if (spec.percent[i]) text.push_back('%');
+        if (i > 0) *p++ = ' ';
+        p = WriteUnits(p, r.units[i], r.decimals);
+        if (spec.percent[i]) *p++ = '%';
     }
-    text.push_back(')');
-    return text;
+    *p++ = ')';
+    return std::string(buffer, p);
 }
 
-// Where each byte's rounding interval starts in linear light; the last entry
-// is where sRGB ends (1 plus the gamut tolerance). Byte b takes linear values
-// in [Bounds[b], Bounds[b + 1]); the first starts at the gamut tolerance
-// below 0.
-const std::array<double, 257>& LinearBounds() {
-    static const std::array<double, 257> bounds = [] {
-        std::array<double, 257> b{};
-        b[0] = spaces::SrgbToLinear(-spaces::GamutEpsilon);
-        for (int i = 1; i < 256; ++i) b[i] = spaces::SrgbToLinear((i - 0.5) / 255);
-        b[256] = spaces::SrgbToLinear(1 + spaces::GamutEpsilon);
+// Where each byte's rounding interval starts in linear light, with a margin
+// of a relative 1e-9 either side; the last entry is where sRGB ends (1 plus
+// the gamut tolerance). Byte b takes linear values from bound b to bound
+// b + 1; the first starts at the gamut tolerance below 0.
+struct Bound {
+    double below, above;  // the bound minus and plus its margin
+};
+
+const std::array<Bound, 257>& LinearBounds() {
+    static const std::array<Bound, 257> bounds = [] {
+        std::array<Bound, 257> b{};
+        for (int i = 0; i <= 256; ++i) {
+            const double at = i == 0     ? spaces::SrgbToLinear(-spaces::GamutEpsilon)
+                              : i == 256 ? spaces::SrgbToLinear(1 + spaces::GamutEpsilon)
+                                         : spaces::SrgbToLinear((i - 0.5) / 255);
+            const double margin = 1e-9 * std::fabs(at) + 1e-300;
+            b[i] = {at - margin, at + margin};
+        }
         return b;
     }();
     return bounds;
@@ -160,13 +179,11 @@ enum class Fit { Inside, Outside, Close };
 // Whether a linear value falls in a byte's interval; Close within a relative
 // 1e-9 of an end, where the rounding of the transfer function decides (exact
 // halves are common: a decimal in display-p3 can be exactly 25.5/255 in sRGB).
-Fit InByte(double linear, std::uint8_t byte) {
-    const std::array<double, 257>& bounds = LinearBounds();
-    const double low = bounds[byte];
-    const double high = bounds[byte + 1];
-    const double margin = 1e-9 * (std::fabs(low) + std::fabs(high)) + 1e-300;
-    if (linear < low - margin || linear > high + margin) return Fit::Outside;
-    if (linear > low + margin && linear < high - margin) return Fit::Inside;
+Fit InByte(double linear, std::uint8_t byte, const std::array<Bound, 257>& bounds) {
+    const Bound& low = bounds[byte];
+    const Bound& high = bounds[byte + 1];
+    if (linear < low.below || linear > high.above) return Fit::Outside;
+    if (linear > low.above && linear < high.below) return Fit::Inside;
     return Fit::Close;
 }
 
@@ -176,6 +193,8 @@ bool ShownAs(const FormSpec& spec, const Coords& written, TColorRGB color) {
     return shown.inSrgb && shown.color == color;
 }
 
+bool LinearFits(const FormSpec& spec, const Coords& linear, const Coords& written, TColorRGB color);
+
 // Whether coordinates read from text give `color`, inside sRGB, as the parser
 // would take them.
 bool ReadsBackAs(const FormSpec& spec, const Coords& written, TColorRGB color) {
@@ -183,8 +202,15 @@ bool ReadsBackAs(const FormSpec& spec, const Coords& written, TColorRGB color) {
         return spaces::ToBytes(spaces::Convert({spec.space, written}, Space::Srgb)) == color;
     }
     if (spec.space == Space::Srgb) return ShownAs(spec, written, color);
-    const Coords linear = spaces::Convert({spec.space, written}, Space::SrgbLinear);
-    const Fit fits[3] = {InByte(linear[0], color.red), InByte(linear[1], color.green), InByte(linear[2], color.blue)};
+    return LinearFits(spec, spaces::Convert({spec.space, written}, Space::SrgbLinear), written, color);
+}
+
+// Whether linear-light sRGB values fit `color`'s bytes, inside sRGB; near an
+// edge the reader's own conversion of `written` decides.
+bool LinearFits(const FormSpec& spec, const Coords& linear, const Coords& written, TColorRGB color) {
+    const std::array<Bound, 257>& bounds = LinearBounds();
+    const Fit fits[3] = {InByte(linear[0], color.red, bounds), InByte(linear[1], color.green, bounds),
+                         InByte(linear[2], color.blue, bounds)};
     for (const Fit fit : fits)
         if (fit == Fit::Outside) return false;
     for (const Fit fit : fits)
@@ -203,6 +229,35 @@ std::optional<TextForm> FindTextForm(std::string_view name) {
 
 std::string_view TextFormName(TextForm form) { return SpecOf(form).name; }
 
+// The rectangular form (OKLab, CIELAB) of a polar form's candidate, the hue
+// turned from the colour's own hue by the rounding's small angle: cos and sin
+// of that angle by their series (exact to double precision below a degree),
+// which spares a sine and cosine at every try. A hue rounded to 0 from near
+// a full turn, or set to 0 beside zero chroma, is turned directly.
+struct Turning {
+    double hue, cos, sin;  // the colour's own hue in degrees, and its cosine and sine
+};
+
+Coords Rectangular(const Rounded& r, const Turning& own) {
+    constexpr double RadiansPerDegree = 3.14159265358979323846 / 180;
+    const double chroma = r.value[1];
+    double delta = r.value[2] - own.hue;
+    if (chroma == 0) return {r.value[0], 0, 0};
+    double cos, sin;
+    if (std::fabs(delta) < 1) {
+        delta *= RadiansPerDegree;
+        const double d2 = delta * delta;
+        const double cosDelta = 1 - d2 / 2 * (1 - d2 / 12 * (1 - d2 / 30 * (1 - d2 / 56)));
+        const double sinDelta = delta * (1 - d2 / 6 * (1 - d2 / 20 * (1 - d2 / 42 * (1 - d2 / 72))));
+        cos = own.cos * cosDelta - own.sin * sinDelta;
+        sin = own.sin * cosDelta + own.cos * sinDelta;
+    } else {
+        cos = std::cos(r.value[2] * RadiansPerDegree);
+        sin = std::sin(r.value[2] * RadiansPerDegree);
+    }
+    return {r.value[0], chroma * cos, chroma * sin};
+}
+
 std::string Format(TColorRGB color, TextForm form) {
     if (form == TextForm::Hex) return FormatHex(color);
     if (form == TextForm::Rgb) return FormatRgb(color);
@@ -215,9 +270,25 @@ std::string Format(TColorRGB color, TextForm form) {
         c = spaces::Convert({Space::SrgbLinear, {linear[color.red], linear[color.green], linear[color.blue]}},
                             spec.space);
     }
+    // The spaces whose linear light the check computes directly.
+    const bool polar = spec.space == Space::Lch || spec.space == Space::Oklch;
+    const bool direct = polar || spec.space == Space::Lab || spec.space == Space::Oklab ||
+                        spec.space == Space::XyzD65 || spec.space == Space::XyzD50 ||
+                        spec.space == Space::SrgbLinear;
+    const Space rectangular = spec.space == Space::Lch ? Space::Lab : spec.space == Space::Oklch ? Space::Oklab
+                                                                                                  : spec.space;
+    Turning own{c[2], 1, 0};
+    if (polar) {
+        own.cos = std::cos(c[2] * 3.14159265358979323846 / 180);
+        own.sin = std::sin(c[2] * 3.14159265358979323846 / 180);
+    }
     for (int decimals = 0; decimals < MaxDecimals; ++decimals) {
         const Rounded r = Round(spec, c, decimals);
-        if (ReadsBackAs(spec, r.value, color)) return Write(spec, r);
+        const bool fits =
+            direct ? LinearFits(spec, spaces::LinearSrgbOfFinite(rectangular, polar ? Rectangular(r, own) : r.value),
+                                r.value, color)
+                   : ReadsBackAs(spec, r.value, color);
+        if (fits) return Write(spec, r);
     }
     return Write(spec, Round(spec, c, MaxDecimals));
 }
@@ -240,8 +311,8 @@ std::string FormatColour(const spaces::Color& color, TextForm form) {
     }
     const int hue = spaces::Info(spec.space).hueIndex;
     if (spec.chromaIndex >= 0 && numbers[spec.chromaIndex] == "0") numbers[hue] = "0";
-    std::string text;
-    AppendOpening(text, spec);
+    char opening[40];
+    std::string text(opening, WriteOpening(opening, spec));
     for (int i = 0; i < 3; ++i) {
         if (i > 0) text.push_back(' ');
         text.append(numbers[i]);
