@@ -47,8 +47,8 @@ TColourReading ReadColour(const QMimeData& data)
     if (const std::optional<TColorRGB> colour = MimeColour(data)) return {colour, {}};
     const QString text = data.hasText() ? data.text() : QString();
     const colourtext::ParseResult result = colourtext::ParseColour(text.toStdString());
-    if (result) return {result.color, {}};
-    return {std::nullopt, NotAColourMessage(text, QString::fromStdString(result.Message()))};
+    if (result) return {result.color, {}, result.inSrgb ? QString() : OutsideSrgbMessage(text, result.color)};
+    return {std::nullopt, NotAColourMessage(text, QString::fromStdString(result.Message())), {}};
 }
 
 bool MayCarryColour(const QMimeData& data)
@@ -64,7 +64,10 @@ QMimeData* ColourMimeData(TColorRGB colour)
     return data;
 }
 
-QString NotAColourMessage(const QString& text, const QString& reason)
+namespace {
+
+// The text as a notice quotes it: trimmed, cut short, on one line.
+QString Quoted(const QString& text)
 {
     QString shown = text.trimmed();
     if (shown.size() > ShownTextLength) {
@@ -75,7 +78,19 @@ QString NotAColourMessage(const QString& text, const QString& reason)
     // Line ends and tabs of a pasted text would break the one-line quote.
     for (QChar& c : shown)
         if (c.category() == QChar::Other_Control) c = QLatin1Char(' ');
-    return QStringLiteral("Not a colour: \"%1\" (%2)").arg(shown, reason);
+    return shown;
+}
+
+}  // namespace
+
+QString NotAColourMessage(const QString& text, const QString& reason)
+{
+    return QStringLiteral("Not a colour: \"%1\" (%2)").arg(Quoted(text), reason);
+}
+
+QString OutsideSrgbMessage(const QString& text, TColorRGB shown)
+{
+    return QStringLiteral("Outside sRGB: \"%1\" is shown gamut-mapped as %2").arg(Quoted(text), HexText(shown));
 }
 
 TColorRGB PanelColour(const TPanel& panel)
@@ -126,6 +141,7 @@ bool TColourTransfer::Take(const QMimeData* data)
         return false;
     }
     form_.TakeColor(*reading.colour);
+    if (!reading.note.isEmpty()) notice_->Show(reading.note);
     return true;
 }
 

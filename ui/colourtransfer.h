@@ -22,6 +22,7 @@ class TPanel;
 struct TColourReading {
     std::optional<tonegrid::TColorRGB> colour;
     QString refusal;
+    QString note;  // for a colour outside sRGB: that it is shown gamut-mapped
 };
 
 // The colour MIME type (application/x-color) first, then the text read as
@@ -33,6 +34,8 @@ bool MayCarryColour(const QMimeData& data);
 QMimeData* ColourMimeData(tonegrid::TColorRGB colour);
 // "Not a colour: "<text>" (<reason>)", the text trimmed and cut short.
 QString NotAColourMessage(const QString& text, const QString& reason);
+// "Outside sRGB: "<text>" is shown gamut-mapped as #RRGGBB", the text as above.
+QString OutsideSrgbMessage(const QString& text, tonegrid::TColorRGB shown);
 // The colour a panel shows.
 tonegrid::TColorRGB PanelColour(const TPanel& panel);
 // Puts a text on the clipboard, replacing what it held (as Button5 does).

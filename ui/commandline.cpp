@@ -1,5 +1,7 @@
 #include "ui/commandline.h"
 
+#include "ui/colourtransfer.h"
+
 #include <cstdio>
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -86,6 +88,7 @@ TCommandLine ReadCommandLine(int argc, char** argv)
             return usageError(QStringLiteral("not a colour: %1: %2")
                                   .arg(positional.front(), QString::fromStdString(result.Message())));
         line.color = result.color;
+        if (!result.inSrgb) line.note = OutsideSrgbMessage(positional.front(), result.color);
     }
 
     const QString problem = DisplayProblem(parser.isSet(QStringLiteral("platform")),

@@ -2,14 +2,17 @@
 // huebench's command line, read before the application object exists, so that
 // --help, --version and mistakes need no display.
 #include <optional>
+#include <QString>
 #include "colour/tonegrid.h"
 
 struct TCommandLine {
     // Set when the program ends at once with this status; what there was to
     // say has been printed (help, version, a usage error, no display).
     std::optional<int> exitStatus;
-    // The colour to show instead of black.
+    // The colour to show instead of black, and for a colour outside sRGB
+    // the notice that it is shown gamut-mapped.
     std::optional<tonegrid::TColorRGB> color;
+    QString note;
 };
 
 // Exit statuses beside 0.

@@ -3,9 +3,11 @@
 #include <memory>
 #include "platform/application.h"
 #include "platform/exception.h"
+#include "ui/colourtransfer.h"
 #include "ui/commandline.h"
 #include "ui/hbform.h"
 #include "ui/icon.h"
+#include "ui/notice.h"
 
 int main(int argc, char** argv)
 {
@@ -21,6 +23,7 @@ int main(int argc, char** argv)
         form = std::make_unique<THBForm>();
         HBForm = form.get();
         if (commandLine.color) HBForm->TakeColor(*commandLine.color);
+        if (!commandLine.note.isEmpty()) HBForm->ColourTransfer->Notice()->Show(commandLine.note);
         application.SetMainForm(HBForm);
         application.Run();
     } catch (const Exception& error) {

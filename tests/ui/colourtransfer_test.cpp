@@ -124,6 +124,9 @@ const ColourText kColourTexts[] = {
     {"Hwb", "hwb(220 20% 20%)", {51, 102, 204}},
     {"NamedAnyCaseInWhiteSpace", "  RebeccaPurple\n", {102, 51, 153}},
     {"Named", "red", {255, 0, 0}},
+    {"Oklch", "oklch(0.532 0.168 262.293)", {51, 102, 204}},
+    {"Lab", "lab(44 11 -59)", {51, 102, 204}},
+    {"ColorSrgb", "color(srgb 0.2 0.4 0.8)", {51, 102, 204}},
 };
 
 class PasteText : public ColourTransferTest, public testing::WithParamInterface<ColourText> {};
@@ -141,6 +144,18 @@ TEST_P(PasteText, CtrlVTakesTheColourAsTheColourDialogDoes)
 
 INSTANTIATE_TEST_SUITE_P(EveryForm, PasteText, testing::ValuesIn(kColourTexts),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A colour outside sRGB is taken as its gamut mapping, and the notice says so.
+TEST_F(ColourTransferTest, PasteOutsideSrgbTakesTheMappedColourAndSaysSo)
+{
+    Activate();
+    SetClipboardText(QStringLiteral("color(display-p3 1 0 0)"));
+    QTest::keyClick(Form().TrackBar1, Qt::Key_V, Qt::ControlModifier);
+
+    EXPECT_EQ(Colour(), (TColorRGB{255, 11, 12}));
+    ASSERT_TRUE(Notice()->isVisible());
+    EXPECT_EQ(Notice()->Text(), QStringLiteral("Outside sRGB: \"color(display-p3 1 0 0)\" is shown gamut-mapped as #FF0B0C"));
+}
 
 // The platform's paste keys, wherever the focus is.
 struct PasteKey {
