@@ -299,14 +299,14 @@ std::string FormatColour(const spaces::Color& color, TextForm form) {
     const FormSpec& spec = SpecOf(form);
     if (spec.fixedDecimals == 0) return Format(spaces::ToShownBytes(color), form);
     const Coords c = spaces::Convert(color, spec.space);
-    std::array<std::string, 3> numbers;
+    char buffers[3][400];
+    std::array<std::string_view, 3> numbers;
     for (int i = 0; i < 3; ++i) {
-        char buffer[400];
-        char* end = std::to_chars(buffer, buffer + sizeof buffer, c[i], std::chars_format::fixed,
+        char* end = std::to_chars(buffers[i], buffers[i] + sizeof buffers[i], c[i], std::chars_format::fixed,
                                   spec.fixedDecimals).ptr;
         while (end[-1] == '0') --end;
         if (end[-1] == '.') --end;
-        numbers[i].assign(buffer, end);
+        numbers[i] = {buffers[i], static_cast<std::size_t>(end - buffers[i])};
         if (numbers[i] == "-0") numbers[i] = "0";
     }
     const int hue = spaces::Info(spec.space).hueIndex;
