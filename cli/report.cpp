@@ -75,38 +75,39 @@ char* WriteShortest(char* p, char* end, double value)
     return std::to_chars(p, end, value).ptr;
 }
 
-// The JSON members after "input", written into one fixed buffer (they take
-// a few hundred characters at most) and appended to the output at once.
+// The JSON members after "input", appended to the output; numbers go
+// through a small buffer each, which holds any of them.
 class JsonFields {
 public:
-    void Text(std::string_view text)
+    explicit JsonFields(std::string& out) : out_(out) {}
+    void Text(std::string_view text) { out_.append(text); }
+    void Int(long long value)
     {
-        std::memcpy(p_, text.data(), text.size());
-        p_ += text.size();
+        char buffer[24];
+        out_.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
     }
-    void Int(long long value) { p_ = std::to_chars(p_, End(), value).ptr; }
-    void Real(double value) { p_ = WriteShortest(p_, End(), value); }
+    void Real(double value)
+    {
+        char buffer[32];
+        out_.append(buffer, WriteShortest(buffer, buffer + sizeof buffer, value));
+    }
     template <typename T>
     void Array(std::initializer_list<T> values)
     {
         char separator = '[';
         for (const T value : values) {
-            *p_++ = separator;
+            out_.push_back(separator);
             if constexpr (std::is_floating_point_v<T>)
                 Real(value);
             else
                 Int(value);
             separator = ',';
         }
-        *p_++ = ']';
+        out_.push_back(']');
     }
-    std::size_t Size() const { return static_cast<std::size_t>(p_ - buffer_); }
-    const char* Data() const { return buffer_; }
 
 private:
-    char* End() { return buffer_ + sizeof buffer_; }
-    char buffer_[2048];
-    char* p_ = buffer_;
+    std::string& out_;
 };
 
 // Rows of the readable block, named as the window names them, values from
@@ -290,7 +291,7 @@ void AppendJson(std::string& out, std::string_view input, const Description& d)
 {
     out.append("{\"input\":");
     AppendJsonString(out, input);
-    JsonFields f;
+    JsonFields f(out);
     f.Text(",\"hex\":\"");
     f.Text(HexCode(d.color).data());
     f.Text("\",\"int\":");
@@ -326,7 +327,6 @@ void AppendJson(std::string& out, std::string_view input, const Description& d)
         f.Array<double>({(*coords)[0], (*coords)[1], (*coords)[2]});
     }
     f.Text(d.inSrgb ? ",\"in_srgb\":true}\n" : ",\"in_srgb\":false}\n");
-    out.append(f.Data(), f.Size());
 }
 
 void AppendBlock(std::string& out, std::string_view input, const Description& d)
