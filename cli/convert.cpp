@@ -63,9 +63,10 @@ void ConvertText(std::string_view text, Output output, Converted& into, bool ski
     if (output.format == OutputFormat::Text) {
         // A colour given as 8-bit sRGB is written with the fewest digits that
         // read back; one given in another space keeps its own coordinates.
-        into.output.append(result.source.space == spaces::Space::Srgb && result.inSrgb
-                               ? colourtext::Format(result.color, output.form)
-                               : colourtext::FormatColour(result.source, output.form));
+        if (result.source.space == spaces::Space::Srgb && result.inSrgb)
+            colourtext::AppendFormat(into.output, result.color, output.form);
+        else
+            into.output.append(colourtext::FormatColour(result.source, output.form));
         into.output.push_back('\n');
         return;
     }
@@ -79,7 +80,8 @@ void ConvertSpectral(const Source& source, const Options& options, Converted& in
                                        : BlackBodyToRGB(source.value, options.gamma);
     const std::string input = (wavelength ? "--wavelength=" : "--kelvin=") + source.text;
     if (options.format == OutputFormat::Text) {
-        into.output.append(colourtext::Format(color, options.form)).push_back('\n');
+        colourtext::AppendFormat(into.output, color, options.form);
+        into.output.push_back('\n');
         return;
     }
     AppendReport(into.output, input, Describe(color), options.format);

@@ -86,6 +86,8 @@ std::string_view TextFormName(TextForm form);
 // "color(display-p3 0.918 0.2 0.139)", "hsl(220 60% 50%)". Hex and rgb() are
 // FormatHex and FormatRgb.
 std::string Format(tonegrid::TColorRGB color, TextForm form);
+// The same text appended to `out`.
+void AppendFormat(std::string& out, tonegrid::TColorRGB color, TextForm form);
 
 // A colour given in any space written in `form`: its own coordinates where
 // the form can hold them (four decimals, six in oklab(), oklch() and

@@ -129,7 +129,7 @@ char* WriteOpening(char* p, const FormSpec& spec) {
     return p;
 }
 
-std::string Write(const FormSpec& spec, const Rounded& r) {
+void Write(std::string& out, const FormSpec& spec, const Rounded& r) {
     char buffer[160];
     char* p = WriteOpening(buffer, spec);
     for (int i = 0; i < 3; ++i) {
@@ -138,7 +138,7 @@ std::string Write(const FormSpec& spec, const Rounded& r) {
         if (spec.percent[i]) *p++ = '%';
     }
     *p++ = ')';
-    return std::string(buffer, p);
+    out.append(buffer, p);
 }
 
 // Where each byte's rounding interval starts in linear light, with a margin
@@ -259,8 +259,20 @@ Coords Rectangular(const Rounded& r, const Turning& own) {
 }
 
 std::string Format(TColorRGB color, TextForm form) {
-    if (form == TextForm::Hex) return FormatHex(color);
-    if (form == TextForm::Rgb) return FormatRgb(color);
+    std::string text;
+    AppendFormat(text, color, form);
+    return text;
+}
+
+void AppendFormat(std::string& out, TColorRGB color, TextForm form) {
+    if (form == TextForm::Hex) {
+        out.append(FormatHex(color));
+        return;
+    }
+    if (form == TextForm::Rgb) {
+        out.append(FormatRgb(color));
+        return;
+    }
     const FormSpec& spec = SpecOf(form);
     Coords c;
     if (spec.space == Space::Srgb || spec.space == Space::Hsl || spec.space == Space::Hwb) {
@@ -288,9 +300,12 @@ std::string Format(TColorRGB color, TextForm form) {
             direct ? LinearFits(spec, spaces::LinearSrgbOfFinite(rectangular, polar ? Rectangular(r, own) : r.value),
                                 r.value, color)
                    : ReadsBackAs(spec, r.value, color);
-        if (fits) return Write(spec, r);
+        if (fits) {
+            Write(out, spec, r);
+            return;
+        }
     }
-    return Write(spec, Round(spec, c, MaxDecimals));
+    Write(out, spec, Round(spec, c, MaxDecimals));
 }
 
 // Coordinates of any size (up to the spaces' limit, and what a conversion
