@@ -1,11 +1,17 @@
 // tonegrid: prints what Huebench shows for colours given on the command line
 // or read from standard input.
 #include <cstdio>
+#include "cli/commands.h"
 #include "cli/convert.h"
 #include "cli/options.h"
 
 int main(int argc, char** argv)
 {
+    if (argc > 1)
+        if (const cli::Command* command = cli::FindCommand(argv[1])) {
+            const int status = command->run({argv + 2, static_cast<std::size_t>(argc - 2)}, stdin, stdout, stderr);
+            return std::fflush(stdout) == 0 ? status : cli::ExitNotAColour;
+        }
     const cli::ParsedOptions parsed = cli::ParseOptions(argc, argv);
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "tonegrid: %s (see tonegrid --help)\n", parsed.error.c_str());
@@ -13,6 +19,7 @@ int main(int argc, char** argv)
     }
     if (parsed.options.help) {
         std::fwrite(cli::HelpText().data(), 1, cli::HelpText().size(), stdout);
+        std::fputs(cli::CommandsHelpText().c_str(), stdout);
         return cli::ExitOk;
     }
     if (parsed.options.version) {

@@ -1,0 +1,39 @@
+#include "cli/commands.h"
+
+#include <array>
+
+namespace cli {
+
+namespace {
+
+constexpr std::array<Command, 3> Table{{
+    {"contrast", "contrast [--json] FOREGROUND BACKGROUND",
+     "the WCAG 2.2 contrast ratio and pass marks, and APCA Lc", RunContrast},
+    {"simulate", "simulate [--json] --deficiency protan|deutan|tritan|achroma [--severity S] [COLOUR...]",
+     "the colours as seen with a colour-vision deficiency", RunSimulate},
+    {"name", "name [--json] [COLOUR...]", "the nearest CSS name and the nearest name of a larger list", RunName},
+}};
+
+}  // namespace
+
+const Command* FindCommand(std::string_view word)
+{
+    for (const Command& command : Table)
+        if (command.name == word) return &command;
+    return nullptr;
+}
+
+std::span<const Command> Commands()
+{
+    return Table;
+}
+
+std::string CommandsHelpText()
+{
+    std::string text = "\nCommands (the first argument; tonegrid COMMAND --help for each):\n";
+    for (const Command& command : Table)
+        text.append("  tonegrid ").append(command.synopsis).append("\n      ").append(command.summary).append("\n");
+    return text;
+}
+
+}  // namespace cli
