@@ -17,6 +17,7 @@
 //   Lc is returned times 100.
 #include "colour/contrast.h"
 
+#include <array>
 #include <cmath>
 
 #include "colour/detail/srgbbytes.h"
@@ -47,6 +48,17 @@ constexpr double MaxInputY = 1.1;
 double ApcaWeighted(double r, double g, double b) {
     return ApcaRed * std::pow(r, ApcaExponent) + ApcaGreen * std::pow(g, ApcaExponent) +
            ApcaBlue * std::pow(b, ApcaExponent);
+}
+
+// (v / 255)^2.4 of each 8-bit value, made once: the same doubles APCA's
+// own expression gives, without three powers a colour.
+double ApcaChannel(std::uint8_t v) {
+    static const std::array<double, 256> table = [] {
+        std::array<double, 256> values{};
+        for (int i = 0; i < 256; ++i) values[static_cast<std::size_t>(i)] = std::pow(i / 255.0, ApcaExponent);
+        return values;
+    }();
+    return table[v];
 }
 
 double SoftBlackClamp(double y) {
@@ -105,8 +117,8 @@ double ApcaLuminance(const spaces::Coords& srgb) {
 }
 
 double ApcaLuminance(tonegrid::TColorRGB color) {
-    // APCA divides the 8-bit value by 255 itself.
-    return ApcaWeighted(color.red / 255.0, color.green / 255.0, color.blue / 255.0);
+    return ApcaRed * ApcaChannel(color.red) + ApcaGreen * ApcaChannel(color.green) +
+           ApcaBlue * ApcaChannel(color.blue);
 }
 
 double ApcaContrast(double textY, double backgroundY) {
