@@ -236,6 +236,30 @@ TEST(SimulateCommandTest, DefaultSeverityIsTheDichromatAndZeroChangesNothing)
     EXPECT_EQ(JsonLine(lines[1])["input"].text, "orange");
 }
 
+// Far more than one read of standard input: lines cut by the reads come out
+// whole, once each and in order.
+TEST(SimulateCommandTest, LongInputKeepsEveryLineInOrder)
+{
+    std::string input;
+    std::vector<std::string> hex;
+    char text[16];
+    for (int i = 0; i < 30000; ++i) {
+        const unsigned v = i * 2654435761u >> 8 & 0xFFFFFF;
+        std::snprintf(text, sizeof text, "#%06X", v);
+        hex.emplace_back(text);
+        input.append(i % 7 == 0 ? "  " : "").append(text).append(i % 5 == 0 ? "\r\n" : "\n");
+    }
+    const Outcome run = RunCommand("simulate", {"--json", "--deficiency", "protan", "--severity", "0"}, input);
+    ASSERT_EQ(run.status, cli::ExitOk) << run.err;
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), hex.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        ASSERT_EQ(lines[i], "{\"input\":\"" + hex[i] + "\",\"hex\":\"" + hex[i] +
+                                "\",\"deficiency\":\"protan\",\"severity\":0,\"simulated\":\"" + hex[i] + "\"}")
+            << i;
+    }
+}
+
 TEST(SimulateCommandTest, UsageErrors)
 {
     const std::vector<std::vector<const char*>> cases{
