@@ -30,7 +30,7 @@ CommandArguments ReadCommandArguments(std::span<const char* const> arguments,
 {
     CommandArguments read;
     bool onlyOperands = false;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
         if (onlyOperands || argument.empty() || argument.front() != '-' || argument == "-") {
             read.operands.push_back(argument);

@@ -27,6 +27,7 @@ struct CommandArguments {
     std::optional<std::string_view> Value(std::string_view name) const;
 };
 
+// `arguments` start with the command's name, which is skipped.
 CommandArguments ReadCommandArguments(std::span<const char* const> arguments,
                                       std::span<const std::string_view> valueOptions);
 

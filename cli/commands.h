@@ -9,8 +9,9 @@
 
 namespace cli {
 
-// A command's run: its arguments (those after the command word), the
-// streams; returns the exit status (ExitOk, ExitNotAColour, ExitUsage).
+// A command's run: its arguments, the first being the command's own name
+// (as argv[0] is a program's), and the streams; returns the exit status
+// (ExitOk, ExitNotAColour, ExitUsage).
 using CommandRun = int (*)(std::span<const char* const> arguments, std::FILE* in, std::FILE* out,
                            std::FILE* err);
 

@@ -9,7 +9,7 @@ int main(int argc, char** argv)
 {
     if (argc > 1)
         if (const cli::Command* command = cli::FindCommand(argv[1])) {
-            const int status = command->run({argv + 2, static_cast<std::size_t>(argc - 2)}, stdin, stdout, stderr);
+            const int status = command->run({argv + 1, static_cast<std::size_t>(argc - 1)}, stdin, stdout, stderr);
             return std::fflush(stdout) == 0 ? status : cli::ExitNotAColour;
         }
     const cli::ParsedOptions parsed = cli::ParseOptions(argc, argv);

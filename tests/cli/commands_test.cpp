@@ -48,6 +48,7 @@ Outcome RunCommand(const std::string& word, std::vector<const char*> arguments, 
         ADD_FAILURE() << "no command " << word;
         return {-1, "", ""};
     }
+    arguments.insert(arguments.begin(), word.c_str());
     File in(std::tmpfile()), out(std::tmpfile()), err(std::tmpfile());
     std::fwrite(input.data(), 1, input.size(), in.get());
     std::rewind(in.get());
