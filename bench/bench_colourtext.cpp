@@ -55,6 +55,31 @@ void BM_FormatAll(benchmark::State& state) {
 }
 BENCHMARK(BM_FormatAll);
 
+// Reading today's forms, with the conversion and (for the last two) the gamut
+// mapping into sRGB.
+void BM_ParseSpaces(benchmark::State& state) {
+    const char* texts[] = {"lab(54.29 80.8 69.89)", "oklch(0.532 0.168 262.293)", "color(display-p3 0.25 0.395 0.774)",
+                           "color(display-p3 1 0 0)", "oklch(0.7 0.4 150)"};
+    unsigned i = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(colourtext::ParseColour(texts[i++ % 5]));
+}
+BENCHMARK(BM_ParseSpaces);
+
+// The shortest text that reads back, one form at a time (the form's number
+// in colourtext::TextForm), over varied colours.
+void BM_FormatShortest(benchmark::State& state) {
+    const auto form = static_cast<colourtext::TextForm>(state.range(0));
+    unsigned v = 0;
+    for (auto _ : state) {
+        v = v * 2654435761u + 1;
+        const tonegrid::TColorRGB c{static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8),
+                                    static_cast<std::uint8_t>(v >> 16)};
+        benchmark::DoNotOptimize(colourtext::Format(c, form));
+    }
+    state.SetLabel(std::string(colourtext::TextFormName(form)));
+}
+BENCHMARK(BM_FormatShortest)->DenseRange(2, static_cast<int>(colourtext::TextFormCount) - 1);
+
 }  // namespace
 
 BENCHMARK_MAIN();

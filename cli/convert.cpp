@@ -41,19 +41,35 @@ std::string_view Trimmed(std::string_view text)
     return text;
 }
 
-// One colour text into `into`; blank texts are skipped.
-void ConvertText(std::string_view text, OutputFormat format, Converted& into)
+// How each colour is written.
+struct Output {
+    OutputFormat format;
+    colourtext::TextForm form;
+};
+
+// One colour text into `into`. Blank lines of the input are skipped; a blank
+// argument is an error.
+void ConvertText(std::string_view text, Output output, Converted& into, bool skipBlank = true)
 {
     text = Trimmed(text);
-    if (text.empty()) return;
+    if (text.empty() && skipBlank) return;
     const colourtext::ParseResult result = colourtext::ParseColour(text);
     if (!result) {
         std::string line = "tonegrid: not a colour: ";
-        line.append(text).append(": ").append(result.Message()).push_back('\n');
+        line.append(text.empty() ? std::string_view("(empty)") : text).append(": ").append(result.Message()).push_back('\n');
         into.errors.emplace_back(into.output.size(), std::move(line));
         return;
     }
-    AppendReport(into.output, text, Describe(result.color), format);
+    if (output.format == OutputFormat::Text) {
+        // A colour given as 8-bit sRGB is written with the fewest digits that
+        // read back; one given in another space keeps its own coordinates.
+        into.output.append(result.source.space == spaces::Space::Srgb && result.inSrgb
+                               ? colourtext::Format(result.color, output.form)
+                               : colourtext::FormatColour(result.source, output.form));
+        into.output.push_back('\n');
+        return;
+    }
+    AppendReport(into.output, text, Describe(result.color, result.source, result.inSrgb), output.format);
 }
 
 void ConvertSpectral(const Source& source, const Options& options, Converted& into)
@@ -62,12 +78,16 @@ void ConvertSpectral(const Source& source, const Options& options, Converted& in
     const TColorRGB color = wavelength ? WavelengthToRGB(source.value, options.gamma)
                                        : BlackBodyToRGB(source.value, options.gamma);
     const std::string input = (wavelength ? "--wavelength=" : "--kelvin=") + source.text;
+    if (options.format == OutputFormat::Text) {
+        into.output.append(colourtext::Format(color, options.form)).push_back('\n');
+        return;
+    }
     AppendReport(into.output, input, Describe(color), options.format);
 }
 
 // Every line of `lines` (whole lines, the last one may lack its '\n') into
 // `into`, whose storage is reused.
-Converted ConvertLines(std::string lines, Converted into, OutputFormat format)
+Converted ConvertLines(std::string lines, Converted into, Output format)
 {
     into.output.clear();
     into.errors.clear();
@@ -96,7 +116,7 @@ bool Write(const Converted& converted, std::FILE* out, std::FILE* err)
 }
 
 // The lines of `in`, converted block by block on up to `threads` threads.
-bool ConvertStream(OutputFormat format, std::FILE* in, std::FILE* out, std::FILE* err)
+bool ConvertStream(Output format, std::FILE* in, std::FILE* out, std::FILE* err)
 {
     const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
     std::deque<std::future<Converted>> running;
@@ -142,12 +162,12 @@ int Convert(const Options& options, std::FILE* in, std::FILE* out, std::FILE* er
 {
     bool failed;
     if (options.sources.empty()) {
-        failed = ConvertStream(options.format, in, out, err);
+        failed = ConvertStream({options.format, options.form}, in, out, err);
     } else {
         Converted converted;
         for (const Source& source : options.sources) {
             if (source.kind == Source::Kind::Text)
-                ConvertText(source.text, options.format, converted);
+                ConvertText(source.text, {options.format, options.form}, converted, false);
             else
                 ConvertSpectral(source, options, converted);
         }

@@ -11,12 +11,19 @@ namespace {
 
 constexpr std::string_view Help =
     "Usage: tonegrid [options] [COLOUR...]\n"
-    "Prints what Huebench shows for each colour. A colour is #rgb, #rrggbb,\n"
-    "rgb(), hsl(), hwb() or a CSS colour name; with no colour and no spectral\n"
-    "option, colours are read from standard input, one a line.\n"
+    "       tonegrid COMMAND [options] ... (see Commands below)\n"
+    "Prints what Huebench shows for each colour. A colour is a CSS colour:\n"
+    "#rgb, #rrggbb (rrggbb without '#'), rgb(), hsl(), hwb(), lab(), lch(),\n"
+    "oklab(), oklch(), color(SPACE ...) or a colour name; one outside sRGB is\n"
+    "shown gamut-mapped into it. With no colour and no spectral option,\n"
+    "colours are read from standard input, one a line.\n"
     "\n"
     "Options:\n"
     "  --json            one JSON object a line instead of a readable block\n"
+    "  --to FORM         one CSS text a line in FORM: hex, rgb, hsl, hwb, lab,\n"
+    "                    lch, oklab, oklch, or a color() space: srgb,\n"
+    "                    srgb-linear, display-p3, a98-rgb, prophoto-rgb,\n"
+    "                    rec2020, xyz, xyz-d65, xyz-d50\n"
     "  --wavelength NM   the colour of light of NM nanometres (380 to 780)\n"
     "  --kelvin K        the colour of a black body at K kelvin (1000 to 11000)\n"
     "  --gamma G         gamma of the spectral colours (above 0, at most 10;\n"
@@ -67,6 +74,7 @@ ParsedOptions ParseOptions(int argc, const char* const* argv)
     ParsedOptions parsed;
     Options& options = parsed.options;
     bool onlyColours = false;
+    bool toGiven = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (onlyColours || argument.empty() || argument.front() != '-' || argument == "-") {
@@ -81,6 +89,25 @@ ParsedOptions ParseOptions(int argc, const char* const* argv)
             options.version = true;
         } else if (argument == "--json") {
             options.format = OutputFormat::Json;
+        } else if (argument == "--to" || argument.starts_with("--to=")) {
+            std::string_view name;
+            if (argument != "--to") {
+                name = argument.substr(5);
+            } else if (i + 1 < argc) {
+                name = argv[++i];
+            } else {
+                parsed.error = "option '--to' needs a value";
+                return parsed;
+            }
+            const std::optional<colourtext::TextForm> form = colourtext::FindTextForm(name);
+            if (!form) {
+                parsed.error = "option '--to': '" + std::string(name) +
+                               "' is not a form (hex, rgb, hsl, hwb, lab, lch, oklab, oklch, srgb, srgb-linear, "
+                               "display-p3, a98-rgb, prophoto-rgb, rec2020, xyz, xyz-d65 or xyz-d50)";
+                return parsed;
+            }
+            options.form = *form;
+            toGiven = true;
         } else {
             // --name VALUE or --name=VALUE
             const std::size_t equals = argument.find('=');
@@ -116,6 +143,13 @@ ParsedOptions ParseOptions(int argc, const char* const* argv)
                                                                           : Source::Kind::Kelvin,
                                            std::string(valueText), *value});
         }
+    }
+    if (toGiven) {
+        if (options.format == OutputFormat::Json) {
+            parsed.error = "options '--to' and '--json' do not go together";
+            return parsed;
+        }
+        options.format = OutputFormat::Text;
     }
     return parsed;
 }

@@ -3,11 +3,14 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include "colour/colourtext.h"
 #include "colour/tonegrid.h"
 
 namespace cli {
 
-enum class OutputFormat { Block, Json };
+// A readable block, one JSON object a line, or one colour text a line
+// (--to FORM).
+enum class OutputFormat { Block, Json, Text };
 
 // One colour to describe, in the order given: a colour text, or a wavelength
 // or temperature to turn into a colour as the window's spectral pages do.
@@ -19,6 +22,7 @@ struct Source {
 
 struct Options {
     OutputFormat format = OutputFormat::Block;
+    colourtext::TextForm form = colourtext::TextForm::Hex;  // of OutputFormat::Text
     double gamma = tonegrid::DefaultGamma;
     std::vector<Source> sources;  // empty: read colours from standard input
     bool help = false;

@@ -1,6 +1,8 @@
 #include "cli/report.h"
 
 #include <array>
+#include <cmath>
+#include <utility>
 #include <charconv>
 #include <cstring>
 #include <type_traits>
@@ -103,7 +105,7 @@ public:
 
 private:
     char* End() { return buffer_ + sizeof buffer_; }
-    char buffer_[1024];
+    char buffer_[2048];
     char* p_ = buffer_;
 };
 
@@ -144,7 +146,34 @@ void AppendRealRow(std::string& out, std::string_view name, std::initializer_lis
 
 }  // namespace
 
+namespace {
+
+// Components smaller than this in size are rounding noise of an achromatic
+// colour (a grey's a, b and chroma come out near 1e-14) and written as 0;
+// a hue beside zero chroma is 0 too.
+constexpr double AchromaticNoise = 1e-9;
+
+spaces::Coords Rectangular(spaces::Coords c)
+{
+    for (int i = 1; i < 3; ++i)
+        if (std::fabs(c[i]) < AchromaticNoise) c[i] = 0;
+    return c;
+}
+
+spaces::Coords Polar(spaces::Coords c)
+{
+    if (c[1] < AchromaticNoise) c[1] = c[2] = 0;
+    return c;
+}
+
+}  // namespace
+
 Description Describe(TColorRGB color)
+{
+    return Describe(color, {spaces::Space::Srgb, spaces::FromBytes(color)}, true);
+}
+
+Description Describe(TColorRGB color, const spaces::Color& source, bool inSrgb)
 {
     // RGBToNLRGB works channel by channel, so one table of its 256 results
     // (made once by the library) gives the R'G'B' that three values share.
@@ -158,6 +187,14 @@ Description Describe(TColorRGB color)
     }();
     const TColorRGB nonLinear{nonLinearChannel[color.red], nonLinearChannel[color.green],
                               nonLinearChannel[color.blue]};
+    const spaces::Coords xyz = spaces::ToXyzD65(source);
+    // A space the colour was given in keeps its coordinates as given; sRGB
+    // goes to linear light directly; the others come from XYZ.
+    const auto in = [&](spaces::Space space) {
+        if (source.space == space || (source.space == spaces::Space::Srgb && space == spaces::Space::SrgbLinear))
+            return spaces::Convert(source, space);
+        return spaces::FromXyzD65(space, xyz);
+    };
     return {color,
             RGBToColor(color),
             Brightness(color),
@@ -168,7 +205,15 @@ Description Describe(TColorRGB color)
             RGBToxyY(color),
             Luminance(color),
             readouts::ShownLightnessAndLuv(color),
-            readouts::ShownLumaOfNonLinear(nonLinear)};
+            readouts::ShownLumaOfNonLinear(nonLinear),
+            inSrgb,
+            in(spaces::Space::SrgbLinear),
+            in(spaces::Space::XyzD65),
+            Rectangular(in(spaces::Space::Lab)),
+            Polar(in(spaces::Space::Lch)),
+            Rectangular(in(spaces::Space::Oklab)),
+            Polar(in(spaces::Space::Oklch)),
+            in(spaces::Space::DisplayP3)};
 }
 
 void AppendHex(std::string& out, TColorRGB color)
@@ -272,7 +317,15 @@ void AppendJson(std::string& out, std::string_view input, const Description& d)
     f.Array<double>({static_cast<double>(d.lightnessLuv.u), static_cast<double>(d.lightnessLuv.v)});
     f.Text(",\"luma\":");
     f.Real(static_cast<double>(d.luma));
-    f.Text("}\n");
+    const std::pair<const char*, const spaces::Coords*> spaceMembers[] = {
+        {",\"srgb_linear\":", &d.srgbLinear}, {",\"xyz_d65\":", &d.xyzD65}, {",\"lab\":", &d.lab},
+        {",\"lch\":", &d.lch},               {",\"oklab\":", &d.oklab},    {",\"oklch\":", &d.oklch},
+        {",\"display_p3\":", &d.displayP3}};
+    for (const auto& [name, coords] : spaceMembers) {
+        f.Text(name);
+        f.Array<double>({(*coords)[0], (*coords)[1], (*coords)[2]});
+    }
+    f.Text(d.inSrgb ? ",\"in_srgb\":true}\n" : ",\"in_srgb\":false}\n");
     out.append(f.Data(), f.Size());
 }
 
@@ -299,6 +352,14 @@ void AppendBlock(std::string& out, std::string_view input, const Description& d)
     AppendIntRow(out, "R'G'B':", {d.nonLinear.red, d.nonLinear.green, d.nonLinear.blue});
     AppendRealRow(out, "YPbPr:", {d.ypbpr.first, d.ypbpr.second, d.ypbpr.third});
     AppendRealRow(out, "CIE xyY:", {d.xyY.first, d.xyY.second, d.xyY.third});
+    const std::pair<std::string_view, const spaces::Coords*> spaceRows[] = {
+        {"sRGB linear:", &d.srgbLinear}, {"XYZ (D65):", &d.xyzD65}, {"Lab (D50):", &d.lab},
+        {"LCh (D50):", &d.lch},          {"OKLab:", &d.oklab},      {"OKLCh:", &d.oklch},
+        {"Display P3:", &d.displayP3}};
+    for (const auto& [name, coords] : spaceRows)
+        AppendRealRow(out, name, {(*coords)[0], (*coords)[1], (*coords)[2]});
+    AppendName(out, "In sRGB:");
+    out.append(d.inSrgb ? "yes\n" : "no (shown gamut-mapped)\n");
     out.push_back('\n');
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 #include "cli/options.h"
 #include "colour/readouts.h"
+#include "colour/spaces.h"
 #include "colour/tonegrid.h"
 
 namespace cli {
@@ -23,9 +24,17 @@ struct Description {
     long double luminance;
     readouts::TShownLightnessLuv lightnessLuv;  // L*, u*, v* cut to the shown decimals
     long double luma;                     // of the R'G'B'
+    // The colour as given, read as sRGB as CSS reads it (its own
+    // coordinates when it came in outside sRGB; `color` is then its gamut
+    // mapping), in today's spaces. Lab and LCh are CSS's, under D50.
+    bool inSrgb;
+    spaces::Coords srgbLinear, xyzD65, lab, lch, oklab, oklch, displayP3;
 };
 
+// A colour given as bytes (inside sRGB), or as a colour text read as `source`
+// and shown as `color`.
 Description Describe(tonegrid::TColorRGB color);
+Description Describe(tonegrid::TColorRGB color, const spaces::Color& source, bool inSrgb);
 
 // Appends the report of one colour: `input` is the text it came from.
 void AppendReport(std::string& out, std::string_view input, const Description& description,

@@ -11,6 +11,15 @@
 //             hsl( hue s l [/ alpha] ), s and l percentages, numbers
 //             (meaning percent) or none. hsla() is the same.
 //   hwb()     modern only: hwb( hue w b [/ alpha] ), w and b as s and l.
+//   lab(), oklab()  modern only: ( L a b [/ alpha] ), each a number, a
+//             percentage or none.
+//   lch(), oklch()  modern only: ( L C hue [/ alpha] ).
+//   color()   modern only: color( space c c c [/ alpha] ), space one of the
+//             predefined spaces (srgb, srgb-linear, display-p3, a98-rgb,
+//             prophoto-rgb, rec2020, xyz, xyz-d50, xyz-d65), c a number,
+//             a percentage or none.
+// A hex code without '#' has 6 or 8 digits: a short word such as "bad" or
+// "cafe" is read as a name (and refused), not as a colour.
 // Numbers follow CSS: [+-]? (d+ (.d+)? | .d+) ([eE][+-]?d+)?, a '%' or a
 // unit directly after. Tokens need no white space between them where they
 // are distinct (rgb(1-2-3) is 1, -2, -3), as in CSS.
@@ -24,8 +33,16 @@
 //             red f(0), green f(8), blue f(4)
 //   hwb       w + b >= 1 gives the grey w / (w + b); otherwise the hsl
 //             colour (hue, 100%, 50%) times (1 - w - b), plus w
+//   lab       L clamped to 0..100, 100% = 100; a and b 100% = 125
+//   lch       L as lab, C below 0 counts as 0, 100% = 150
+//   oklab     L clamped to 0..1, 100% = 1; a and b 100% = 0.4
+//   oklch     L as oklab, C below 0 counts as 0, 100% = 0.4
+//   color()   components as written, 100% = 1
 //   channel   byte = the real on the 0..255 scale clamped to 0..255 and
 //             rounded to nearest (halves up)
+// The colours of lab(), lch(), oklab(), oklch() and color() may lie outside
+// sRGB: they are brought into it by CSS Color 4's gamut mapping, and the
+// result says so.
 // Alpha is read by the same rules and dropped.
 // A number is out of range when its size overflows a double (about 1.8e308);
 // one too small for a double counts as 0. Every finite value is taken as
@@ -68,7 +85,10 @@ constexpr bool SameWord(std::string_view word, std::string_view name) {
 // What a refusal says was expected.
 constexpr const char* kColour = "a colour name, a hex code or a colour function";
 constexpr const char* kName = "a colour name";
-constexpr const char* kFunction = "rgb(), rgba(), hsl(), hsla() or hwb()";
+constexpr const char* kFunction = "rgb(), rgba(), hsl(), hsla(), hwb(), lab(), lch(), oklab(), oklch() or color()";
+constexpr const char* kSpace =
+    "a colour space (srgb, srgb-linear, display-p3, a98-rgb, prophoto-rgb, rec2020, xyz, xyz-d50 or xyz-d65)";
+constexpr const char* kShortHexNeedsHash = "'#' before a hex code of 3 or 4 digits";
 constexpr const char* kOpenParen = "'(' right after the function name";
 constexpr const char* kHexDigit = "a hex digit";
 constexpr const char* kEnd = "the end of the text";
@@ -221,8 +241,20 @@ std::optional<Token> ReadToken(Cursor& cur, const char* expected) {
     return token;
 }
 
-// What a component of a colour function stands for.
-enum class Slot { Channel, Hue, Fraction, Alpha };
+// What a component of a colour function stands for. The scaled slots take
+// a number as it is and a percentage of their full scale (PercentScale).
+enum class Slot { Channel, Hue, Fraction, Alpha, Lightness, LabAxis, LabChroma, OkLightness, OkAxis, OkChroma, Unit };
+
+constexpr double PercentScale(Slot slot) {
+    switch (slot) {
+    case Slot::Lightness: return 100;
+    case Slot::LabAxis: return 125;
+    case Slot::LabChroma: return 150;
+    case Slot::OkAxis:
+    case Slot::OkChroma: return 0.4;
+    default: return 1;
+    }
+}
 enum class Syntax { Modern, Legacy };
 
 // What a slot takes, by syntax. In legacy rgb() the channels all take the
@@ -234,8 +266,8 @@ bool Allowed(Slot slot, Syntax syntax, Kind kind, Kind first) {
     case Slot::Hue: return kind == Kind::Number || kind == Kind::Dimension;
     case Slot::Fraction: return kind == Kind::Percentage;
     case Slot::Alpha: return kind == Kind::Number || kind == Kind::Percentage;
+    default: return false;  // the scaled slots are modern only
     }
-    return false;
 }
 
 const char* ExpectedFor(Slot slot, Syntax syntax, Kind first) {
@@ -250,8 +282,8 @@ const char* ExpectedFor(Slot slot, Syntax syntax, Kind first) {
     case Slot::Fraction: return modern ? "a percentage, a number or 'none'" : "a percentage";
     case Slot::Alpha: return modern ? "an alpha value (a number or a percentage) or 'none'"
                                     : "an alpha value (a number or a percentage)";
+    default: return "a number, a percentage or 'none'";
     }
-    return "";
 }
 
 struct AngleUnit {
@@ -293,13 +325,20 @@ std::optional<double> ReadComponent(Cursor& cur, Slot slot, Syntax syntax, Kind 
     }
     case Slot::Fraction:
     case Slot::Alpha: return token->value;
+    default: return token->kind == Kind::Percentage ? token->value / 100 * PercentScale(slot) : token->value;
     }
-    return std::nullopt;
 }
 
 // ---- conversions to bytes --------------------------------------------------
 
-using Channels = std::array<double, 3>;  // red, green, blue on the 0..1 scale
+using Channels = std::array<double, 3>;
+
+// What a colour text stands for: the bytes shown, and the colour as written.
+struct Parsed {
+    TColorRGB color;
+    spaces::Color source;
+    bool inSrgb;
+};
 
 std::uint8_t Byte(double scaled) {
     if (!(scaled > 0)) return 0;
@@ -307,36 +346,37 @@ std::uint8_t Byte(double scaled) {
     return static_cast<std::uint8_t>(std::round(scaled));
 }
 
-TColorRGB Bytes(const Channels& c) { return {Byte(c[0] * 255), Byte(c[1] * 255), Byte(c[2] * 255)}; }
+// A colour of the sRGB forms, which clamp into sRGB as CSS does.
+Parsed InSrgb(TColorRGB color) { return {color, {spaces::Space::Srgb, spaces::FromBytes(color)}, true}; }
 
-// hue in [0, 360), saturation and lightness as fractions.
-Channels HslChannels(double hue, double saturation, double lightness) {
-    const double a = saturation * std::min(lightness, 1 - lightness);
-    auto f = [&](double n) {
-        const double k = std::fmod(n + hue / 30, 12.0);
-        const double x = std::max(-1.0, std::min({k - 3, 9 - k, 1.0}));
-        // a may have overflowed to infinity; a zero factor still gives zero.
-        return lightness - (x == 0 ? 0.0 : a * x);
-    };
-    return {f(0), f(8), f(4)};
+// rgb() channels on the 0..255 scale.
+Parsed FromRgb(const Channels& v) { return InSrgb({Byte(v[0]), Byte(v[1]), Byte(v[2])}); }
+
+// hsl() and hwb() in degrees and percent, through the spaces' conversion
+// (computed in percent, so that exact halves of 255 round up).
+Parsed FromHsl(const Channels& v) {
+    return InSrgb(spaces::ToBytes(spaces::Convert({spaces::Space::Hsl, {v[0], std::max(0.0, v[1]), v[2]}},
+                                                  spaces::Space::Srgb)));
 }
 
-TColorRGB FromRgb(const Channels& v) { return {Byte(v[0]), Byte(v[1]), Byte(v[2])}; }
-
-TColorRGB FromHsl(const Channels& v) {
-    return Bytes(HslChannels(v[0], std::max(0.0, v[1]) / 100, v[2] / 100));
+Parsed FromHwb(const Channels& v) {
+    return InSrgb(spaces::ToBytes(spaces::Convert({spaces::Space::Hwb, v}, spaces::Space::Srgb)));
 }
 
-TColorRGB FromHwb(const Channels& v) {
-    const double white = v[1] / 100;
-    const double black = v[2] / 100;
-    if (white + black >= 1) {
-        const double grey = white / (white + black);
-        return Bytes({grey, grey, grey});
-    }
-    Channels c = HslChannels(v[0], 1, 0.5);
-    for (double& x : c) x = x * (1 - white - black) + white;
-    return Bytes(c);
+// A colour of the other spaces: gamut-mapped into sRGB where it lies outside.
+Parsed FromSpace(spaces::Space space, const Channels& v) {
+    const spaces::Color color{space, v};
+    const spaces::Shown shown = spaces::ToShown(color);
+    return {shown.color, color, shown.inSrgb};
+}
+
+Parsed FromLab(const Channels& v) { return FromSpace(spaces::Space::Lab, {std::clamp(v[0], 0.0, 100.0), v[1], v[2]}); }
+Parsed FromLch(const Channels& v) {
+    return FromSpace(spaces::Space::Lch, {std::clamp(v[0], 0.0, 100.0), std::max(0.0, v[1]), v[2]});
+}
+Parsed FromOklab(const Channels& v) { return FromSpace(spaces::Space::Oklab, {std::clamp(v[0], 0.0, 1.0), v[1], v[2]}); }
+Parsed FromOklch(const Channels& v) {
+    return FromSpace(spaces::Space::Oklch, {std::clamp(v[0], 0.0, 1.0), std::max(0.0, v[1]), v[2]});
 }
 
 // ---- the forms ---------------------------------------------------------------
@@ -345,15 +385,20 @@ struct FunctionForm {
     std::string_view name;
     std::array<Slot, 3> slots;
     bool hasLegacy;
-    TColorRGB (*convert)(const Channels&);
+    Parsed (*convert)(const Channels&);  // nullptr for color(), whose space comes first
 };
 
-constexpr std::array<FunctionForm, 5> kFunctions{{
+constexpr std::array<FunctionForm, 10> kFunctions{{
     {"rgb", {Slot::Channel, Slot::Channel, Slot::Channel}, true, FromRgb},
     {"rgba", {Slot::Channel, Slot::Channel, Slot::Channel}, true, FromRgb},
     {"hsl", {Slot::Hue, Slot::Fraction, Slot::Fraction}, true, FromHsl},
     {"hsla", {Slot::Hue, Slot::Fraction, Slot::Fraction}, true, FromHsl},
     {"hwb", {Slot::Hue, Slot::Fraction, Slot::Fraction}, false, FromHwb},
+    {"lab", {Slot::Lightness, Slot::LabAxis, Slot::LabAxis}, false, FromLab},
+    {"lch", {Slot::Lightness, Slot::LabChroma, Slot::Hue}, false, FromLch},
+    {"oklab", {Slot::OkLightness, Slot::OkAxis, Slot::OkAxis}, false, FromOklab},
+    {"oklch", {Slot::OkLightness, Slot::OkChroma, Slot::Hue}, false, FromOklch},
+    {"color", {Slot::Unit, Slot::Unit, Slot::Unit}, false, nullptr},
 }};
 
 const FunctionForm* FindFunction(std::string_view word) {
@@ -407,21 +452,32 @@ std::optional<Channels> ReadArguments(Cursor& cur, const FunctionForm& form) {
     return values;
 }
 
-// `word` (at `start`) followed by '(' at the cursor.
-std::optional<TColorRGB> ReadFunction(Cursor& cur, std::string_view word, std::size_t start) {
+// `word` (at `start`) followed by '(' at the cursor. color() names its
+// space before the components.
+std::optional<Parsed> ReadFunction(Cursor& cur, std::string_view word, std::size_t start) {
     const FunctionForm* form = FindFunction(word);
     if (!form) {
         cur.Fail(start, kFunction);
         return std::nullopt;
     }
     cur.Accept('(');
+    std::optional<spaces::Space> space;
+    if (!form->convert) {
+        cur.SkipSpace();
+        const std::size_t spaceStart = cur.pos;
+        space = spaces::FindPredefined(cur.Word());
+        if (!space) {
+            cur.Fail(spaceStart, kSpace);
+            return std::nullopt;
+        }
+    }
     const std::optional<Channels> values = ReadArguments(cur, *form);
     if (!values) return std::nullopt;
-    return form->convert(*values);
+    return space ? FromSpace(*space, *values) : form->convert(*values);
 }
 
 // 3, 4, 6 or 8 hex digits at the cursor (after '#' or alone).
-std::optional<TColorRGB> ReadHex(Cursor& cur) {
+std::optional<Parsed> ReadHex(Cursor& cur) {
     const std::size_t start = cur.pos;
     const std::size_t count = cur.RunEnd(start, [](char c) { return HexValue(c) >= 0; }) - start;
     if (count > 8) {
@@ -438,11 +494,11 @@ std::optional<TColorRGB> ReadHex(Cursor& cur) {
         if (count <= 4) return static_cast<std::uint8_t>(HexValue(d[i]) * 17);
         return static_cast<std::uint8_t>(HexValue(d[2 * i]) * 16 + HexValue(d[2 * i + 1]));
     };
-    return TColorRGB{channel(0), channel(1), channel(2)};
+    return InSrgb({channel(0), channel(1), channel(2)});
 }
 
-std::optional<TColorRGB> ReadName(Cursor& cur, std::string_view word, std::size_t start) {
-    if (const auto color = detail::FindNamedColour(word)) return color;
+std::optional<Parsed> ReadName(Cursor& cur, std::string_view word, std::size_t start) {
+    if (const auto color = detail::FindNamedColour(word)) return InSrgb(*color);
     if (SameWord(word, "transparent")) {
         cur.Fail(start, kTransparent);
     } else if (SameWord(word, "currentcolor")) {
@@ -457,10 +513,10 @@ bool AllHex(std::string_view word) {
     return std::all_of(word.begin(), word.end(), [](char c) { return HexValue(c) >= 0; });
 }
 
-// One colour in any form at the cursor. A word is a function before '(',
-// hex digits when it starts with a digit or has only hex digits (no name
-// does), and otherwise a name.
-std::optional<TColorRGB> ReadColour(Cursor& cur) {
+// One colour in any form at the cursor. A word is a function before '(';
+// hex digits when it starts with a digit (no name does) or is 6 or 8 hex
+// digits; otherwise a name. Without '#' a hex code has 6 or 8 digits.
+std::optional<Parsed> ReadColour(Cursor& cur) {
     if (cur.Accept('#')) return ReadHex(cur);
     const std::size_t start = cur.pos;
     const std::string_view word = cur.Word();
@@ -469,7 +525,12 @@ std::optional<TColorRGB> ReadColour(Cursor& cur) {
         return std::nullopt;
     }
     if (cur.At('(')) return ReadFunction(cur, word, start);
-    if (IsDigit(word.front()) || AllHex(word)) {
+    const bool longHex = AllHex(word) && (word.size() == 6 || word.size() == 8);
+    if (IsDigit(word.front()) || longHex) {
+        if (AllHex(word) && (word.size() == 3 || word.size() == 4)) {
+            cur.Fail(start, kShortHexNeedsHash);
+            return std::nullopt;
+        }
         cur.pos = start;
         return ReadHex(cur);
     }
@@ -486,11 +547,13 @@ ParseResult ParseColour(std::string_view text) {
     Cursor cur{text};
     cur.SkipSpace();
     ParseResult result;
-    if (const std::optional<TColorRGB> color = ReadColour(cur)) {
+    if (const std::optional<Parsed> parsed = ReadColour(cur)) {
         cur.SkipSpace();
         if (cur.AtEnd()) {
             result.ok = true;
-            result.color = *color;
+            result.color = parsed->color;
+            result.source = parsed->source;
+            result.inSrgb = parsed->inSrgb;
             return result;
         }
         cur.Fail(cur.pos, kEnd);

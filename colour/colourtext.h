@@ -1,18 +1,25 @@
 #pragma once
-// Colour text: reads and writes the sRGB colour forms of CSS Color 4, for
-// colours that come in as text (clipboard, drops, the command line) and go out
-// as text. Beside tonegrid, not part of it; no Qt.
+// Colour text: reads and writes the colour forms of CSS Color 4, for colours
+// that come in as text (clipboard, drops, the command line) and go out as
+// text. Beside tonegrid, not part of it; no Qt.
 //
 // Accepted (surrounding white space allowed, names and functions
 // case-insensitive):
-//   #rgb  #rgba  #rrggbb  #rrggbbaa, and the same without '#'
+//   #rgb  #rgba  #rrggbb  #rrggbbaa; without '#' only rrggbb and rrggbbaa
 //   rgb()/rgba(): numbers or percentages, legacy comma or modern space
 //                 syntax, 'none' for a component (modern syntax only)
 //   hsl()/hsla(), hwb(): hue as a number or with deg, grad, rad or turn
+//   lab(), lch(), oklab(), oklch(): modern syntax, numbers, percentages,
+//                 'none', hues as above
+//   color(SPACE c c c): every predefined space of CSS Color 4 (srgb,
+//                 srgb-linear, display-p3, a98-rgb, prophoto-rgb, rec2020,
+//                 xyz, xyz-d50, xyz-d65)
 //   the 148 CSS named colours
 // Alpha is accepted and ignored. 'transparent' and 'currentcolor' are refused.
 // Reals become channels as CSS serialises them: round to nearest, clamp to
-// 0..255. Linear time in the length of the text.
+// 0..255. A colour of lab(), lch(), oklab(), oklch() or color() outside sRGB
+// is brought into it by CSS Color 4's gamut mapping, and the result says so.
+// Linear time in the length of the text.
 //
 // Syntax is as strict as CSS: legacy commas and modern spaces do not mix,
 // legacy rgb() takes all numbers or all percentages, legacy hsl() takes
@@ -23,8 +30,11 @@
 // its size overflows a double (beyond about 1.8e308); one too small for a
 // double counts as 0. Library target: Huebench::colourtext.
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include "colour/spaces.h"
 #include "colour/tonegrid.h"
 
 namespace colourtext {
@@ -33,7 +43,11 @@ namespace colourtext {
 // stopped (0-based byte offset into the text) and what was expected there.
 struct ParseResult {
     bool ok = false;
-    tonegrid::TColorRGB color{0, 0, 0};
+    tonegrid::TColorRGB color{0, 0, 0};  // the colour as shown, in sRGB
+    // The colour as written, in its own space; the sRGB forms (hex, names,
+    // rgb(), hsl(), hwb()) give `color` itself as sRGB components 0..1.
+    spaces::Color source;
+    bool inSrgb = true;  // false: `source` lies outside sRGB and `color` is its gamut mapping
     std::size_t position = 0;
     std::string expected;   // e.g. "')'", "a number", "a colour name"
 
@@ -52,5 +66,31 @@ ParseResult ParseColour(std::string_view text);
 std::string FormatHex(tonegrid::TColorRGB color);
 std::string FormatRgb(tonegrid::TColorRGB color);
 std::string FormatHsl(tonegrid::TColorRGB color);
+
+// The forms a colour can be written in: hex, rgb(), hsl(), hwb(), lab(),
+// lch(), oklab(), oklch() and color() in each predefined space.
+enum class TextForm : std::uint8_t {
+    Hex, Rgb, Hsl, Hwb, Lab, Lch, Oklab, Oklch,
+    Srgb, SrgbLinear, DisplayP3, A98Rgb, ProphotoRgb, Rec2020, XyzD65, XyzD50,
+};
+inline constexpr std::size_t TextFormCount = 16;
+
+// A form by its name: "hex", "rgb", "hsl", "hwb", "lab", "lch", "oklab",
+// "oklch" or a predefined space ("display-p3", "xyz" for xyz-d65, ...).
+std::optional<TextForm> FindTextForm(std::string_view name);
+std::string_view TextFormName(TextForm form);
+
+// The colour in `form` with the fewest decimals (the same number for every
+// component, trailing zeros dropped) that read back as the same colour,
+// inside sRGB: "lab(54.29 80.8 69.89)", "oklch(0.628 0.258 29.23)",
+// "color(display-p3 0.918 0.2 0.139)", "hsl(220 60% 50%)". Hex and rgb() are
+// FormatHex and FormatRgb.
+std::string Format(tonegrid::TColorRGB color, TextForm form);
+
+// A colour given in any space written in `form`: its own coordinates where
+// the form can hold them (four decimals, six in oklab(), oklch() and
+// color()), and its sRGB colour after gamut mapping in hex, rgb(), hsl() and
+// hwb(). A colour inside sRGB is better written by Format().
+std::string FormatColour(const spaces::Color& color, TextForm form);
 
 }  // namespace colourtext

@@ -72,9 +72,8 @@ tonegrid::TColorRGB ToBytes(const Coords& srgb) {
     auto byte = [](double v) -> std::uint8_t {
         if (std::isnan(v) || v <= 0) return 0;
         if (v >= 1) return 255;
-        // floor(x + 0.5) rounds exact halves up; x * 255 of a value that came
-        // from a byte is exact, so halves are halves.
-        return static_cast<std::uint8_t>(std::floor(v * 255 + 0.5));
+        // round() takes exact halves away from zero, which is up here.
+        return static_cast<std::uint8_t>(std::round(v * 255));
     };
     return {byte(srgb[0]), byte(srgb[1]), byte(srgb[2])};
 }
@@ -83,8 +82,14 @@ Coords FromBytes(tonegrid::TColorRGB color) {
     return {color.red / 255.0, color.green / 255.0, color.blue / 255.0};
 }
 
+Shown ToShown(const Color& color) {
+    const Coords srgb = Convert(color, Space::Srgb);
+    if (Inside(srgb)) return {ToBytes(srgb), true};
+    return {ToBytes(MapToSrgb(color)), false};
+}
+
 tonegrid::TColorRGB ToShownBytes(const Color& color) {
-    return ToBytes(MapToSrgb(color));
+    return ToShown(color).color;
 }
 
 }  // namespace spaces

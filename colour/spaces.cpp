@@ -217,6 +217,7 @@ constexpr double DegreesPerRadian = 180 / std::numbers::pi;
 
 // A hue in [0, 360).
 double Turn(double degrees) {
+    if (degrees >= 0 && degrees < 360) return degrees;
     const double h = std::fmod(degrees, 360.0);
     return h < 0 ? h + 360 : (h >= 360 ? 0 : h);
 }
@@ -436,6 +437,21 @@ std::optional<Space> FindPredefined(std::string_view name) {
     return std::nullopt;
 }
 
+double SrgbToLinear(double component) { return LinearSrgb(Sane(component)); }
+double LinearToSrgb(double linear) { return GammaSrgb(Sane(linear)); }
+
+Coords LinearSrgbOfFinite(Space space, const Coords& c) {
+    switch (space) {
+    case Space::SrgbLinear: return c;
+    case Space::XyzD65: return Multiply(XyzToSrgb, c);
+    case Space::XyzD50: return Multiply(XyzToSrgb, Multiply(D50ToD65, c));
+    case Space::Lab: return Multiply(XyzToSrgb, Multiply(D50ToD65, LabToXyz(c, D50White)));
+    case Space::LabD65: return Multiply(XyzToSrgb, LabToXyz(c, D65White));
+    case Space::Oklab: return Multiply(XyzToSrgb, OklabToXyz(c));
+    default: return Convert({space, c}, Space::SrgbLinear);
+    }
+}
+
 Coords ToXyzD65(const Color& color) {
     return ToXyz(color.space, Sane(color));
 }
@@ -447,6 +463,8 @@ Coords FromXyzD65(Space space, const Coords& xyz) {
 Coords Convert(const Color& color, Space to) {
     const Coords c = Sane(color);
     if (color.space == to) return FromBase(to, ToBase(to, c));  // normalised (hue of greys 0)
+    if (color.space == Space::Srgb && to == Space::SrgbLinear) return {LinearSrgb(c[0]), LinearSrgb(c[1]), LinearSrgb(c[2])};
+    if (color.space == Space::SrgbLinear && to == Space::Srgb) return {GammaSrgb(c[0]), GammaSrgb(c[1]), GammaSrgb(c[2])};
     const Family family = FamilyOf(color.space);
     if (family != Family::Other && family == FamilyOf(to)) return FromBase(to, ToBase(color.space, c));
     return FromXyz(to, ToXyz(color.space, c));

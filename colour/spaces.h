@@ -101,6 +101,12 @@ Coords FromXyzD65(Space space, const Coords& xyz);
 // XYZ. A hue of an achromatic colour (chroma or saturation 0) is 0.
 Coords Convert(const Color& color, Space to);
 
+// Linear-light sRGB of coordinates in OKLab, CIELAB (D50 or D65), CIE XYZ
+// or linear sRGB, computed as Convert computes it but without its checks,
+// for inner loops over coordinates known to be finite and within
+// CoordinateLimit; any other space goes through Convert.
+Coords LinearSrgbOfFinite(Space space, const Coords& c);
+
 // Whether the colour lies inside the gamut of the RGB space `rgbSpace`
 // (each component within -GamutEpsilon .. 1 + GamutEpsilon).
 bool InGamut(const Color& color, Space rgbSpace = Space::Srgb);
@@ -112,12 +118,23 @@ bool InGamut(const Color& color, Space rgbSpace = Space::Srgb);
 // Returns sRGB components in 0..1.
 Coords MapToSrgb(const Color& color);
 
+// sRGB's transfer function, extended to negative values by odd symmetry:
+// an sRGB component to linear light and back.
+double SrgbToLinear(double component);
+double LinearToSrgb(double linear);
+
 // sRGB components (0..1) as bytes: scaled by 255, clamped, rounded to
 // nearest with exact halves up.
 tonegrid::TColorRGB ToBytes(const Coords& srgb);
 // A colour's bytes as sRGB components (0..1).
 Coords FromBytes(tonegrid::TColorRGB color);
-// The colour as it is shown: its bytes after gamut mapping into sRGB.
+// The colour as it is shown: its bytes after gamut mapping into sRGB, and
+// whether it was inside sRGB (InGamut) before.
+struct Shown {
+    tonegrid::TColorRGB color;
+    bool inSrgb;
+};
+Shown ToShown(const Color& color);
 tonegrid::TColorRGB ToShownBytes(const Color& color);
 
 // Colour differences. ΔE2000 and ΔE76 of two CIELAB colours (L, a, b; the

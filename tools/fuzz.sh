@@ -22,7 +22,8 @@ fi
 "${compiler[@]}" -std=c++20 -g -O1 -I. \
   -fsanitize=fuzzer,address,undefined,float-divide-by-zero -fno-sanitize-recover=all \
   -ffp-contract=off \
-  colour/colourtext.cpp colour/colourformat.cpp colour/namedcolours.cpp \
+  colour/colourtext.cpp colour/colourformat.cpp colour/textforms.cpp colour/namedcolours.cpp \
+  colour/spaces.cpp colour/gamut.cpp colour/difference.cpp \
   tests/fuzz/colourtext_fuzz.cpp -o "$out/colourtext_fuzz"
 
 scratch=$(mktemp -d)

@@ -74,6 +74,44 @@ hexes=$(grep -o '"hex":"#[0-9A-F]*"' "$work/out" | head -n2 | tr '\n' ' ')
 [ "$hexes" = '"hex":"#FFFF00" "hex":"#4C004C" ' ] || fail "spectral hex codes: [$hexes]"
 [ "$(wc -l <"$work/out")" = 3 ] || fail "spectral: expected 3 lines: [$out]"
 
+# Today's forms: --to, the input's own coordinates outside sRGB, delta-e.
+run "tonegrid --to oklch" $'#3366cc\n\ncolor(display-p3 1 0 0)' "$tonegrid" --to oklch
+expect_rc 0 "--to oklch"
+expect_out $'oklch(0.532 0.168 262.293)\noklch(0.648574 0.299485 28.958133)' "--to oklch"
+run "tonegrid --to=display-p3" "" "$tonegrid" --to=display-p3 red 'lab(50% 0 0)'
+expect_out $'color(display-p3 0.9175 0.2003 0.1386)\ncolor(display-p3 0.466327 0.466327 0.466327)' "--to=display-p3"
+run "tonegrid --json outside sRGB" "" "$tonegrid" --json 'color(display-p3 1 0 0)'
+grep -q '"hex":"#FF0B0C".*"display_p3":\[1,[^,]*,0\],"in_srgb":false}$' "$work/out" ||
+  fail "outside sRGB: mapped hex, own P3 coordinates, in_srgb false: [$out]"
+for args in "--to" "--to cmyk" "--to hex --json"; do
+  # shellcheck disable=SC2086
+  run "tonegrid $args" "red" "$tonegrid" $args
+  expect_rc 2 "$args"
+  expect_err_line "tonegrid: " "$args"
+done
+# An empty argument and a bare three-digit hex are not colours.
+for arg in "" "   " "123" "cafe"; do
+  run "tonegrid '$arg'" "" "$tonegrid" "$arg"
+  expect_rc 1 "argument [$arg]"
+  expect_err_line "tonegrid: not a colour: " "argument [$arg]"
+  expect_out "" "argument [$arg]"
+done
+# Sharma, Wu and Dalal's first pair (published 2.0425).
+run "tonegrid delta-e" "" "$tonegrid" delta-e 'lab(50 2.6772 -79.7751)' 'lab(50 0 -82.7485)'
+expect_rc 0 "delta-e"
+[[ "$out" == 2.0424* ]] || fail "delta-e: [$out]"
+run "tonegrid delta-e --method 76 --json" "" "$tonegrid" delta-e --method 76 --json 'lab(50 3 4)' 'lab(50 0 0)'
+expect_out '{"a":"lab(50 3 4)","b":"lab(50 0 0)","method":"76","delta_e":5}' "delta-e --json"
+for args in "delta-e red" "delta-e --method 94 red blue" "delta-e red blue green"; do
+  # shellcheck disable=SC2086
+  run "tonegrid $args" "" "$tonegrid" $args
+  expect_rc 2 "$args"
+  expect_err_line "tonegrid: delta-e: " "$args"
+done
+run "tonegrid delta-e not a colour" "" "$tonegrid" delta-e red 'lab(1 2'
+expect_rc 1 "delta-e with a bad colour"
+expect_err_line "tonegrid: not a colour: lab(1 2: " "delta-e with a bad colour"
+
 # ---- tonegrid's commands
 grep -q '^  tonegrid contrast ' <("$tonegrid" --help) || fail "--help does not list the commands"
 

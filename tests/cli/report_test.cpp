@@ -109,8 +109,9 @@ TEST_P(ReportTest, JsonLineHoldsTheLibraryValuesUnderEachKey)
     for (const auto& [key, value] : parsed->members) keys.push_back(key);
     EXPECT_EQ(keys, (std::vector<std::string>{"input", "hex", "int", "rgb", "brightness", "cmyk",
                                               "hsv", "rgb_nonlinear", "ypbpr", "xyY", "luminance",
-                                              "lightness", "luv", "luma"}));
-    ASSERT_EQ(keys.size(), 14u);
+                                              "lightness", "luv", "luma", "srgb_linear", "xyz_d65", "lab",
+                                              "lch", "oklab", "oklch", "display_p3", "in_srgb"}));
+    ASSERT_EQ(keys.size(), 22u);
     const auto member = [&](std::size_t i) -> const jsontest::Value& { return parsed->members[i].second; };
 
     EXPECT_EQ(member(0).text, "the \"input\"");
@@ -185,8 +186,56 @@ TEST_P(ReportTest, BlockShowsTheWindowsTexts)
     std::string expected;
     for (const auto& [name, value] : rows)
         expected += name + std::string(17 - name.size(), ' ') + value + "\n";
-    expected += "\n";
-    EXPECT_EQ(block, expected);
+    // The window's rows come first, unchanged; today's spaces follow.
+    EXPECT_EQ(block.substr(0, expected.size()), expected);
+    std::vector<std::string> names;
+    for (std::size_t line = expected.size(); line < block.size();) {
+        const std::size_t end = block.find('\n', line);
+        names.push_back(block.substr(line, std::min<std::size_t>(17, end - line)));
+        line = end + 1;
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"sRGB linear:     ", "XYZ (D65):       ", "Lab (D50):       ",
+                                               "LCh (D50):       ", "OKLab:           ", "OKLCh:           ",
+                                               "Display P3:      ", "In sRGB:         ", ""}));
+    EXPECT_NE(block.find("In sRGB:         yes\n\n"), std::string::npos);
+}
+
+// Today's spaces in the JSON line for black, white and the primaries, against
+// CSS Color 4's values (to the digits its examples print); Lab and LCh are
+// CSS's, under D50.
+TEST(ReportTest, JsonSpacesOfBlackWhiteAndThePrimaries)
+{
+    struct Row {
+        TColorRGB color;
+        std::vector<double> lab, oklch, p3;
+    };
+    const Row rows[] = {
+        {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}},
+        {{255, 255, 255}, {100, 0, 0}, {1, 0, 0}, {1, 1, 1}},
+        {{255, 0, 0}, {54.2905, 80.8049, 69.8910}, {0.62796, 0.25768, 29.2339}, {0.91749, 0.20029, 0.13856}},
+        {{0, 255, 0}, {87.8185, -79.2711, 80.9946}, {0.86644, 0.29483, 142.4953}, {0.45840, 0.98530, 0.29832}},
+        {{0, 0, 255}, {29.5683, 68.2874, -112.0294}, {0.45201, 0.31321, 264.0520}, {0.00000, 0.00000, 0.95954}},
+    };
+    for (const Row& row : rows) {
+        std::string line;
+        cli::AppendJson(line, "x", cli::Describe(row.color));
+        const std::optional<jsontest::Value> parsed = jsontest::Parse(line);
+        ASSERT_TRUE(parsed) << line;
+        const auto member = [&](const std::string& key) -> const jsontest::Value* {
+            for (const auto& [k, v] : parsed->members)
+                if (k == key) return &v;
+            return nullptr;
+        };
+        ASSERT_TRUE(member("lab") && member("oklch") && member("display_p3") && member("in_srgb")) << line;
+        const std::pair<const char*, const std::vector<double>*> checks[] = {
+            {"lab", &row.lab}, {"oklch", &row.oklch}, {"display_p3", &row.p3}};
+        for (const auto& [key, expected] : checks) {
+            const std::vector<double> actual = Reals(*member(key));
+            ASSERT_EQ(actual.size(), 3u);
+            for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(actual[i], (*expected)[i], 5e-4) << key << " " << line;
+        }
+        EXPECT_EQ(member("in_srgb")->text, "true") << line;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Colours, ReportTest, testing::ValuesIn(Table()), ColourName);

@@ -48,8 +48,6 @@ INSTANTIATE_TEST_SUITE_P(
                       AcceptRow{"Long", "#3366cc", {0x33, 0x66, 0xCC}},
                       AcceptRow{"LongUpper", "#3366CC", {0x33, 0x66, 0xCC}},
                       AcceptRow{"LongAlphaIgnored", "#3366CC01", {0x33, 0x66, 0xCC}},
-                      AcceptRow{"NoHashShort", "fff", {255, 255, 255}},
-                      AcceptRow{"NoHashShortAlpha", "0f08", {0, 255, 0}},
                       AcceptRow{"NoHashLong", "123456", {0x12, 0x34, 0x56}},
                       AcceptRow{"NoHashLongAlpha", "abcdef80", {0xAB, 0xCD, 0xEF}},
                       AcceptRow{"NoHashLettersOnly", "BadCab", {0xBA, 0xDC, 0xAB}},
@@ -115,7 +113,9 @@ INSTANTIATE_TEST_SUITE_P(
                       // White and black together beyond 100% normalise to a grey.
                       AcceptRow{"HwbNormalisedGrey", "hwb(90 60% 60%)", {128, 128, 128}},
                       AcceptRow{"HwbAllWhite", "hwb(40 100% 0%)", {255, 255, 255}},
-                      AcceptRow{"HwbAllBlack", "hwb(40 0% 100%)", {0, 0, 0}}),
+                      AcceptRow{"HwbAllBlack", "hwb(40 0% 100%)", {0, 0, 0}},
+                      // 1 - w - b is just under a half in floating point; 127.5 rounds up.
+                      AcceptRow{"HwbExactHalfRoundsUp", "hwb(120 30% 50%)", {77, 128, 77}}),
     RowName{});
 
 // The sRGB examples of the CSS Color 4 text, with the colours they state.
@@ -207,7 +207,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefuseRow{"TrailingWord", "red blue", 4, kEnd},
         RefuseRow{"TrailingAfterFunction", "rgb(1 2 3) x", 11, kEnd},
         RefuseRow{"TrailingPunctuation", "#fff;", 4, kEnd},
-        RefuseRow{"UnknownFunction", "lab(50% 40 59)", 0, "rgb(), rgba(), hsl(), hsla() or hwb()"},
+        RefuseRow{"UnknownFunction", "lub(50% 40 59)", 0,
+                  "rgb(), rgba(), hsl(), hsla(), hwb(), lab(), lch(), oklab(), oklch() or color()"},
         RefuseRow{"SpaceBeforeParenthesis", "rgb (256,0,0)", 3, "'(' right after the function name"},
         RefuseRow{"FunctionNameAlone", "hsl", 3, "'(' right after the function name"}),
     RowName{});
@@ -220,7 +221,13 @@ INSTANTIATE_TEST_SUITE_P(
                       RefuseRow{"NineDigits", "#123456789", 9, kEnd},
                       RefuseRow{"NotHexInside", "#12g456", 3, "a hex digit"},
                       RefuseRow{"NoHashFiveDigits", "12345", 5, "a hex digit"},
-                      RefuseRow{"NoHashTwoDigits", "ab", 2, "a hex digit"},
+                      RefuseRow{"NoHashTwoLetters", "ab", 0, "a colour name"},
+                      // Without '#' a hex code has 6 or 8 digits, so that a short
+                      // word in a pipeline is not taken for a colour.
+                      RefuseRow{"NoHashThreeDigits", "123", 0, "'#' before a hex code of 3 or 4 digits"},
+                      RefuseRow{"NoHashFourDigits", "0f08", 0, "'#' before a hex code of 3 or 4 digits"},
+                      RefuseRow{"NoHashHexWordBad", "bad", 0, "a colour name"},
+                      RefuseRow{"NoHashHexWordCafe", "Cafe", 0, "a colour name"},
                       RefuseRow{"NoHashDigitThenLetters", "1red", 1, "a hex digit"},
                       RefuseRow{"HashThenName", "#red", 1, "a hex digit"}),
     RowName{});

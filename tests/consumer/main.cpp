@@ -1,9 +1,10 @@
-// Uses the installed tonegrid and colourtext: their headers, functions from
+// Uses the installed tonegrid, spaces and colourtext: their headers, functions from
 // both libraries and a constant. Prints the library's version text; exit
 // status 1 on a wrong result.
 #include <cstdio>
 #include <string_view>
 #include "colour/colourtext.h"
+#include "colour/spaces.h"
 #include "colour/tonegrid.h"
 
 int main()
@@ -14,6 +15,8 @@ int main()
     const bool packed = tonegrid::RGBToColor(blue) == 0xCC6633u;
     const bool named = std::string_view(tonegrid::LibraryVersion).starts_with("tonegrid, ver. ");
     const bool brighter = tonegrid::Luminance(tonegrid::ChannelMax) > tonegrid::Luminance(blue);
+    const spaces::Coords lab = spaces::Convert({spaces::Space::Srgb, spaces::FromBytes(blue)}, spaces::Space::Lab);
+    const bool spaced = lab[0] > 40 && lab[0] < 50 && colourtext::Format(blue, colourtext::TextForm::Oklch).starts_with("oklch(");
     std::printf("%s\n", tonegrid::LibraryVersion);
-    return read && packed && named && brighter ? 0 : 1;
+    return read && packed && named && brighter && spaced ? 0 : 1;
 }

@@ -5,7 +5,11 @@
 //  - reading is ASCII case-insensitive and leading white space only shifts
 //    a refusal's position;
 //  - a colour read is written back by each formatter to a text that reads
-//    again as the same colour (hsl() within its whole-number rounding).
+//    again as the same colour (hsl() within its whole-number rounding), and
+//    by the writer of every form to a text that reads as exactly that
+//    colour, inside sRGB;
+//  - the colour as written (its own coordinates) is written in every form to
+//    a text that reads again.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -88,6 +92,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CheckFormatted(text, result.color, colourtext::FormatHex(result.color), 0);
         CheckFormatted(text, result.color, colourtext::FormatRgb(result.color), 0);
         CheckFormatted(text, result.color, colourtext::FormatHsl(result.color), kHslTolerance);
+        for (std::size_t i = 0; i < colourtext::TextFormCount; ++i) {
+            const auto form = static_cast<colourtext::TextForm>(i);
+            const std::string shortest = colourtext::Format(result.color, form);
+            CheckFormatted(text, result.color, shortest, 0);
+            if (!ParseColour(shortest).inSrgb) Fail(text, "a written colour reads as outside sRGB", shortest);
+            const std::string own = colourtext::FormatColour(result.source, form);
+            if (!ParseColour(own).ok) Fail(text, "a colour's own coordinates are refused", own);
+        }
     }
     return 0;
 }

@@ -23,12 +23,13 @@ sizes=(16 22 24 32 48 64 128 256)
 {
   printf '%s\n' bin/huebench bin/tonegrid \
     include/tonegrid/colour/tonegrid.h include/tonegrid/colour/colourtext.h \
-    "$libdir/libtonegrid.a" "$libdir/libcolourtext.a" \
+    include/tonegrid/colour/spaces.h \
+    "$libdir/libtonegrid.a" "$libdir/libcolourtext.a" "$libdir/libspaces.a" \
     "$libdir/cmake/tonegrid/tonegridConfig.cmake" \
     "$libdir/cmake/tonegrid/tonegridConfigVersion.cmake" \
     "$libdir/cmake/tonegrid/tonegridTargets.cmake" \
     "$libdir/cmake/tonegrid/tonegridTargets-$config.cmake" \
-    "$libdir/pkgconfig/tonegrid.pc" "$libdir/pkgconfig/colourtext.pc" \
+    "$libdir/pkgconfig/tonegrid.pc" "$libdir/pkgconfig/colourtext.pc" "$libdir/pkgconfig/spaces.pc" \
     "share/applications/$id.desktop" \
     "share/metainfo/$id.metainfo.xml" \
     share/doc/huebench/copyright share/doc/huebench/changelog.gz \
@@ -97,7 +98,12 @@ for pkg in huebench libtonegrid-dev; do
     || fail "$pkg's copyright file is not machine-readable: $(head -n1 "$copyright")"
   grep -Fx 'Files: *' "$copyright" >/dev/null || fail "$pkg's copyright has no 'Files: *' stanza"
   grep -Fx 'Copyright: 2026 the Huebench authors' "$copyright" >/dev/null || fail "$pkg's copyright has no Copyright field"
-  [ "$(grep -c '^License: Expat$' "$copyright")" = 2 ] || fail "$pkg's copyright does not name and hold the Expat licence"
+  # Each Files stanza names Expat (ours, and the colour-name list's), and one
+  # stand-alone paragraph holds its text.
+  [ "$(grep -c '^License: Expat$' "$copyright")" = "$(( $(grep -c '^Files: ' "$copyright") + 1 ))" ] \
+    || fail "$pkg's copyright does not name and hold the Expat licence"
+  grep -Fx 'Files: colour/colournamelist.cpp colour/colournamelist.LICENSE' "$copyright" >/dev/null \
+    || fail "$pkg's copyright does not name the colour-name list"
   # The licence text is the one in LICENSE (without its title and copyright line).
   diff <(sed -n '/^Permission/,$p' "$src/LICENSE" | sed '/^$/d') \
        <(sed -n '/^ Permission/,$p' "$copyright" | sed 's/^ //; /^\.$/d') \

@@ -1,0 +1,369 @@
+// Colour text against the web-platform-tests pages css/css-color/parsing/,
+// extracted into data/wpt-css-color-parsing.tsv by tools/wpt_colour_cases.py:
+// every colour they accept we accept with the same bytes, every text they
+// refuse we refuse. Cases that need a feature the reader leaves out on
+// purpose are skipped and counted; the cases where we knowingly differ are
+// listed, with the reason, in kKnownDifferences.
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <regex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "colour/colourtext.h"
+#include "colour_test_support.h"
+
+namespace tonegrid_test {
+namespace {
+
+using colourtext::ParseColour;
+using colourtext::ParseResult;
+
+struct WptCase {
+    bool valid;
+    std::string input;
+    std::string expected;  // empty for refusals
+    std::string page;
+    int line;
+};
+
+std::string Unescape(std::string_view field) {
+    std::string out;
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        if (field[i] != '\\' || i + 1 == field.size()) {
+            out += field[i];
+            continue;
+        }
+        switch (field[++i]) {
+            case 't': out += '\t'; break;
+            case 'n': out += '\n'; break;
+            case 'r': out += '\r'; break;
+            default: out += field[i]; break;
+        }
+    }
+    return out;
+}
+
+std::vector<std::string_view> SplitTabs(std::string_view line) {
+    std::vector<std::string_view> fields;
+    for (std::size_t start = 0;;) {
+        const std::size_t tab = line.find('\t', start);
+        fields.push_back(line.substr(start, tab - start));
+        if (tab == std::string_view::npos) return fields;
+        start = tab + 1;
+    }
+}
+
+// The table, read once; a malformed line fails the test that reads it.
+const std::vector<WptCase>& Cases() {
+    static const std::vector<WptCase> cases = [] {
+        std::vector<WptCase> rows;
+        std::ifstream in(HUEBENCH_TEST_DATA "/wpt-css-color-parsing.tsv");
+        std::string line;
+        for (int number = 1; std::getline(in, line); ++number) {
+            if (line.empty() || line[0] == '#') continue;
+            const auto fields = SplitTabs(line);
+            if (fields.size() != 4 || (fields[0] != "valid" && fields[0] != "invalid")) {
+                ADD_FAILURE() << "wpt-css-color-parsing.tsv line " << number << " malformed: " << line;
+                continue;
+            }
+            rows.push_back({fields[0] == "valid", Unescape(fields[1]), Unescape(fields[2]),
+                            std::string(fields[3]), number});
+        }
+        return rows;
+    }();
+    return cases;
+}
+
+// ---- features left out on purpose ----
+
+std::string Lower(std::string_view text) {
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return out;
+}
+
+bool IsIdentChar(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+}
+
+// The feature of `text` that the reader does not support, or "" when it uses
+// none: relative colours, color-mix(), light-dark(), contrast-color(),
+// device-cmyk(), var(), calc() and the other math functions, custom
+// profiles, 'transparent', 'currentcolor' and the system colours.
+std::string_view UnsupportedFeature(std::string_view text) {
+    static const std::vector<std::string_view> kMathFunctions = {
+        "calc", "min", "max", "clamp", "round", "mod", "rem", "sin", "cos", "tan", "asin", "acos",
+        "atan", "atan2", "pow", "sqrt", "hypot", "log", "exp", "abs", "sign"};
+    static const std::vector<std::string_view> kSystemColours = {
+        "canvas", "canvastext", "linktext", "visitedtext", "activetext", "buttonface",
+        "buttontext", "buttonborder", "field", "fieldtext", "highlight", "highlighttext",
+        "selecteditem", "selecteditemtext", "mark", "marktext", "graytext", "accentcolor",
+        "accentcolortext"};
+    const auto contains = [](const std::vector<std::string_view>& list, std::string_view word) {
+        return std::find(list.begin(), list.end(), word) != list.end();
+    };
+    const std::string lower = Lower(text);
+    for (std::size_t i = 0; i < lower.size();) {
+        if (!IsIdentChar(lower[i]) || (lower[i] >= '0' && lower[i] <= '9')) {
+            // Skip a number with its unit ("10deg", "1.28rad") as one word.
+            if (lower[i] >= '0' && lower[i] <= '9') {
+                while (i < lower.size() && (IsIdentChar(lower[i]) || lower[i] == '.')) ++i;
+            } else {
+                ++i;
+            }
+            continue;
+        }
+        std::size_t end = i;
+        while (end < lower.size() && IsIdentChar(lower[end])) ++end;
+        const std::string_view word = std::string_view(lower).substr(i, end - i);
+        const bool function = end < lower.size() && lower[end] == '(';
+        i = end;
+        if (word.starts_with("--")) return "custom colour profile";
+        if (function) {
+            if (word == "color-mix") return "color-mix()";
+            if (word == "light-dark") return "light-dark()";
+            if (word == "contrast-color") return "contrast-color()";
+            if (word == "device-cmyk") return "device-cmyk()";
+            if (word == "var") return "var()";
+            if (contains(kMathFunctions, word)) return "calc() and other math functions";
+            continue;
+        }
+        if (word == "from") return "relative colour syntax";
+        if (word == "transparent") return "transparent";
+        if (word == "currentcolor") return "currentcolor";
+        if (contains(kSystemColours, word)) return "system colours";
+    }
+    return "";
+}
+
+// Hex without '#' is read when it has 6 or 8 digits, a deliberate choice for
+// pasted colours; the pages refuse every '#'-less hex.
+bool IsDeliberateBareHex(std::string_view text) {
+    return (text.size() == 6 || text.size() == 8) &&
+           std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isxdigit(c); });
+}
+
+// ---- known differences ----
+
+// Cases where the reader knowingly disagrees with the pages: the page, the
+// inputs (a whole-text pattern) and why. Each entry must still disagree for
+// every case it matches; once one agrees, the test says the entry can go.
+struct KnownDifference {
+    const char* page;
+    const char* inputs;
+    const char* why;
+};
+
+const std::vector<KnownDifference> kKnownDifferences = {
+    // color-computed.html and color-computed-color-function.html as stored are
+    // older than color-valid-color-function.html: they let color() leave out
+    // trailing components, which then count as 0. The newer page has none of
+    // these, and the reader takes exactly three components, as CSS Color 4
+    // does now.
+    {"color-computed.html", R"(color\([a-z0-9-]+( [^ /]+){0,2}( / [^ ]+)?\))",
+     "color() with fewer than three components: an older grammar"},
+    {"color-computed-color-function.html", R"(color\([a-z0-9-]+( [^ /]+){0,2}( / [^ ]+)?\))",
+     "color() with fewer than three components: an older grammar"},
+    // color-computed.html clamps the components of color() into 0..1; the
+    // newer color-computed-color-function.html keeps them (color(srgb 0.5
+    // -160 160)), and the reader keeps them and gamut-maps the colour.
+    {"color-computed.html",
+     R"(color\([a-z0-9-]+ (20% 0 10/0\.5|20% 0 10/50%|400% 0 10/50%|50% -160 160|50% -200 200)\))",
+     "color() components clamped to 0..1 by an older page; the reader gamut-maps the unclamped colour"},
+    // color-invalid.html refuses percentages in the xyz spaces; the newer
+    // color-computed-color-function.html reads color(xyz 100% 50% 20%), and
+    // color-invalid-color-function.html no longer lists these.
+    {"color-invalid.html", R"(color\(xyz(-d50|-d65)? 0% 0 0\))",
+     "percentages in the xyz spaces: refused only by an older page"},
+    // 49.999999% of 255 is 127.4999974, which the reader rounds to 127. The
+    // page's 128 is what single-precision arithmetic gives (0.49999999 is
+    // 0.5 as a float); the reader works in double precision.
+    {"color-valid-hsl.html", R"(hsl\(0 0% 49\.999999%\))",
+     "rounding at 127.5 minus 2.6e-6: the page expects single-precision results"},
+};
+
+const KnownDifference* FindKnownDifference(const WptCase& c) {
+    static const std::vector<std::regex> patterns = [] {
+        std::vector<std::regex> compiled;
+        for (const KnownDifference& d : kKnownDifferences) compiled.emplace_back(d.inputs);
+        return compiled;
+    }();
+    for (std::size_t i = 0; i < kKnownDifferences.size(); ++i) {
+        if (c.page == kKnownDifferences[i].page && std::regex_match(c.input, patterns[i])) {
+            return &kKnownDifferences[i];
+        }
+    }
+    return nullptr;
+}
+
+// ---- expected bytes ----
+
+// WPT's sRGB serialisation rgb(r, g, b) / rgba(r, g, b, a) as bytes, worked
+// out here rather than by the reader: round to nearest with halves up, clamp
+// to 0..255. nullopt for any other form.
+std::optional<TColorRGB> LegacyRgbBytes(const std::string& text) {
+    static const std::regex kRgb(
+        R"(rgba?\(\s*([-+0-9.eE]+)\s*,\s*([-+0-9.eE]+)\s*,\s*([-+0-9.eE]+)\s*(,\s*[-+0-9.eE]+\s*)?\))");
+    std::smatch m;
+    if (!std::regex_match(text, m, kRgb)) return std::nullopt;
+    const auto byte = [](const std::string& number) {
+        const double v = std::floor(std::strtod(number.c_str(), nullptr) + 0.5);
+        return static_cast<std::uint8_t>(std::clamp(v, 0.0, 255.0));
+    };
+    return TColorRGB{byte(m[1]), byte(m[2]), byte(m[3])};
+}
+
+int LargestChannelGap(TColorRGB a, TColorRGB b) {
+    return std::max({std::abs(a.red - b.red), std::abs(a.green - b.green), std::abs(a.blue - b.blue)});
+}
+
+std::string Where(const WptCase& c) {
+    return c.page + " (table line " + std::to_string(c.line) + ")";
+}
+
+std::string Got(const ParseResult& r) {
+    if (!r.ok) return "refused: " + r.Message();
+    return "colour " + ::testing::PrintToString(r.color);
+}
+
+// The outcome of one valid case: "" when it agrees with WPT, else what differs.
+std::string CheckValid(const WptCase& c) {
+    const ParseResult got = ParseColour(c.input);
+    if (!got.ok) return "refused: " + got.Message();
+    const bool gotSrgb = got.source.space == spaces::Space::Srgb;
+    if (const auto bytes = LegacyRgbBytes(c.expected)) {
+        const int allowed = gotSrgb ? 0 : 1;
+        if (LargestChannelGap(got.color, *bytes) > allowed) {
+            return Got(got) + ", WPT's bytes " + ::testing::PrintToString(*bytes);
+        }
+        return "";
+    }
+    const ParseResult want = ParseColour(c.expected);
+    if (!want.ok) return "WPT's expected text itself refused: " + want.Message();
+    // Exact between two sRGB forms; one step where a conversion is involved.
+    const int allowed = gotSrgb && want.source.space == spaces::Space::Srgb ? 0 : 1;
+    if (LargestChannelGap(got.color, want.color) > allowed) {
+        return Got(got) + ", WPT's value reads as " + Got(want);
+    }
+    return "";
+}
+
+// The outcome of one invalid case: "" when it agrees, else what differs.
+std::string CheckInvalid(const WptCase& c) {
+    const ParseResult got = ParseColour(c.input);
+    return got.ok ? "accepted as " + Got(got) : "";
+}
+
+void PrintSkips(std::string_view what, int checked, int known, const std::map<std::string_view, int>& skipped) {
+    std::cout << "[ wpt      ] " << what << ": " << checked << " checked (" << known << " of them known differences)";
+    for (const auto& [feature, count] : skipped) std::cout << ", " << count << " skipped (" << feature << ")";
+    std::cout << "\n";
+}
+
+TEST(WptColourParsing, TableIsRead) {
+    const auto& cases = Cases();
+    ASSERT_FALSE(cases.empty()) << "no cases read from " HUEBENCH_TEST_DATA "/wpt-css-color-parsing.tsv";
+    EXPECT_TRUE(std::any_of(cases.begin(), cases.end(), [](const WptCase& c) { return c.valid; }));
+    EXPECT_TRUE(std::any_of(cases.begin(), cases.end(), [](const WptCase& c) { return !c.valid; }));
+}
+
+TEST(WptColourParsing, ValidCasesGiveWptBytes) {
+    int checked = 0;
+    int known = 0;
+    std::map<std::string_view, int> skipped;
+    for (const WptCase& c : Cases()) {
+        if (!c.valid) continue;
+        std::string_view feature = UnsupportedFeature(c.input);
+        if (feature.empty()) feature = UnsupportedFeature(c.expected);
+        if (!feature.empty()) {
+            ++skipped[feature];
+            continue;
+        }
+        ++checked;
+        const std::string outcome = CheckValid(c);
+        if (const KnownDifference* difference = FindKnownDifference(c)) {
+            ++known;
+            EXPECT_FALSE(outcome.empty()) << Where(c) << ": '" << c.input
+                                          << "' now agrees with WPT; drop it from the known differences ("
+                                          << difference->why << ")";
+            continue;
+        }
+        EXPECT_TRUE(outcome.empty()) << Where(c) << ": input '" << c.input << "', WPT expects '"
+                                     << c.expected << "', got " << outcome;
+    }
+    PrintSkips("valid cases", checked, known, skipped);
+}
+
+TEST(WptColourParsing, InvalidCasesAreRefused) {
+    int checked = 0;
+    int known = 0;
+    std::map<std::string_view, int> skipped;
+    for (const WptCase& c : Cases()) {
+        if (c.valid) continue;
+        if (const std::string_view feature = UnsupportedFeature(c.input); !feature.empty()) {
+            ++skipped[feature];
+            continue;
+        }
+        ++checked;
+        const std::string outcome = CheckInvalid(c);
+        if (IsDeliberateBareHex(c.input)) {
+            EXPECT_FALSE(outcome.empty()) << Where(c) << ": bare hex '" << c.input
+                                          << "' should be read (6 or 8 digits without '#')";
+            continue;
+        }
+        if (const KnownDifference* difference = FindKnownDifference(c)) {
+            ++known;
+            EXPECT_FALSE(outcome.empty()) << Where(c) << ": '" << c.input
+                                          << "' is now refused as WPT wants; drop it from the known differences ("
+                                          << difference->why << ")";
+            continue;
+        }
+        EXPECT_TRUE(outcome.empty()) << Where(c) << ": input '" << c.input << "' should be refused, "
+                                     << outcome;
+    }
+    PrintSkips("invalid cases", checked, known, skipped);
+}
+
+// The filters themselves: a case they wrongly skipped would never be checked.
+TEST(WptColourParsing, FiltersSkipOnlyTheirFeatures) {
+    EXPECT_EQ(UnsupportedFeature("rgb(from red r g b)"), "relative colour syntax");
+    EXPECT_EQ(UnsupportedFeature("color-mix(in srgb, red, blue)"), "color-mix()");
+    EXPECT_EQ(UnsupportedFeature("lab(calc(50 * 3) 0 0)"), "calc() and other math functions");
+    EXPECT_EQ(UnsupportedFeature("hsl(0 0 0 / calc(0.75 + (sign(1em - 10px) * 0.1)))"),
+              "calc() and other math functions");
+    EXPECT_EQ(UnsupportedFeature(" TransParent\n"), "transparent");
+    EXPECT_EQ(UnsupportedFeature("CURRENTcolor"), "currentcolor");
+    EXPECT_EQ(UnsupportedFeature("color(--swop5c 0 0 0 0)"), "custom colour profile");
+    EXPECT_EQ(UnsupportedFeature("ButtonFace"), "system colours");
+    for (const char* supported : {"rgb(none none none / none)", "lch(10 20 1.28rad)", "hwb(320deg 30% 40%)",
+                                  "color(xyz-d50 1 0.5 0.2)", "current-Color", "top", "rebeccapurple",
+                                  "oklch(0.1 0.2 -700deg)", "#FEDCBA", ""}) {
+        EXPECT_EQ(UnsupportedFeature(supported), "") << supported;
+    }
+    EXPECT_TRUE(IsDeliberateBareHex("123456"));
+    EXPECT_TRUE(IsDeliberateBareHex("abcdef80"));
+    EXPECT_FALSE(IsDeliberateBareHex("123"));
+    EXPECT_FALSE(IsDeliberateBareHex("#123456"));
+    EXPECT_FALSE(IsDeliberateBareHex("12345g"));
+}
+
+TEST(WptColourParsing, LegacyRgbBytesRoundHalvesUpAndClamp) {
+    EXPECT_EQ(LegacyRgbBytes("rgb(0, 3, 4)"), (TColorRGB{0, 3, 4}));
+    EXPECT_EQ(LegacyRgbBytes("rgba(127.5, 300, -2, 0.5)"), (TColorRGB{128, 255, 0}));
+    EXPECT_EQ(LegacyRgbBytes("rgb(127.49, 0, 0)"), (TColorRGB{127, 0, 0}));
+    EXPECT_EQ(LegacyRgbBytes("rgb(0 0 0)"), std::nullopt);
+    EXPECT_EQ(LegacyRgbBytes("color(srgb 1 0 0)"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace tonegrid_test
