@@ -10,7 +10,6 @@
 // on first use. Library target: Huebench::perception.
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string_view>
 
