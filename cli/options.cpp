@@ -11,7 +11,7 @@ namespace {
 
 constexpr std::string_view Help =
     "Usage: tonegrid [options] [COLOUR...]\n"
-    "       tonegrid delta-e [--method 2000|76|ok] [--json] COLOUR COLOUR\n"
+    "       tonegrid COMMAND [options] ... (see Commands below)\n"
     "Prints what Huebench shows for each colour. A colour is a CSS colour:\n"
     "#rgb, #rrggbb (rrggbb without '#'), rgb(), hsl(), hwb(), lab(), lch(),\n"
     "oklab(), oklch(), color(SPACE ...) or a colour name; one outside sRGB is\n"
@@ -30,10 +30,6 @@ constexpr std::string_view Help =
     "                    default 1)\n"
     "  -h, --help        this text\n"
     "  --version         program and library version\n"
-    "\n"
-    "\n"
-    "delta-e prints the difference of two colours as given (before any gamut\n"
-    "mapping): CIEDE2000 (the default), CIE76 or the OKLab distance.\n"
     "\n"
     "Exit status: 0 all colours read, 1 some were not colours, 2 usage error.\n";
 

@@ -112,6 +112,39 @@ run "tonegrid delta-e not a colour" "" "$tonegrid" delta-e red 'lab(1 2'
 expect_rc 1 "delta-e with a bad colour"
 expect_err_line "tonegrid: not a colour: lab(1 2: " "delta-e with a bad colour"
 
+# ---- tonegrid's commands
+grep -q '^  tonegrid contrast ' <("$tonegrid" --help) || fail "--help does not list the commands"
+
+run "tonegrid contrast" "" "$tonegrid" contrast '#777' white
+expect_rc 0 "contrast"
+grep -q '^Contrast ratio:  4\.47:1$' "$work/out" || fail "contrast of #777 on white: [$out]"
+grep -q '^AA normal text:  fail' "$work/out" || fail "contrast: #777 on white passes AA: [$out]"
+
+run "tonegrid contrast --json batch" $'black white\nred\n#fff #888\n' "$tonegrid" contrast --json
+expect_rc 1 "contrast batch with a bad line"
+expect_err_line "tonegrid: not a colour pair: red: " "contrast batch with a bad line"
+[ "$(wc -l <"$work/out")" = 2 ] || fail "contrast batch: expected 2 lines: [$out]"
+grep -q '"ratio":21,' "$work/out" || fail "contrast batch: black on white is not 21: [$out]"
+
+for args in "contrast #000" "contrast --bogus #000 #fff" "simulate red" "simulate --deficiency blue red" \
+            "simulate --deficiency protan --severity 2 red"; do
+  # shellcheck disable=SC2086
+  run "tonegrid $args" "" "$tonegrid" $args
+  expect_rc 2 "$args"
+  expect_err_line "tonegrid: " "$args"
+  expect_out "" "$args"
+done
+
+run "tonegrid simulate" "" "$tonegrid" simulate --json --deficiency achroma red
+expect_rc 0 "simulate"
+grep -q '"hex":"#FF0000","deficiency":"achroma","severity":1,"simulated":"#7F7F7F"' "$work/out" ||
+  fail "simulate achroma red: [$out]"
+
+run "tonegrid name" $'#ff0000\n#12345\n' "$tonegrid" name --json
+expect_rc 1 "name batch with a bad line"
+expect_err_line "tonegrid: not a colour: #12345: " "name batch with a bad line"
+grep -q '"css":{"name":"red","hex":"#FF0000","delta_e_ok":0,"exact":true}' "$work/out" || fail "name red: [$out]"
+
 # ---- huebench without a display
 nodisplay=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
 run "huebench --help" "" "${nodisplay[@]}" "$huebench" --help

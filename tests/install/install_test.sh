@@ -37,6 +37,8 @@ sizes=(16 22 24 32 48 64 128 256)
     share/icons/hicolor/scalable/apps/huebench.svg \
     share/man/man1/huebench.1.gz share/man/man1/tonegrid.1.gz
   for n in "${sizes[@]}"; do echo "share/icons/hicolor/${n}x${n}/apps/huebench.png"; done
+  printf '%s\n' include/tonegrid/colour/contrast.h include/tonegrid/colour/vision.h \
+    include/tonegrid/colour/names.h "$libdir/libperception.a" "$libdir/pkgconfig/perception.pc"
 } | sort >"$work/expected"
 (cd "$stage" && find . -type f -o -type l | sed 's|^\./||' | sort) >"$work/installed"
 diff -u "$work/expected" "$work/installed" || fail "installed files differ from the expected list (-expected +installed)"
@@ -96,7 +98,12 @@ for pkg in huebench libtonegrid-dev; do
     || fail "$pkg's copyright file is not machine-readable: $(head -n1 "$copyright")"
   grep -Fx 'Files: *' "$copyright" >/dev/null || fail "$pkg's copyright has no 'Files: *' stanza"
   grep -Fx 'Copyright: 2026 the Huebench authors' "$copyright" >/dev/null || fail "$pkg's copyright has no Copyright field"
-  [ "$(grep -c '^License: Expat$' "$copyright")" = 2 ] || fail "$pkg's copyright does not name and hold the Expat licence"
+  # Each Files stanza names Expat (ours, and the colour-name list's), and one
+  # stand-alone paragraph holds its text.
+  [ "$(grep -c '^License: Expat$' "$copyright")" = "$(( $(grep -c '^Files: ' "$copyright") + 1 ))" ] \
+    || fail "$pkg's copyright does not name and hold the Expat licence"
+  grep -Fx 'Files: colour/colournamelist.cpp colour/colournamelist.LICENSE' "$copyright" >/dev/null \
+    || fail "$pkg's copyright does not name the colour-name list"
   # The licence text is the one in LICENSE (without its title and copyright line).
   diff <(sed -n '/^Permission/,$p' "$src/LICENSE" | sed '/^$/d') \
        <(sed -n '/^ Permission/,$p' "$copyright" | sed 's/^ //; /^\.$/d') \

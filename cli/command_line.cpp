@@ -1,0 +1,176 @@
+#include "cli/command_line.h"
+
+#include <charconv>
+#include <cmath>
+#include "cli/convert.h"
+
+namespace cli {
+
+namespace {
+
+constexpr std::size_t OutputPiece = 1 << 16;
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+
+}  // namespace
+
+std::optional<std::string_view> CommandArguments::Value(std::string_view name) const
+{
+    std::optional<std::string_view> value;
+    for (const auto& [option, given] : values)
+        if (option == name) value = given;
+    return value;
+}
+
+CommandArguments ReadCommandArguments(std::span<const char* const> arguments,
+                                      std::span<const std::string_view> valueOptions)
+{
+    CommandArguments read;
+    bool onlyOperands = false;
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
+        if (onlyOperands || argument.empty() || argument.front() != '-' || argument == "-") {
+            read.operands.push_back(argument);
+        } else if (argument == "--") {
+            onlyOperands = true;
+        } else if (argument == "--help" || argument == "-h") {
+            read.help = true;
+        } else if (argument == "--json") {
+            read.format = OutputFormat::Json;
+        } else {
+            const std::size_t equals = argument.find('=');
+            const std::string_view name = argument.substr(0, equals);
+            bool known = false;
+            for (const std::string_view option : valueOptions) known |= option == name;
+            if (!known) {
+                read.error = "unknown option '" + std::string(argument) + "'";
+                return read;
+            }
+            if (equals != std::string_view::npos) {
+                read.values.emplace_back(name, argument.substr(equals + 1));
+            } else if (i + 1 < arguments.size()) {
+                read.values.emplace_back(name, arguments[++i]);
+            } else {
+                read.error = "option '" + std::string(name) + "' needs a value";
+                return read;
+            }
+        }
+    }
+    return read;
+}
+
+std::optional<double> ReadCommandReal(std::string_view text)
+{
+    double value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc{} || stop != end || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+int UsageError(std::FILE* err, std::string_view command, std::string_view message)
+{
+    std::fprintf(err, "tonegrid: %.*s (see tonegrid %.*s --help)\n", static_cast<int>(message.size()),
+                 message.data(), static_cast<int>(command.size()), command.data());
+    return ExitUsage;
+}
+
+int PrintHelp(std::FILE* out, std::string_view text)
+{
+    std::fwrite(text.data(), 1, text.size(), out);
+    return ExitOk;
+}
+
+std::string_view TrimmedText(std::string_view text)
+{
+    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+void ForEachInputLine(std::FILE* in, const std::function<void(std::string_view)>& line)
+{
+    std::string carry;
+    char buffer[OutputPiece];
+    std::size_t read;
+    const auto lines = [&](std::string_view text) {
+        std::size_t newline;
+        while ((newline = text.find('\n')) != std::string_view::npos) {
+            const std::string_view trimmed = TrimmedText(text.substr(0, newline));
+            if (!trimmed.empty()) line(trimmed);
+            text.remove_prefix(newline + 1);
+        }
+        return text;
+    };
+    while ((read = std::fread(buffer, 1, sizeof buffer, in)) > 0) {
+        std::string_view chunk(buffer, read);
+        if (!carry.empty()) {
+            const std::size_t newline = chunk.find('\n');
+            if (newline == std::string_view::npos) {
+                carry.append(chunk);
+                continue;
+            }
+            carry.append(chunk.substr(0, newline + 1));
+            lines(carry);
+            carry.clear();
+            chunk.remove_prefix(newline + 1);
+        }
+        carry.assign(lines(chunk));
+    }
+    const std::string_view last = TrimmedText(carry);
+    if (!last.empty()) line(last);
+}
+
+void ForEachColour(std::span<const std::string_view> operands, std::FILE* in, CommandOutput& output,
+                   const std::function<void(std::string_view, tonegrid::TColorRGB)>& report)
+{
+    const auto one = [&](std::string_view text) {
+        text = TrimmedText(text);
+        const colourtext::ParseResult result = colourtext::ParseColour(text);
+        if (result)
+            report(text, result.color);
+        else
+            output.NotAColour(text, result);
+        output.Done();
+    };
+    if (operands.empty())
+        ForEachInputLine(in, one);
+    else
+        for (const std::string_view operand : operands) one(operand);
+}
+
+void AppendLabel(std::string& out, std::string_view label)
+{
+    constexpr std::size_t ValueColumn = 17;
+    out.append(label);
+    out.append(label.size() < ValueColumn ? ValueColumn - label.size() : 1, ' ');
+}
+
+void CommandOutput::Done()
+{
+    if (pending_.size() >= OutputPiece) Flush();
+}
+
+void CommandOutput::NotAColour(std::string_view text, const colourtext::ParseResult& result)
+{
+    Error("not a colour: " + std::string(text) + ": " + result.Message());
+}
+
+void CommandOutput::Error(std::string_view line)
+{
+    Flush();
+    std::fflush(out_);
+    std::fprintf(err_, "tonegrid: %.*s\n", static_cast<int>(line.size()), line.data());
+    failed_ = true;
+}
+
+void CommandOutput::Flush()
+{
+    std::fwrite(pending_.data(), 1, pending_.size(), out_);
+    pending_.clear();
+}
+
+}  // namespace cli
