@@ -38,22 +38,10 @@ fi
 [ "$(transicc -n -i '*sRGB' -o '*XYZ' <"$rgb" 2>/dev/null | wc -l)" = "$count" ] ||
   { echo "transicc: wrong line count" >&2; exit 1; }
 
-# best CMD...: of RUNS runs with input from $input, the shortest wall time and
-# the shortest processor time (user + system, all threads), in seconds.
-best() {
-  local best_wall="" best_cpu="" t wall cpu
-  for _ in $(seq "$runs"); do
-    t=$( { TIMEFORMAT='%R %U %S'; time "$@" <"$input" >/dev/null 2>&1; } 2>&1 )
-    wall=$(awk '{ print $1 }' <<<"$t")
-    cpu=$(awk '{ printf "%.3f", $2 + $3 }' <<<"$t")
-    if [ -z "$best_wall" ] || awk -v t="$wall" -v b="$best_wall" 'BEGIN { exit !(t < b) }'; then best_wall=$wall; fi
-    if [ -z "$best_cpu" ] || awk -v t="$cpu" -v b="$best_cpu" 'BEGIN { exit !(t < b) }'; then best_cpu=$cpu; fi
-  done
-  echo "$best_wall $best_cpu"
-}
+source "$(dirname "$0")/timing.sh"
 
-input=$hex; read -r wall_tonegrid cpu_tonegrid < <(best "$tonegrid" --json)
-input=$rgb; read -r wall_transicc cpu_transicc < <(best transicc -n -i '*sRGB' -o '*XYZ')
+read -r wall_tonegrid cpu_tonegrid < <(best "$runs" "$hex" "$tonegrid" --json)
+read -r wall_transicc cpu_transicc < <(best "$runs" "$rgb" transicc -n -i '*sRGB' -o '*XYZ')
 
 awk -v n="$count" -v a="$wall_tonegrid" -v b="$wall_transicc" -v ca="$cpu_tonegrid" -v cb="$cpu_transicc" \
     -v runs="$runs" -v cpus="$(nproc)" 'BEGIN {

@@ -38,22 +38,10 @@ fi
 [ "$("$tonegrid" --to oklch <"$hex" | wc -l)" = "$count" ] || { echo "tonegrid: wrong line count" >&2; exit 1; }
 [ "$(node "$culori/culori_oklch.mjs" <"$hex" | wc -l)" = "$count" ] || { echo "culori: wrong line count" >&2; exit 1; }
 
-# best CMD...: of RUNS runs with input from $hex, the shortest wall time and
-# the shortest processor time (user + system, all threads), in seconds.
-best() {
-  local best_wall="" best_cpu="" t wall cpu
-  for _ in $(seq "$runs"); do
-    t=$( { TIMEFORMAT='%R %U %S'; time "$@" <"$hex" >/dev/null 2>&1; } 2>&1 )
-    wall=$(awk '{ print $1 }' <<<"$t")
-    cpu=$(awk '{ printf "%.3f", $2 + $3 }' <<<"$t")
-    if [ -z "$best_wall" ] || awk -v t="$wall" -v b="$best_wall" 'BEGIN { exit !(t < b) }'; then best_wall=$wall; fi
-    if [ -z "$best_cpu" ] || awk -v t="$cpu" -v b="$best_cpu" 'BEGIN { exit !(t < b) }'; then best_cpu=$cpu; fi
-  done
-  echo "$best_wall $best_cpu"
-}
+source "$(dirname "$0")/timing.sh"
 
-read -r wall_tonegrid cpu_tonegrid < <(best "$tonegrid" --to oklch)
-read -r wall_culori cpu_culori < <(best node "$culori/culori_oklch.mjs")
+read -r wall_tonegrid cpu_tonegrid < <(best "$runs" "$hex" "$tonegrid" --to oklch)
+read -r wall_culori cpu_culori < <(best "$runs" "$hex" node "$culori/culori_oklch.mjs")
 
 awk -v n="$count" -v a="$wall_tonegrid" -v b="$wall_culori" -v ca="$cpu_tonegrid" -v cb="$cpu_culori" \
     -v runs="$runs" -v cpus="$(nproc)" 'BEGIN {

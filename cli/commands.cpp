@@ -1,7 +1,6 @@
 #include "cli/commands.h"
 
 #include <array>
-#include "cli/delta_e.h"
 
 namespace cli {
 
@@ -16,9 +15,7 @@ constexpr std::array<Command, 4> Table{{
     {"delta-e", "delta-e [--method 2000|76|ok] [--json] COLOUR COLOUR",
      "the difference of two colours as given (before any gamut mapping): CIEDE2000\n"
      "      (the default), CIE76 or the OKLab distance",
-     [](std::span<const char* const> arguments, std::FILE*, std::FILE* out, std::FILE* err) {
-         return RunDeltaE(static_cast<int>(arguments.size()), arguments.data(), out, err);
-     }},
+     RunDeltaE},
 }};
 
 }  // namespace

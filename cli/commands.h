@@ -33,5 +33,6 @@ std::string CommandsHelpText();
 int RunContrast(std::span<const char* const> arguments, std::FILE* in, std::FILE* out, std::FILE* err);
 int RunSimulate(std::span<const char* const> arguments, std::FILE* in, std::FILE* out, std::FILE* err);
 int RunName(std::span<const char* const> arguments, std::FILE* in, std::FILE* out, std::FILE* err);
+int RunDeltaE(std::span<const char* const> arguments, std::FILE* in, std::FILE* out, std::FILE* err);
 
 }  // namespace cli

@@ -106,7 +106,8 @@ for args in "delta-e red" "delta-e --method 94 red blue" "delta-e red blue green
   # shellcheck disable=SC2086
   run "tonegrid $args" "" "$tonegrid" $args
   expect_rc 2 "$args"
-  expect_err_line "tonegrid: delta-e: " "$args"
+  expect_err_line "tonegrid: " "$args"
+  grep -q '(see tonegrid delta-e --help)$' "$work/err" || fail "$args: [$err]"
 done
 run "tonegrid delta-e not a colour" "" "$tonegrid" delta-e red 'lab(1 2'
 expect_rc 1 "delta-e with a bad colour"

@@ -1,0 +1,89 @@
+// tonegrid delta-e A B: the difference of two colours as given, before any
+// gamut mapping, by CIEDE2000 (the default), CIE76 or the OKLab distance.
+#include <array>
+#include <cstdio>
+#include <string>
+#include "cli/command_line.h"
+#include "cli/commands.h"
+#include "cli/convert.h"
+#include "cli/report.h"
+#include "colour/colourtext.h"
+#include "colour/spaces.h"
+
+namespace cli {
+
+namespace {
+
+constexpr std::string_view Help =
+    "Usage: tonegrid delta-e [--method 2000|76|ok] [--json] COLOUR COLOUR\n"
+    "Prints the difference of the two colours as given, before any gamut\n"
+    "mapping: CIEDE2000 (the default) or CIE76 in CIELAB under D50, or the\n"
+    "Euclidean distance in OKLab (ok).\n"
+    "\n"
+    "Options:\n"
+    "  --method M        2000, 76 or ok\n"
+    "  --json            one JSON object: a, b, method, delta_e\n"
+    "  -h, --help        this text\n"
+    "\n"
+    "Exit status: 0 done, 1 a text was not a colour, 2 usage error.\n";
+
+struct Method {
+    std::string_view name;
+    spaces::Space space;  // where the difference is measured
+    double (*difference)(const spaces::Coords&, const spaces::Coords&);
+};
+
+constexpr std::array<Method, 3> Methods{{
+    {"2000", spaces::Space::Lab, spaces::DeltaE2000},
+    {"76", spaces::Space::Lab, spaces::DeltaE76},
+    {"ok", spaces::Space::Oklab, spaces::DeltaEOK},
+}};
+
+constexpr std::string_view Name = "delta-e";
+constexpr std::array<std::string_view, 1> ValueOptions{"--method"};
+
+}  // namespace
+
+int RunDeltaE(std::span<const char* const> arguments, std::FILE*, std::FILE* out, std::FILE* err)
+{
+    const CommandArguments read = ReadCommandArguments(arguments, ValueOptions);
+    if (!read.error.empty()) return UsageError(err, Name, read.error);
+    if (read.help) return PrintHelp(out, Help);
+    const Method* method = &Methods[0];
+    if (const std::optional<std::string_view> name = read.Value("--method")) {
+        method = nullptr;
+        for (const Method& m : Methods)
+            if (m.name == *name) method = &m;
+        if (!method) return UsageError(err, Name, "option '--method': '" + std::string(*name) + "' is not 2000, 76 or ok");
+    }
+    if (read.operands.size() != 2)
+        return UsageError(err, Name, "needs two colours, " + std::to_string(read.operands.size()) + " given");
+
+    CommandOutput output(out, err);
+    std::array<spaces::Coords, 2> points;
+    for (std::size_t i = 0; i < 2; ++i) {
+        const colourtext::ParseResult result = colourtext::ParseColour(read.operands[i]);
+        if (!result) {
+            output.NotAColour(read.operands[i], result);
+            return ExitNotAColour;
+        }
+        points[i] = spaces::Convert(result.source, method->space);
+    }
+    const double difference = method->difference(points[0], points[1]);
+    std::string& line = output.Text();
+    if (read.format == OutputFormat::Json) {
+        line.append("{\"a\":");
+        AppendJsonString(line, read.operands[0]);
+        line.append(",\"b\":");
+        AppendJsonString(line, read.operands[1]);
+        line.append(",\"method\":\"").append(method->name).append("\",\"delta_e\":");
+        AppendShortest(line, difference);
+        line.append("}\n");
+    } else {
+        AppendShortest(line, difference);
+        line.push_back('\n');
+    }
+    return ExitOk;
+}
+
+}  // namespace cli
