@@ -29,6 +29,10 @@ public:
     TAlignment Alignment() const { return alignment_; }
     bool AutoSize() const { return autoSize_; }
     void SetAutoSize(bool on);
+    // The control the label names: assistive technology takes the label as
+    // its name (a labelled-by relation).
+    QWidget* FocusControl() const { return buddy(); }
+    void SetFocusControl(QWidget* control) { setBuddy(control); }
 
 protected:
     void changeEvent(QEvent* event) override;
