@@ -53,6 +53,7 @@ private:
 // A flat panel whose background is a packed colour; its caption is centred.
 class TPanel : public QFrame {
     Q_OBJECT
+    Q_CLASSINFO("AccessibleRole", "Pane")
 public:
     explicit TPanel(QWidget* parent);
     QString Caption() const { return caption_; }
@@ -111,6 +112,7 @@ public:
 // A sunken separator line, horizontal or vertical after its longer side.
 class TBevel : public QFrame {
     Q_OBJECT
+    Q_CLASSINFO("AccessibleRole", "Separator")
 public:
     explicit TBevel(QWidget* parent);
 
