@@ -13,6 +13,10 @@
 // client bounds; it keeps its own rectangle in window coordinates, draws
 // itself with the caption-button frames, tracks a left press and, released
 // over it, sends its window command to the form.
+//
+// To assistive technology each caption button is a push button named by the
+// command it sends now ("Minimize", "Restore", ...) with a press action, and
+// the icon a menu button (IconButton) that opens the window menu below it.
 #include <cstdint>
 #include <functional>
 #include <memory>

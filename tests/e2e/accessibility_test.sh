@@ -7,7 +7,8 @@
 # present, placed and pressable (Minimize minimises the window, Close ends the
 # program), the icon's window menu opened through its action; values set by
 # name read as their labels show them; the focus reported as Tab moves through
-# the window's order; a copy announced with what was copied.
+# the window's order; a copy announced with what was copied, and the note
+# about a paste that is no colour announced with its text.
 # Usage: accessibility_test.sh PATH-TO-HUEBENCH
 set -euo pipefail
 if [ -z "${HUEBENCH_E2E_DBUS:-}" ]; then
@@ -79,10 +80,16 @@ hex=${panel##* }
 [[ $hex =~ ^#[0-9A-F]{6}$ && $hex != '#000000' ]] || fail "the big panel's name '$panel' names no new colour"
 
 # ---- Ctrl+C copies the hex code and says so ----
-heard=$("${client[@]}" copy-announcement ctrl+c)
+heard=$("${client[@]}" announcement ctrl+c "Copied ")
 echo "announced: $heard"
 [ "$heard" = "Copied $hex" ] || fail "Ctrl+C announced '$heard', expected 'Copied $hex'"
 [ "$(xclip -selection clipboard -o)" = "$hex" ] || fail "the clipboard does not hold $hex"
+
+# ---- a paste that is no colour: the note is a notification with its text ----
+printf 'no colour' | xclip -selection clipboard
+heard=$("${client[@]}" announcement ctrl+v "Not a colour: ")
+echo "announced: $heard"
+grep -q '"no colour"' <<<"$heard" || fail "the note '$heard' does not name the pasted text"
 
 # ---- the icon opens the window menu; its items take the focus ----
 "${client[@]}" press "Window menu" ShowMenu

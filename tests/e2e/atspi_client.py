@@ -11,8 +11,9 @@ Commands (each prints what it saw and exits 1 with "FAIL: ..." on a fault):
   focus-keys KEY COUNT      presses KEY COUNT times (xdotool), printing each
                             control (or menu item) that reports taking the
                             focus after each press
-  copy-announcement KEYS    presses KEYS (xdotool) and waits until the status
-                            object announces "Copied ..."; prints it
+  announcement KEYS PREFIX  presses KEYS (xdotool) and waits until a
+                            notification announces a message that begins
+                            with PREFIX; prints it
   panel NAME-PREFIX         prints the name of the colour panel so named
 """
 import subprocess
@@ -213,8 +214,8 @@ def cmd_focus_keys(key, count):
         print(f)
 
 
-def cmd_copy_announcement(keys):
-    w = window()
+def cmd_announcement(keys, prefix):
+    window()
     heard = []
 
     def on_event(event):
@@ -225,8 +226,8 @@ def cmd_copy_announcement(keys):
     for kind in ("object:state-changed:showing", "object:property-change:accessible-name"):
         pyatspi.Registry.registerEventListener(on_event, kind)
     subprocess.run(["xdotool", "key", keys], check=True)
-    message = wait_for(lambda: next((h for h in heard if h.startswith("Copied ")), None),
-                       "a notification saying what was copied")
+    message = wait_for(lambda: next((h for h in heard if h.startswith(prefix)), None),
+                       "a notification beginning %r" % prefix)
     print(message)
 
 
@@ -243,7 +244,7 @@ COMMANDS = {
     "set-value": cmd_set_value,
     "press": cmd_press,
     "focus-keys": cmd_focus_keys,
-    "copy-announcement": cmd_copy_announcement,
+    "announcement": cmd_announcement,
     "panel": cmd_panel,
 }
 
