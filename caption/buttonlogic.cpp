@@ -32,6 +32,21 @@ std::intptr_t ButtonCommand(TCaptionButtonKind kind, bool iconic, bool zoomed)
     return 0;
 }
 
+const char* CommandName(std::intptr_t command)
+{
+    struct TCommandName {
+        std::intptr_t command;
+        const char* name;
+    };
+    static constexpr TCommandName Names[] = {
+        {SC_CLOSE, "Close"},     {SC_MINIMIZE, "Minimize"},    {SC_MAXIMIZE, "Maximize"},
+        {SC_RESTORE, "Restore"}, {SC_CONTEXTHELP, "Help"},
+    };
+    for (const TCommandName& n : Names)
+        if (n.command == command) return n.name;
+    return "";
+}
+
 TPressStep PressStep(TPressState s, TPressEvent event, bool enabled, bool inside)
 {
     switch (event) {

@@ -16,6 +16,10 @@ unsigned ButtonFrameState(TCaptionButtonKind kind, bool iconic, bool zoomed, boo
 // The window command the button sends; 0 for none.
 std::intptr_t ButtonCommand(TCaptionButtonKind kind, bool iconic, bool zoomed);
 
+// A window command's name as assistive technology gives a caption button
+// ("Close", "Minimize", "Restore", ...); "" for none.
+const char* CommandName(std::intptr_t command);
+
 // The press cycle of a caption button.
 enum class TPressEvent { LeftPress, OtherPress, Move, LeftRelease, OtherRelease };
 struct TPressState {

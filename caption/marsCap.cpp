@@ -29,6 +29,13 @@ TMarsCaption::TMarsCaption(QObject* owner, int componentState) : TComponent(owne
         b->setObjectName(QString::fromLatin1(names[i++]));
         b->SetParent(form_);
     }
+    iconButton_ = new TSpeedButton(this);
+    iconButton_->setObjectName(QStringLiteral("IconButton"));
+    iconButton_->SetCaption(QStringLiteral("Window menu"));
+    iconButton_->SetMenuButton(true);
+    iconButton_->SetVisible(false);
+    iconButton_->OnClick = [this](QObject*) { ShowIconMenu(); };
+    iconButton_->SetParent(form_);
 
     form_->installEventFilter(this);
     hooked_ = true;
@@ -67,6 +74,8 @@ void TMarsCaption::FreeButtons()
         delete b->data();
         *b = nullptr;
     }
+    delete iconButton_.data();
+    iconButton_ = nullptr;
 }
 
 void TMarsCaption::Loaded()

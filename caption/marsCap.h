@@ -13,6 +13,10 @@
 // client bounds; it keeps its own rectangle in window coordinates, draws
 // itself with the caption-button frames, tracks a left press and, released
 // over it, sends its window command to the form.
+//
+// To assistive technology each caption button is a push button named by the
+// command it sends now ("Minimize", "Restore", ...) with a press action, and
+// the icon a menu button (IconButton) that opens the window menu below it.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -59,6 +63,8 @@ public:
     virtual void PerformAction();
     // Whether the cursor is over the button's hit area now.
     bool CursorInside() const;
+    // The name of the command the button sends now ("Minimize", "Restore", ...).
+    QString Caption() const override;
 
 protected:
     void MouseDown(Qt::MouseButton button, int x, int y) override;
@@ -135,6 +141,12 @@ public:
     TMarsCaptionSystemButton* MinimizeButton() const { return minimizeButton_.data(); }
     TMarsCaptionSystemButton* MaximizeButton() const { return maximizeButton_.data(); }
     TMarsCaptionSystemButton* HelpButton() const { return helpButton_.data(); }
+    // The icon to assistive technology: a menu button that opens the window
+    // menu below the icon.
+    TSpeedButton* IconButton() const { return iconButton_.data(); }
+    // Opens the window menu below the icon, as a click on the icon does but
+    // with no click after it to be taken for a double-click.
+    void ShowIconMenu();
     const TRect& CaptionRect() const { return captionRect_; }
     const TRect& IconRect() const { return iconRect_; }
     const TRect& ButtonsRect() const { return buttonsRect_; }
@@ -195,6 +207,7 @@ private:
     bool autoSize_ = false;
     int numColors_ = 64;
     QPointer<TMarsCaptionSystemButton> closeButton_, minimizeButton_, maximizeButton_, helpButton_;
+    QPointer<TSpeedButton> iconButton_;
     TRect captionRect_, iconRect_, buttonsRect_, textRect_;
     TFormBorderStyle layoutBorderStyle_ = bsNone;
     TBorderIcons shownIcons_ = 0;

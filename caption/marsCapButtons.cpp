@@ -73,6 +73,11 @@ void TMarsCaptionSystemButton::MouseUp(Qt::MouseButton button, int, int)
     Step(static_cast<int>(button == Qt::LeftButton ? TPressEvent::LeftRelease : TPressEvent::OtherRelease));
 }
 
+QString TMarsCaptionSystemButton::Caption() const
+{
+    return QString::fromLatin1(CommandName(ButtonCommand(kind_, form_->IsIconic(), form_->IsZoomed())));
+}
+
 void TMarsCaptionSystemButton::PerformAction()
 {
     const std::intptr_t pos = PointToParam(GetCursorPos());

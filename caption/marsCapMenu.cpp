@@ -10,12 +10,9 @@ bool TMarsCaption::MenuDoubleClicked = false;
 
 void TMarsCaption::OpenIconMenu()
 {
-    TWindowMenu& menu = PrepareSystemMenu();
     iconClickTick_ = GetTickCount();
-    const TRect w = form_->WindowRect();
-    const int x = w.Left + frameY_, y = w.Top + frameX_;
     QPointer<TMarsCaption> alive(this);
-    TrackPopupMenu(menu, QPoint(x, y + captionHeight_), TRect{x, y, x + 1, y + captionHeight_}, *form_);
+    ShowIconMenu();
     if (!alive) return;
     // A second click on the icon only closed the menu: drop its press.
     TMessage queued;
@@ -24,6 +21,15 @@ void TMarsCaption::OpenIconMenu()
         if (PtInRect(iconRect_, ParamToPoint(queued.LParam) - QPoint(now.Left, now.Top)))
             form_->PeekMessage(nullptr, WM_NCLBUTTONDOWN, WM_NCLBUTTONDOWN, true);
     }
+}
+
+void TMarsCaption::ShowIconMenu()
+{
+    if (iconRect_.IsEmpty()) return;
+    TWindowMenu& menu = PrepareSystemMenu();
+    const TRect w = form_->WindowRect();
+    const int x = w.Left + frameY_, y = w.Top + frameX_;
+    TrackPopupMenu(menu, QPoint(x, y + captionHeight_), TRect{x, y, x + 1, y + captionHeight_}, *form_);
 }
 
 TWindowMenu& TMarsCaption::PrepareSystemMenu()

@@ -38,8 +38,13 @@ void TMarsCaption::UpdateLayout()
         b->SetBtnTop(p.Top);
         b->SetBtnWidth(p.Width);
         b->SetBtnHeight(p.Height);
+        b->SetWindowBounds(QRect(p.Left, p.Top, p.Width, p.Height));
         b->SetVisible(true);
         if (p.Disable) b->SetEnabled(false);
+    }
+    if (iconButton_) {
+        iconButton_->SetWindowBounds(QRect(iconRect_.Left, iconRect_.Top, iconRect_.Width(), iconRect_.Height()));
+        iconButton_->SetVisible(!iconRect_.IsEmpty());
     }
 }
 

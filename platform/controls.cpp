@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QPainter>
 #include <QPalette>
+#include "platform/accessible.h"
 
 // ---- label ----
 
@@ -99,7 +100,10 @@ void TLabel::AdjustBounds()
 
 // ---- panel ----
 
-TPanel::TPanel(QWidget* parent) : QFrame(parent) {}
+TPanel::TPanel(QWidget* parent) : QFrame(parent)
+{
+    InstallAccessibleFactory();
+}
 
 void TPanel::SetCaption(const QString& caption)
 {
@@ -164,6 +168,7 @@ TGroupBox::TGroupBox(QWidget* parent) : QGroupBox(parent) {}
 
 TBevel::TBevel(QWidget* parent) : QFrame(parent)
 {
+    InstallAccessibleFactory();
     setFrameShadow(QFrame::Sunken);
     setFrameShape(QFrame::HLine);
 }

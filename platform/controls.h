@@ -29,6 +29,10 @@ public:
     TAlignment Alignment() const { return alignment_; }
     bool AutoSize() const { return autoSize_; }
     void SetAutoSize(bool on);
+    // The control the label names: assistive technology takes the label as
+    // its name (a labelled-by relation).
+    QWidget* FocusControl() const { return buddy(); }
+    void SetFocusControl(QWidget* control) { setBuddy(control); }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -49,6 +53,7 @@ private:
 // A flat panel whose background is a packed colour; its caption is centred.
 class TPanel : public QFrame {
     Q_OBJECT
+    Q_CLASSINFO("AccessibleRole", "Pane")
 public:
     explicit TPanel(QWidget* parent);
     QString Caption() const { return caption_; }
@@ -107,6 +112,7 @@ public:
 // A sunken separator line, horizontal or vertical after its longer side.
 class TBevel : public QFrame {
     Q_OBJECT
+    Q_CLASSINFO("AccessibleRole", "Separator")
 public:
     explicit TBevel(QWidget* parent);
 

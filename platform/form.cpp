@@ -8,6 +8,7 @@
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QWindow>
+#include "platform/accessible.h"
 #include "platform/application.h"
 #include "platform/mdi.h"
 
@@ -43,6 +44,7 @@ char KeyPressCharacter(const QKeyEvent& event)
 
 TForm::TForm(QWidget* parent) : QWidget(parent, Qt::Window)
 {
+    InstallAccessibleFactory();
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("ClientArea"));
     client_->setGeometry(rect().marginsRemoved(nonClient_));

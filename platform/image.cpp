@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <QPainter>
+#include "platform/accessible.h"
 
 namespace {
 QRgb ToRgb32(TColor color)
@@ -77,7 +78,10 @@ void TCanvas::SetPixel(int x, int y, TColor color)
 
 // ---- image ----
 
-TImage::TImage(QWidget* parent) : QWidget(parent) {}
+TImage::TImage(QWidget* parent) : QWidget(parent)
+{
+    InstallAccessibleFactory();
+}
 
 TCanvas& TImage::Canvas()
 {

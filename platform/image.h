@@ -31,6 +31,7 @@ private:
 
 class TImage : public QWidget {
     Q_OBJECT
+    Q_CLASSINFO("AccessibleRole", "Graphic")
 public:
     explicit TImage(QWidget* parent);
     // The canvas; the bitmap is created on first use at the control's size in

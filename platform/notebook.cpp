@@ -5,6 +5,7 @@ TNotebook::TNotebook(QWidget* parent) : QStackedWidget(parent) {}
 QWidget* TNotebook::AddPage(const QString& name)
 {
     auto* page = new QWidget(this);
+    page->setAccessibleName(name);
     names_.append(name);
     addWidget(page);
     return page;

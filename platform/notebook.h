@@ -7,7 +7,8 @@ class TNotebook : public QStackedWidget {
     Q_OBJECT
 public:
     explicit TNotebook(QWidget* parent);
-    // Appends a page named `name` and returns it as the parent of its controls.
+    // Appends a page named `name` (its accessible name too) and returns it as
+    // the parent of its controls.
     QWidget* AddPage(const QString& name);
     QStringList Pages() const { return names_; }
     int PageIndex() const { return currentIndex(); }

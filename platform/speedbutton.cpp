@@ -1,8 +1,10 @@
 #include "platform/speedbutton.h"
+#include "platform/accessible.h"
 #include "platform/form.h"
 
 TSpeedButton::TSpeedButton(QObject* owner) : owner_(owner)
 {
+    InstallAccessibleFactory();
     setAttribute(Qt::WA_DontShowOnScreen);
 }
 

@@ -4,6 +4,10 @@
 // a left press captures the mouse for its form, so that the form routes the
 // following moves and the release to it, and the release ends the capture.
 // Visible and Enabled are its own flags, whatever its parent shows.
+// It has no bounds of its own (its owner draws it): WindowBounds is where it
+// shows in its window, for assistive technology (platform/accessible.h).
+#include <QRect>
+#include <QString>
 #include <QWidget>
 #include "platform/events.h"
 #include "platform/nonclient.h"
@@ -24,21 +28,35 @@ public:
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
 
+    // Its name to assistive technology; a button whose name follows a state
+    // computes it.
+    virtual QString Caption() const { return caption_; }
+    void SetCaption(const QString& caption) { caption_ = caption; }
+    // Where the button shows, in its window's coordinates; empty for nowhere.
+    QRect WindowBounds() const { return windowBounds_; }
+    void SetWindowBounds(const QRect& bounds) { windowBounds_ = bounds; }
+    // A button that opens a menu.
+    bool MenuButton() const { return menuButton_; }
+    void SetMenuButton(bool on) { menuButton_ = on; }
+
     // Delivers a message to the button at once.
     void Perform(TMessage& message);
     TNotifyEvent OnClick;
+    // Calls OnClick.
+    virtual void Click();
 
 protected:
     virtual void MouseDown(Qt::MouseButton button, int x, int y);
     virtual void MouseMove(int x, int y);
     virtual void MouseUp(Qt::MouseButton button, int x, int y);
     virtual void Paint();
-    // Calls OnClick.
-    virtual void Click();
     bool event(QEvent* event) override;
 
 private:
     QObject* owner_;
     bool visible_ = true;
     bool enabled_ = true;
+    bool menuButton_ = false;
+    QString caption_;
+    QRect windowBounds_;
 };

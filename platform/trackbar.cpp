@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include "platform/accessible.h"
 
 namespace {
 // Restores a flag on every path out of a scope.
@@ -24,6 +25,7 @@ private:
 
 TTrackBar::TTrackBar(QWidget* parent) : QSlider(Qt::Horizontal, parent)
 {
+    InstallAccessibleFactory();
     // The form library's defaults: 0..10, a tick every unit, line 1, page 2.
     setRange(0, 10);
     setTickPosition(QSlider::TicksBelow);
@@ -132,4 +134,11 @@ int TTrackBar::Frequency() const
 void TTrackBar::SetFrequency(int frequency)
 {
     setTickInterval(frequency);
+}
+
+void TTrackBar::MoveByUser(int position)
+{
+    if (!isEnabled()) return;
+    setValue(std::clamp(position, minimum(), maximum()));
+    EndInteraction();
 }

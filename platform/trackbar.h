@@ -8,6 +8,10 @@
 // The track is drawn plain: no part of it is filled up to the thumb.
 // Code sets the position with SetPosition(), never with QSlider::setValue(),
 // which would be taken for a user action.
+// To assistive technology the slider speaks in the units of its value label:
+// position × ValueScale() (platform/accessibletrackbar.h).
+#include <QLabel>
+#include <QPointer>
 #include <QSlider>
 #include "platform/events.h"
 
@@ -33,6 +37,18 @@ public:
 
     TNotifyEvent OnChange;
 
+    // The factor from a position to the value its value label shows (1 by
+    // default; 0.001 for a slider that counts thousandths).
+    double ValueScale() const { return valueScale_; }
+    void SetValueScale(double scale) { valueScale_ = scale; }
+    // The label beside the slider that shows its value; null for none.
+    QLabel* ValueLabel() const { return valueLabel_.data(); }
+    void SetValueLabel(QLabel* label) { valueLabel_ = label; }
+    // Moves the thumb as a user's key would: OnChange for the new position,
+    // then once more for the end of the interaction. Used by assistive
+    // technology; a disabled slider does not move.
+    void MoveByUser(int position);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -45,6 +61,8 @@ private:
     void EndInteraction();
 
     int tag_ = 0;
+    double valueScale_ = 1.0;
+    QPointer<QLabel> valueLabel_;
     bool settingFromCode_ = false;
     // A key press the slider took, or a click on the track, awaiting its release.
     int pendingKey_ = 0;

@@ -12,6 +12,7 @@ packages=(
   desktop-file-utils appstream man-db librsvg2-bin dpkg-dev file lintian
   clang libclang-rt-14-dev
   liblcms2-utils
+  dbus at-spi2-core python3-pyatspi
 )
 
 missing=()

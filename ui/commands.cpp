@@ -8,7 +8,10 @@
 #include <QGuiApplication>
 #include <QUrl>
 #include "platform/application.h"
+#include "platform/livestatus.h"
 #include "ui/about.h"
+#include "ui/accessibility.h"
+#include "ui/colourtransfer.h"
 
 #ifndef HUEBENCH_DOWNLOAD_URL
 #error "HUEBENCH_DOWNLOAD_URL: the download page address, set by the build"
@@ -49,7 +52,13 @@ void THBForm::TakeColor(tonegrid::TColorRGB Color)
 // whatever the clipboard held.
 void THBForm::Button5Click(QObject* /*Sender*/)
 {
-    QGuiApplication::clipboard()->setText(Label8->Caption(), QClipboard::Clipboard);
+    CopyToClipboard(Label8->Caption());
+}
+
+void THBForm::CopyToClipboard(const QString& Text, const QString& What)
+{
+    CopyText(Text);
+    CopyStatus->Announce(CopiedMessage(What.isEmpty() ? Text : What));
 }
 
 // The About message in the simple message box, captioned with the

@@ -103,16 +103,16 @@ bool TCopyMenus::Fill(QMenu& menu, QWidget* control) const
                 menu.addAction(transfer_.CopyAction());
                 continue;
             }
-            menu.addAction(QString::fromLatin1(format.item), &menu, [panel, format] {
-                CopyText(QString::fromStdString(format.format(PanelColour(*panel))));
+            menu.addAction(QString::fromLatin1(format.item), &menu, [this, panel, format] {
+                form_.CopyToClipboard(QString::fromStdString(format.format(PanelColour(*panel))));
             });
         }
     } else if (IsModelValue(form_, control) || IsParameterValue(form_, control)) {
         auto* label = static_cast<TLabel*>(control);
-        menu.addAction(QStringLiteral("Copy"), &menu, [label] { CopyText(label->Caption()); });
+        menu.addAction(QStringLiteral("Copy"), &menu, [this, label] { form_.CopyToClipboard(label->Caption()); });
         if (IsParameterValue(form_, control)) {
             menu.addAction(QStringLiteral("Copy all values"), &menu,
-                           [this] { CopyText(ParameterTable(form_)); });
+                           [this] { form_.CopyToClipboard(ParameterTable(form_), QStringLiteral("all values")); });
         }
     } else {
         return false;

@@ -1,6 +1,8 @@
 // The main window: its creation and closing.
 #include "ui/hbform.h"
 
+#include "platform/livestatus.h"
+#include "ui/accessibility.h"
 #include "ui/colourtransfer.h"
 #include "ui/copymenus.h"
 #include "ui/icon.h"
@@ -12,6 +14,9 @@ THBForm::THBForm(QWidget* parent) : TForm(parent)
 {
     // 1. The window and every control of the layout, handlers wired.
     BuildLayout(*this);
+    DescribeControls(*this);
+    CopyStatus = new TLiveStatus(ClientArea());
+    CopyStatus->setObjectName(QStringLiteral("CopyStatus"));
     SetIcon(HuebenchIcon());
     // The gradient caption takes the title bar: a flat button-face strip,
     // " KVO " in bold, then the caption in the window's font.

@@ -12,6 +12,7 @@
 #include "platform/trackbar.h"
 
 class QColorDialog;
+class TLiveStatus;
 class TColourTransfer;
 class TCopyMenus;
 
@@ -121,6 +122,12 @@ public:
     // the labels and panels.
     TColourTransfer* ColourTransfer = nullptr;
     TCopyMenus* CopyMenus = nullptr;
+    // What the copy commands announce to screen readers (never drawn).
+    TLiveStatus* CopyStatus = nullptr;
+
+    // Puts `Text` on the clipboard and announces "Copied <What>" (the text
+    // itself when `What` is empty).
+    void CopyToClipboard(const QString& Text, const QString& What = QString());
 
     // The five model pages that follow the colour (the RGB page aside).
     enum class TModelPage { None, CMYK, HSV, NLRGB, YPbPr, xyY };

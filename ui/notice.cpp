@@ -50,6 +50,10 @@ TNotice::TNotice(QWidget* parent, QRect area) : QFrame(parent), area_(area)
 void TNotice::Show(const QString& text)
 {
     text_ = text;
+    setAccessibleName(text_);
+    // Hidden and shown again within this call, which draws nothing between:
+    // screen readers take the showing as the message to announce.
+    hide();
     const int inset = frameWidth() + Padding;
     QTextLayout layout(text_, font());
     const int textHeight = static_cast<int>(std::ceil(LayOut(layout, area_.width() - 2 * inset)));

@@ -1,6 +1,7 @@
 // The colour's one way onto the screen (DisplayRGB), the RGB master that also
 // brings the other model pages to the colour, and the brightness slider.
 #include <array>
+#include "ui/accessibility.h"
 #include "ui/hbform.h"
 
 using namespace tonegrid;
@@ -50,6 +51,7 @@ void THBForm::DisplayRGB(TColorRGB Color)
 
     for (const TPanelMix& mix : PanelMixes)
         (this->*mix.panel)->SetColor(static_cast<TColor>(RGBToColor(Mix(Color, mix))));
+    NameColourPanels(*this);
 
     Label4->SetCaption(Decimal(Color.red));
     Label5->SetCaption(Decimal(Color.green));
