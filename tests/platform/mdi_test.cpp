@@ -173,6 +173,21 @@ TEST_F(MDITest, ActiveChildFollowsShowActivationAndPresses)
     EXPECT_TRUE(gone.isNull()) << "a closed child is freed";
 }
 
+// Of three children, closing the active one activates the one right below
+// it in the stacking order: neither the bottom one nor the one made before.
+TEST_F(MDITest, ClosingTheActiveOfThreeActivatesTheMiddleOne)
+{
+    ShowFrame();
+    TForm* one = AddChild(QStringLiteral("One"));
+    TForm* two = AddChild(QStringLiteral("Two"));
+    TForm* three = AddChild(QStringLiteral("Three"));
+    Client()->Activate(one);
+    Client()->Activate(three);
+    ASSERT_EQ(Client()->Children(), (std::vector<TForm*>{two, one, three})) << "bottom to top";
+    three->Close();
+    EXPECT_EQ(frame_->ActiveMDIChild(), one);
+}
+
 TEST_F(MDITest, FrameDeactivationKeepsTheActiveChildButPaintsItInactive)
 {
     ShowFrame();
