@@ -209,6 +209,7 @@ private:
     void DeliverPosted();
     void DestroyWindow();
     void DefaultSysCommand(std::intptr_t command);
+    void TrackDefaultSystemMenu(QPoint screenPoint);
 
     bool ownFrame_ = false;
     bool sysMenu_ = true;   // WS_SYSMENU in the style

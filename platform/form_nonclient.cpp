@@ -17,6 +17,7 @@
 #include "platform/form.h"
 #include "platform/mdi.h"
 #include "platform/sysmetrics.h"
+#include "platform/windowmenu.h"
 
 namespace {
 
@@ -333,6 +334,10 @@ void TForm::DefaultHandler(TMessage& m)
             if (e.Code == m.WParam) window->startSystemResize(e.Edges);
         break;
     }
+    case WM_NCRBUTTONUP:
+        // A right click on the title bar opens the window menu at the pointer.
+        if (m.WParam == HTCAPTION && ownFrame_) TrackDefaultSystemMenu(ParamToPoint(m.LParam));
+        break;
     case WM_NCLBUTTONDBLCLK:
         if (m.WParam == HTCAPTION && (Style() & WS_MAXIMIZEBOX))
             DefaultSysCommand(IsZoomed() ? SC_RESTORE : SC_MAXIMIZE);
@@ -356,6 +361,31 @@ void TForm::DefaultHandler(TMessage& m)
         break;
     default: break;
     }
+}
+
+void TForm::TrackDefaultSystemMenu(QPoint screenPoint)
+{
+    // Items as the window's style and state allow; Close is the default
+    // item of a window that is not minimised, Restore of one that is.
+    TWindowMenu& menu = GetSystemMenu(*this);
+    const std::uint32_t style = Style();
+    const bool minimised = IsIconic(), maximised = IsZoomed();
+    const std::pair<std::intptr_t, bool> items[] = {
+        {SC_RESTORE, minimised || maximised},
+        {SC_MOVE, !maximised},
+        {SC_SIZE, (style & WS_THICKFRAME) && !minimised && !maximised},
+        {SC_MINIMIZE, (style & WS_MINIMIZEBOX) && !minimised},
+        {SC_MAXIMIZE, (style & WS_MAXIMIZEBOX) && !maximised},
+        {SC_CLOSE, true},
+    };
+    for (const auto& [command, enabled] : items)
+        menu.EnableMenuItem(command, MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
+    menu.SetMenuDefaultItem(minimised ? SC_RESTORE : SC_CLOSE);
+    ReleaseCapture();
+    QPointer<TForm> alive(this);
+    const std::intptr_t command = menu.Track(screenPoint, TRect{});
+    // The system's own menu sends window commands, not menu commands.
+    if (alive && command) PostMessage({WM_SYSCOMMAND, command, PointToParam(screenPoint), 0, {}});
 }
 
 void TForm::DefaultSysCommand(std::intptr_t command)

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QShortcut>
 #include "platform/form.h"
 #include "platform/mdimenubar.h"
 #include "platform/nonclient.h"
@@ -93,6 +94,11 @@ TMDIClient::TMDIClient(TForm* frame) : QMdiArea(frame->ClientArea()), frame_(fra
         for (TForm* child : children_)
             if (child->host_ == host && child != active_) Activate(child);
     });
+    // The keys of the frame that step through the children.
+    auto* next = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F6), frame_);
+    connect(next, &QShortcut::activated, this, [this] { ActivateNext(false); });
+    auto* previous = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6), frame_);
+    connect(previous, &QShortcut::activated, this, [this] { ActivateNext(true); });
     // A press anywhere in a child activates it, whoever takes the press.
     watcher_ = std::make_unique<TWatcher>([this](QObject* watched, QEvent* event) { Watch(watched, event); });
 }
@@ -175,6 +181,22 @@ void TMDIClient::Activate(TForm* child)
     if (previous) previous->SendNCActivate(false);
     child->SendNCActivate(frame_->isActiveWindow());
     UpdateMenuControls();
+}
+
+void TMDIClient::ActivateNext(bool previous)
+{
+    std::vector<TForm*> list = Children();
+    std::erase_if(list, [this](TForm* child) { return !child->isVisibleTo(frame_); });
+    if (list.size() < 2) return;
+    TForm* current = active_.data();
+    const auto at = std::find(list.begin(), list.end(), current);
+    if (previous || at == list.end()) {
+        Activate(list.front());
+        return;
+    }
+    TForm* next = at == list.begin() ? list.back() : *(at - 1);
+    Activate(next);
+    if (current && current->host_) current->host_->lower();
 }
 
 void TMDIClient::Fit(TForm* child)

@@ -50,6 +50,11 @@ public:
     // that was active paints itself inactive and this one active when the
     // frame is active.
     void Activate(TForm* child);
+    // The next child (WM_MDINEXT, Ctrl+F6): the one right below the active
+    // child comes to the top and the active one goes to the bottom, so that
+    // repeating it visits every child; the previous one (Ctrl+Shift+F6) is
+    // the bottom child brought to the top.
+    void ActivateNext(bool previous = false);
     // Arranges the children that are not minimised (a maximised child is
     // restored first, through its window command).
     void Cascade();
