@@ -116,6 +116,8 @@ public:
     TRect WindowRect() const;
     QPoint ClientToScreen(QPoint clientPoint) const;
     QPoint ScreenToClient(QPoint screenPoint) const;
+    // The smallest size the user can give the window by sizing it.
+    QSize MinimumTrackSize() const;
     // The hit-test code of a point in window coordinates.
     std::intptr_t NonClientHitTest(QPoint windowPoint) const;
     // A painter over the whole window (window coordinates) while the form

@@ -166,9 +166,10 @@ bool TForm::ContinueChildDrag(QMouseEvent* event)
     const int edges = EdgesOf(childDrag_);
     QRect r = childDragRect_;
     if (edges & Move) r.translate(d);
-    // Sizing keeps at least the frame and the caption strip.
-    const int minWidth = nonClient_.left() + nonClient_.right() + 2 * GetSystemMetrics(SM_CXSIZE);
-    const int minHeight = nonClient_.top() + nonClient_.bottom();
+    // Sizing keeps at least the frame and the caption strip with its icon,
+    // its buttons and a little of its title.
+    const QSize least = MinimumTrackSize();
+    const int minWidth = least.width() - 1, minHeight = least.height() - 1;
     if (edges & Left) r.setLeft(std::min(r.left() + d.x(), r.right() - minWidth));
     if (edges & Right) r.setRight(std::max(r.right() + d.x(), r.left() + minWidth));
     if (edges & Top) r.setTop(std::min(r.top() + d.y(), r.bottom() - minHeight));

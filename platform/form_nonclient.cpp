@@ -112,6 +112,12 @@ QMargins TForm::NonClientMargins() const
     return {frame, frame + caption, frame, frame};
 }
 
+QSize TForm::MinimumTrackSize() const
+{
+    return {std::max(GetSystemMetrics(SM_CXMINTRACK), nonClient_.left() + nonClient_.right()),
+            std::max(GetSystemMetrics(SM_CYMINTRACK), nonClient_.top() + nonClient_.bottom())};
+}
+
 std::intptr_t TForm::NonClientHitTest(QPoint p) const
 {
     if (!rect().contains(p)) return HTNOWHERE;
@@ -335,8 +341,10 @@ void TForm::DefaultHandler(TMessage& m)
         break;
     }
     case WM_NCRBUTTONUP:
-        // A right click on the title bar opens the window menu at the pointer.
-        if (m.WParam == HTCAPTION && ownFrame_) TrackDefaultSystemMenu(ParamToPoint(m.LParam));
+        // A right click on the title bar of a window with the system-menu
+        // style opens its window menu at the pointer.
+        if (m.WParam == HTCAPTION && ownFrame_ && (Style() & WS_SYSMENU))
+            TrackDefaultSystemMenu(ParamToPoint(m.LParam));
         break;
     case WM_NCLBUTTONDBLCLK:
         if (m.WParam == HTCAPTION && (Style() & WS_MAXIMIZEBOX))

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <QApplication>
+#include <QLayout>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QShortcut>
@@ -210,6 +211,9 @@ void TMDIClient::Place(TForm* child, Qt::WindowStates old)
     if (!host) return;
     const Qt::WindowStates state = child->States();
     if (!(old & (Qt::WindowMinimized | Qt::WindowMaximized))) child->mdiNormal_ = host->geometry();
+    // A child leaving the maximised state takes its controls out of the
+    // menu bar first, so that the client has its final height.
+    UpdateMenuControls();
     QRect r;
     if (state & Qt::WindowMinimized) {
         QPoint at = child->minPosition_;
@@ -278,6 +282,9 @@ void TMDIClient::UpdateMenuControls()
     TForm* child = active_.data();
     const bool show = child && child->IsZoomed() && (child->Style() & WS_SYSMENU) && child->isVisibleTo(frame_);
     menuControls_->Show(show ? child : nullptr);
+    // The controls change the menu bar's height: the client takes its new
+    // size now, so that whatever is placed next is placed in it.
+    if (QLayout* column = frame_->ClientArea()->layout()) column->activate();
 }
 
 void TMDIClient::Watch(QObject* watched, QEvent* event)
