@@ -222,10 +222,13 @@ private:
     int openDCs_ = 0;
     std::deque<TMessage> posted_;
     QPoint minPosition_{-1, -1};
-    // A caption press waits for the pointer to move before the window
-    // manager moves the window, so that a double-click still arrives.
+    // A caption press waits for the pointer to move the drag distance before
+    // the window moves, so that a double-click still arrives; then the
+    // window follows the pointer from where it was at the press.
     bool movePending_ = false;
+    bool moving_ = false;
     QPoint moveStart_;
+    QPoint moveOrigin_;
 
     void ApplyWindowFlags();
     void ApplySizeLimits(const QSize& size);

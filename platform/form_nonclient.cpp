@@ -335,6 +335,7 @@ void TForm::DefaultHandler(TMessage& m)
         if (m.WParam == HTCAPTION) {
             movePending_ = true;
             moveStart_ = ParamToPoint(m.LParam);
+            moveOrigin_ = pos();
         }
         for (const auto& e : Edges)
             if (e.Code == m.WParam) window->startSystemResize(e.Edges);
@@ -538,6 +539,7 @@ void TForm::DispatchMouse(QMouseEvent* e, unsigned clientBase, unsigned ncBase)
 void TForm::mousePressEvent(QMouseEvent* e)
 {
     movePending_ = false;
+    moving_ = false;
     childDrag_ = 0;
     DispatchMouse(e, WM_LBUTTONDOWN, WM_NCLBUTTONDOWN);
 }
@@ -545,12 +547,15 @@ void TForm::mousePressEvent(QMouseEvent* e)
 void TForm::mouseMoveEvent(QMouseEvent* e)
 {
     if (ContinueChildDrag(e)) return;
-    if (movePending_ && (e->buttons() & Qt::LeftButton)) {
+    if ((movePending_ || moving_) && (e->buttons() & Qt::LeftButton)) {
+        // The window follows the pointer once it has moved the drag distance,
+        // counted from the press: the grabbed point stays under the pointer.
         const QPoint moved = e->globalPosition().toPoint() - moveStart_;
-        if (moved.manhattanLength() >= QApplication::startDragDistance()) {
+        if (movePending_ && moved.manhattanLength() >= QApplication::startDragDistance()) {
             movePending_ = false;
-            if (QWindow* window = windowHandle()) window->startSystemMove();
+            moving_ = true;
         }
+        if (moving_) move(moveOrigin_ + moved);
         e->accept();
         return;
     }
@@ -560,6 +565,7 @@ void TForm::mouseMoveEvent(QMouseEvent* e)
 void TForm::mouseReleaseEvent(QMouseEvent* e)
 {
     movePending_ = false;
+    moving_ = false;
     childDrag_ = 0;
     DispatchMouse(e, WM_LBUTTONUP, WM_NCLBUTTONUP);
 }

@@ -87,8 +87,9 @@ QSize TMDIClient::IconicSize()
 TMDIClient::TMDIClient(TForm* frame) : QMdiArea(frame->ClientArea()), frame_(frame)
 {
     setObjectName(QStringLiteral("MDIClient"));
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Scroll bars show when children reach beyond the client, so that every
+    // child can be brought back into view (none while a child is maximised).
+    UpdateScrollBars();
     // The area activates a sub-window when the focus moves into it.
     connect(this, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* host) {
         if (!host) return;   // the frame went inactive: the active child stays
@@ -139,6 +140,7 @@ QMdiSubWindow* TMDIClient::Host(TForm* child)
 void TMDIClient::Detach(TForm* child)
 {
     children_.erase(std::remove(children_.begin(), children_.end(), child), children_.end());
+    if (!closing_) UpdateScrollBars();
     if (QMdiSubWindow* host = child->host_) {
         host->hide();
         host->deleteLater();
@@ -233,7 +235,16 @@ void TMDIClient::Place(TForm* child, Qt::WindowStates old)
     host->setGeometry(r);
     Fit(child);
     if (state & Qt::WindowMaximized) host->raise();
+    UpdateScrollBars();
     UpdateMenuControls();
+}
+
+void TMDIClient::UpdateScrollBars()
+{
+    const bool zoomed = std::any_of(children_.begin(), children_.end(), [](TForm* c) { return c->IsZoomed(); });
+    const Qt::ScrollBarPolicy policy = zoomed ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
+    setHorizontalScrollBarPolicy(policy);
+    setVerticalScrollBarPolicy(policy);
 }
 
 void TMDIClient::Arrange(const std::function<std::vector<QRect>(int, QSize)>& rects)

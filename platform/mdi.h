@@ -71,6 +71,7 @@ private:
     void ChildHidden(TForm* child);
     void Place(TForm* child, Qt::WindowStates old);
     void UpdateMenuControls();
+    void UpdateScrollBars();
     void ActivateTopmost(TForm* except);
     void Fit(TForm* child);
     void Watch(QObject* watched, QEvent* event);
