@@ -6,6 +6,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QShortcut>
+#include "platform/events.h"
 #include "platform/form.h"
 #include "platform/mdimenubar.h"
 #include "platform/nonclient.h"
@@ -147,8 +148,10 @@ void TMDIClient::Detach(TForm* child)
     }
     if (closing_) return;
     if (active_ == child || !active_) {
+        const bool zoomed = child->IsZoomed();
         active_ = nullptr;
         ActivateTopmost(child);
+        if (zoomed) Maximise(active_.data());
     }
     UpdateMenuControls();
 }
@@ -183,7 +186,19 @@ void TMDIClient::Activate(TForm* child)
     if (host->isVisible()) setActiveSubWindow(host);
     if (previous) previous->SendNCActivate(false);
     child->SendNCActivate(frame_->isActiveWindow());
+    // While a child is maximised, the child activated takes the maximised
+    // state over, through the window commands its hooks see.
+    if (previous && previous->IsZoomed() && !child->IsZoomed()) {
+        QPointer<TForm> next(child);
+        Maximise(child);
+        if (previous && next) RunHandler([&] { previous->Perform(WM_SYSCOMMAND, SC_RESTORE, 0); });
+    }
     UpdateMenuControls();
+}
+
+void TMDIClient::Maximise(TForm* child)
+{
+    if (child && !child->IsZoomed()) RunHandler([&] { child->Perform(WM_SYSCOMMAND, SC_MAXIMIZE, 0); });
 }
 
 void TMDIClient::ActivateNext(bool previous)

@@ -48,7 +48,9 @@ public:
     std::vector<TForm*> Children() const;
     // Activates a child (WM_MDIACTIVATE): brings it to the top; the child
     // that was active paints itself inactive and this one active when the
-    // frame is active.
+    // frame is active. While the child that was active is maximised, this
+    // one is maximised and that one restored (a new child shown included);
+    // closing a maximised child maximises the one activated after it.
     void Activate(TForm* child);
     // The next child (WM_MDINEXT, Ctrl+F6): the one right below the active
     // child comes to the top and the active one goes to the bottom, so that
@@ -73,6 +75,8 @@ private:
     void UpdateMenuControls();
     void UpdateScrollBars();
     void ActivateTopmost(TForm* except);
+    // Gives `child` the maximised state another child had (null: nothing).
+    void Maximise(TForm* child);
     void Fit(TForm* child);
     void Watch(QObject* watched, QEvent* event);
     void Arrange(const std::function<std::vector<QRect>(int, QSize)>& rects);

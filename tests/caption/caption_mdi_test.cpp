@@ -400,6 +400,9 @@ TEST_F(CaptionMDITest, ThousandChildrenWithCaptionsComeAndGo)
             ASSERT_TRUE(gone.isNull()) << i;
         }
         ASSERT_EQ(frame_->ActiveMDIChild(), keep) << i;
+        // A maximised child that goes hands its state to the one activated.
+        ASSERT_EQ(keep->IsZoomed(), i % 3 == 1) << i;
+        if (keep->IsZoomed()) keep->Perform(WM_SYSCOMMAND, SC_RESTORE);
     }
     EXPECT_EQ(frame_->MDIClient()->Children().size(), 1u);
     EXPECT_EQ(TForm::Forms().size(), 2u) << "the frame and the kept child";
