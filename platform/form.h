@@ -212,6 +212,8 @@ private:
     void DestroyWindow();
     void DefaultSysCommand(std::intptr_t command);
     void TrackDefaultSystemMenu(QPoint screenPoint);
+    // The keyboard move (false) or size (true) loop (form_movesize.cpp).
+    void RunMoveSizeLoop(bool sizing);
 
     bool ownFrame_ = false;
     bool sysMenu_ = true;   // WS_SYSMENU in the style

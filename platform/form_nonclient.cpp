@@ -408,12 +408,8 @@ void TForm::DefaultSysCommand(std::intptr_t command)
         if (States() & Qt::WindowMinimized) SetStates(States() & ~Qt::WindowMinimized);
         else SetStates(Qt::WindowNoState);
         break;
-    case SC_MOVE:
-        if (QWindow* window = windowHandle()) window->startSystemMove();
-        break;
-    case SC_SIZE:
-        if (QWindow* window = windowHandle()) window->startSystemResize(Qt::RightEdge | Qt::BottomEdge);
-        break;
+    case SC_MOVE: RunMoveSizeLoop(false); break;
+    case SC_SIZE: RunMoveSizeLoop(true); break;
     case SC_CONTEXTHELP: QWhatsThis::enterWhatsThisMode(); break;
     default: break;
     }
