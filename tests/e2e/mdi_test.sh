@@ -4,7 +4,8 @@
 # colours follow; maximising a child puts its icon and buttons in the frame's
 # menu bar and restoring takes them out; with a maximised child and the
 # pointer outside the frame's strip, Close in the frame's window menu closes
-# the child, not the frame; a minimised child dragged by its bar follows the
+# the child, not the frame, and the child left takes the maximised state
+# over; a minimised child dragged by its bar follows the
 # pointer and stays there, clicked without a move it opens its window menu
 # below the bar, and Restore there restores it.
 # Usage: mdi_test.sh PATH-TO-MDI_EXAMPLE
@@ -133,11 +134,15 @@ click_at $((WX + frame + 10)) $((WY + frame + 9))          # the frame's icon op
 wait_until popup >/dev/null || fail "no window menu after a click on the frame's icon"
 move_to $((WX + WW / 2)) $((WY + WH / 2))                  # the pointer leaves the strip
 xdotool key --delay 100 Up Return                           # Close, the last item
-await '! kill -0 "$APP_PID" 2>/dev/null || { [ "$(in_client $active)" = "$two" ] && [ -z "$(in_client $inactive)" ]; }'
+# Document 2, activated in its place, takes the maximised state over.
+await '! kill -0 "$APP_PID" 2>/dev/null || { [ -z "$(in_client $inactive)" ] && eval "$maximised"; }'
 kill -0 "$APP_PID" 2>/dev/null || fail "the frame closed instead of the child"
-expect_at "the remaining child, active" "$two" "$(in_client $active)"
 [ -z "$(in_client $inactive)" ] || fail "Document 1 is still there"
-echo "ok: Close went to the maximised child"
+eval "$maximised" || fail "Document 2 did not take the maximised state over"
+echo "ok: Close went to the maximised child, and Document 2 is maximised now"
+click_at $((WX + WW - frame - 2 - bw - 2 - bw / 2)) $menu_mid   # its restore button
+await '[ "$(in_client $active)" = "$two" ] && (( $(bar_buttons) == 0 ))'
+expect_at "the remaining child, restored and active" "$two" "$(in_client $active)"
 
 # ---- a minimised child: drag, menu below the bar, Restore ----
 click_at $((x2 + 10)) $((y2 + 9))                           # its icon: the window menu
