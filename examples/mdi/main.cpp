@@ -13,7 +13,9 @@
 //   children (Cascade, Tile). A maximised child shows its icon and caption
 //   buttons in the frame's menu bar; a minimised one is a caption bar in the
 //   client area that can be dragged, clicked for its window menu, and
-//   double-clicked in that menu to restore it.
+//   double-clicked in that menu to restore it. While a child is maximised,
+//   the child activated (a new one, Ctrl+F6, the next after a close) takes
+//   the maximised state over. The client scrolls to children beyond it.
 #include <QAction>
 #include <QIcon>
 #include <QLabel>
