@@ -25,6 +25,7 @@ using detail::kInv255;
 using detail::LimitedChannel;
 using detail::MagnitudeBelow;
 using detail::Quietly;
+using detail::Quotient;
 using detail::WithinDoubles;
 
 namespace {
@@ -56,12 +57,13 @@ Real Sum(double X, double Y, double Z) { return (Real{X} + Y) + Z; }
 
 TColorTriple XYZToxyzFormula(double X, double Y, double Z) {
     const Real sum = Sum(X, Y, Z);
-    return {static_cast<double>(X / sum), static_cast<double>(Y / sum), static_cast<double>(Z / sum)};
+    return {static_cast<double>(Quotient(X, sum)), static_cast<double>(Quotient(Y, sum)),
+            static_cast<double>(Quotient(Z, sum))};
 }
 
 TColorTriple XYZToxyYFormula(double X, double Y, double Z) {
     const Real sum = Sum(X, Y, Z);
-    return {static_cast<double>(X / sum), static_cast<double>(Y / sum), Y};
+    return {static_cast<double>(Quotient(X, sum)), static_cast<double>(Quotient(Y, sum)), Y};
 }
 
 TColorTriple xyYToXYZFormula(double x, double y, double Y) {
@@ -71,11 +73,11 @@ TColorTriple xyYToXYZFormula(double x, double y, double Y) {
 Real UVDenominator(double X, double Y, double Z) { return (15 * Real{Y} + X) + 3 * Real{Z}; }
 
 long double CIEuPrimeFormula(double X, double Y, double Z) {
-    return WithinDoubles(4 * Real{X} / UVDenominator(X, Y, Z));
+    return WithinDoubles(Quotient(4 * Real{X}, UVDenominator(X, Y, Z)));
 }
 
 long double CIEvPrimeFormula(double X, double Y, double Z) {
-    return WithinDoubles(9 * Real{Y} / UVDenominator(X, Y, Z));
+    return WithinDoubles(Quotient(9 * Real{Y}, UVDenominator(X, Y, Z)));
 }
 
 // Direct when the components are moderate and their divisor (computed only

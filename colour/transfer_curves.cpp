@@ -52,7 +52,7 @@ long double GammaPower(double v, double max, double gamma) {
 
 long double GammaRoot(double v, double max, double gamma) {
     if (max == 0) return 0;
-    const double exponent = 1 / Real{gamma};
+    const double exponent = detail::Quotient(1, gamma);
     const double x = v / Real{max};
     const double p = Power(x, exponent);
     return max * Real{p};

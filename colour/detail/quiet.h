@@ -58,6 +58,15 @@ auto Quietly(Args... args) {
     return result;
 }
 
+// num / den with IEEE's answer for a zero divisor written out, so that no
+// division by zero is carried out (the sanitized build rejects one): not a
+// number for 0 / 0 and NaN / 0, else the infinity of the quotient's sign.
+inline long double Quotient(long double num, long double den) {
+    if (den != 0) return num / den;
+    if (num != num || num == 0) return NAN;
+    return std::signbit(num) != std::signbit(den) ? -HUGE_VALL : HUGE_VALL;
+}
+
 // A real result for callers that keep it as a double: beyond the double
 // range it is the infinity of its sign, so that storing it raises nothing.
 inline long double WithinDoubles(long double x) {
