@@ -76,8 +76,10 @@ take
 # The menu bar lies between the frame's strip and the MDI client, whose
 # background starts at the first row of its grey at the frame's right side.
 menu_top=$((WY + frame + caption))
+# (awk reads to the end: leaving early could end convert with SIGPIPE.)
 client_top=$(convert "$shot" -crop "1x80+$((WX + WW - 10))+$menu_top" +repage txt:- |
-  awk -v y0="$menu_top" 'NR > 1 && $3 == "#9F9F9F" { split($1, p, /[,:]/); print y0 + p[2]; exit }')
+  awk -v y0="$menu_top" 'NR > 1 && $3 == "#9F9F9F" && !found { split($1, p, /[,:]/); found = y0 + p[2] }
+    END { if (found) print found }')
 [ -n "$client_top" ] || fail "no MDI client below the menu bar"
 menu_mid=$(((menu_top + client_top) / 2))
 cx=$((WX + frame)); cw=$((WW - 2 * frame)); ch=$((WY + WH - frame - client_top))
