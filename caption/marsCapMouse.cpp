@@ -124,7 +124,8 @@ bool TMarsCaption::NonClientMouse(TMessage& m)
         }
         return false;
     case WM_NCRBUTTONDOWN:
-        if (p.x() < buttonsRect_.Left && form_->FormStyle() != fsMDIChild) {
+        // MDI children included: a child's caption opens the child's menu.
+        if (p.x() < buttonsRect_.Left) {
             rightClickPending_ = true;
             return true;
         }

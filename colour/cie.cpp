@@ -11,19 +11,81 @@
 // The reference white is ChannelMax through the same functions.
 #include "colour/tonegrid.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "colour/detail/arithmetic.h"
+#include "colour/detail/quiet.h"
 
 namespace tonegrid {
 
 using detail::Real;
 using detail::kInv255;
 using detail::LimitedChannel;
+using detail::MagnitudeBelow;
+using detail::Quietly;
+using detail::Quotient;
+using detail::WithinDoubles;
 
 namespace {
 
-bool AllZero(double X, double Y, double Z) { return X == 0 && Y == 0 && Z == 0; }
+// Compared as bits: -0.0 is 0 too, and a NaN (even a signalling one) is not.
+bool AllZero(double X, double Y, double Z) {
+    return ((std::bit_cast<std::uint64_t>(X) | std::bit_cast<std::uint64_t>(Y) |
+             std::bit_cast<std::uint64_t>(Z)) << 1) == 0;
+}
+
+// Every component below 2^(limit + 1) in magnitude (none infinite or NaN).
+bool Moderate(double a, double b, double c, int limit) {
+    return MagnitudeBelow(a, limit) && MagnitudeBelow(b, limit) && MagnitudeBelow(c, limit);
+}
+
+// Divisions by sums of components below 2^500 run directly while the sum is
+// at least 2^-500, so that no quotient leaves the double range.
+constexpr int kModerate = 500;
+constexpr long double kSmallestDivisor = 0x1p-500L;
+
+TColorRGB XYZToRGBFormula(double X, double Y, double Z) {
+    const double r = 3.240479 * Real{X} - 1.53715 * Real{Y} - 0.498535 * Real{Z};
+    const double g = -0.969256 * Real{X} + 1.875992 * Real{Y} + 0.041556 * Real{Z};
+    const double b = 0.055648 * Real{X} - 0.204043 * Real{Y} + 1.057311 * Real{Z};
+    return {LimitedChannel(r), LimitedChannel(g), LimitedChannel(b)};
+}
+
+Real Sum(double X, double Y, double Z) { return (Real{X} + Y) + Z; }
+
+TColorTriple XYZToxyzFormula(double X, double Y, double Z) {
+    const Real sum = Sum(X, Y, Z);
+    return {static_cast<double>(Quotient(X, sum)), static_cast<double>(Quotient(Y, sum)),
+            static_cast<double>(Quotient(Z, sum))};
+}
+
+TColorTriple XYZToxyYFormula(double X, double Y, double Z) {
+    const Real sum = Sum(X, Y, Z);
+    return {static_cast<double>(Quotient(X, sum)), static_cast<double>(Quotient(Y, sum)), Y};
+}
+
+TColorTriple xyYToXYZFormula(double x, double y, double Y) {
+    return {static_cast<double>(Y / Real{y} * x), Y, static_cast<double>(((1 - Real{x}) - y) * (Y / Real{y}))};
+}
+
+Real UVDenominator(double X, double Y, double Z) { return (15 * Real{Y} + X) + 3 * Real{Z}; }
+
+long double CIEuPrimeFormula(double X, double Y, double Z) {
+    return WithinDoubles(Quotient(4 * Real{X}, UVDenominator(X, Y, Z)));
+}
+
+long double CIEvPrimeFormula(double X, double Y, double Z) {
+    return WithinDoubles(Quotient(9 * Real{Y}, UVDenominator(X, Y, Z)));
+}
+
+// Direct when the components are moderate and their divisor (computed only
+// then) is not tiny.
+template <typename Divisor>
+bool EverydayQuotient(double X, double Y, double Z, Divisor divisor) {
+    return Moderate(X, Y, Z, kModerate) && std::fabs(divisor(X, Y, Z)) >= kSmallestDivisor;
+}
 
 }  // namespace
 
@@ -59,29 +121,29 @@ TColorTriple RGBToXYZ(TColorRGB rgb) {
 }
 
 TColorRGB XYZToRGB(double X, double Y, double Z) {
-    const double r = 3.240479 * Real{X} - 1.53715 * Real{Y} - 0.498535 * Real{Z};
-    const double g = -0.969256 * Real{X} + 1.875992 * Real{Y} + 0.041556 * Real{Z};
-    const double b = 0.055648 * Real{X} - 0.204043 * Real{Y} + 1.057311 * Real{Z};
-    return {LimitedChannel(r), LimitedChannel(g), LimitedChannel(b)};
+    if (Moderate(X, Y, Z, 1000)) return XYZToRGBFormula(X, Y, Z);
+    return Quietly<XYZToRGBFormula>(X, Y, Z);
 }
 
 TColorTriple XYZToxyz(double X, double Y, double Z) {
     if (AllZero(X, Y, Z)) return {0, 0, 0};
-    const Real sum = (Real{X} + Y) + Z;
-    return {static_cast<double>(X / sum), static_cast<double>(Y / sum),
-            static_cast<double>(Z / sum)};
+    if (EverydayQuotient(X, Y, Z, Sum))
+        return XYZToxyzFormula(X, Y, Z);
+    return Quietly<XYZToxyzFormula>(X, Y, Z);
 }
 
 TColorTriple XYZToxyY(double X, double Y, double Z) {
     if (AllZero(X, Y, Z)) return {0, 0, 0};
-    const Real sum = (Real{X} + Y) + Z;
-    return {static_cast<double>(X / sum), static_cast<double>(Y / sum), Y};
+    if (EverydayQuotient(X, Y, Z, Sum))
+        return XYZToxyYFormula(X, Y, Z);
+    return Quietly<XYZToxyYFormula>(X, Y, Z);
 }
 
 TColorTriple xyYToXYZ(double x, double y, double Y) {
-    if (y == 0) return {0, 0, 0};
-    return {static_cast<double>(Y / Real{y} * x), Y,
-            static_cast<double>(((1 - Real{x}) - y) * (Y / Real{y}))};
+    if (AllZero(y, 0, 0)) return {0, 0, 0};
+    // |Y / y * x| stays below 2^900 and |1 - x - y| below 2^301.
+    if (Moderate(x, y, Y, 300) && detail::BinaryExponent(y) >= -300) return xyYToXYZFormula(x, y, Y);
+    return Quietly<xyYToXYZFormula>(x, y, Y);
 }
 
 TColorTriple RGBToxyY(TColorRGB rgb) { return XYZToxyY(RGBToXYZ(rgb)); }
@@ -90,12 +152,14 @@ TColorRGB xyYToRGB(double x, double y, double Y) { return XYZToRGB(xyYToXYZ(x, y
 
 long double CIEuPrime(double X, double Y, double Z) {
     if (AllZero(X, Y, Z)) return 0;
-    return 4 * Real{X} / ((15 * Real{Y} + X) + 3 * Real{Z});
+    if (EverydayQuotient(X, Y, Z, UVDenominator)) return 4 * Real{X} / UVDenominator(X, Y, Z);
+    return Quietly<CIEuPrimeFormula>(X, Y, Z);
 }
 
 long double CIEvPrime(double X, double Y, double Z) {
     if (AllZero(X, Y, Z)) return 0;
-    return 9 * Real{Y} / ((15 * Real{Y} + X) + 3 * Real{Z});
+    if (EverydayQuotient(X, Y, Z, UVDenominator)) return 9 * Real{Y} / UVDenominator(X, Y, Z);
+    return Quietly<CIEvPrimeFormula>(X, Y, Z);
 }
 
 TColorTriple RGBToLuv(TColorRGB rgb) {

@@ -19,6 +19,7 @@
 
 #include "colour/detail/arithmetic.h"
 #include "colour/detail/blackbody.h"
+#include "colour/detail/quiet.h"
 
 namespace tonegrid {
 
@@ -65,15 +66,19 @@ long double ExitanceOfWholeWavelength(double wavelength, double temperature) {
     return Exitance(l * l * l * l * l, wavelength, temperature);
 }
 
-// A usable gamma: positive (not a number is not).
-bool GoodGamma(double gamma) { return std::isgreater(gamma, 0.0); }
+// A usable gamma: positive (not a number is not). Every NaN is told by its
+// bits first: even a quiet comparison raises on a signalling one.
+bool GoodGamma(double gamma) { return !detail::IsNaNBits(gamma) && std::isgreater(gamma, 0.0); }
+
+// Above 0, and not a NaN of either kind.
+bool Positive(double x) { return !detail::IsNaNBits(x) && std::isgreater(x, 0.0); }
 
 // The trapezoidal sum of the colour-matching functions weighted with
 // `exitance`, then gamma and the normalisation by the largest sum; (0, 0, 0)
 // where the colour is black.
 template <typename ExitanceFn>
 TColorTriple BlackBodyXYZ(double temperature, double gamma, ExitanceFn exitance) {
-    if (!std::isgreater(temperature, 0.0) || !GoodGamma(gamma)) return {0, 0, 0};
+    if (!Positive(temperature) || !GoodGamma(gamma)) return {0, 0, 0};
     // The colour stops changing long before the largest double (Planck's law
     // tends to c1 T / (c2 l^4), whose ratios do not depend on T); an
     // infinite temperature gives that limiting colour too.
@@ -94,6 +99,9 @@ TColorTriple BlackBodyXYZ(double temperature, double gamma, ExitanceFn exitance)
     const double largest = std::max({X, Y, Z});
     // So cold that nothing visible registers in double precision.
     if (!std::isgreater(largest, 0.0)) return {0, 0, 0};
+    // A gamma so large that a sum's power leaves the double range: the sums
+    // that reached infinity become 1, the others 0.
+    if (std::isinf(largest)) return {std::isinf(X) ? 1.0 : 0.0, std::isinf(Y) ? 1.0 : 0.0, std::isinf(Z) ? 1.0 : 0.0};
     X = X / Real{largest};
     Y = Y / Real{largest};
     Z = Z / Real{largest};
@@ -103,6 +111,7 @@ TColorTriple BlackBodyXYZ(double temperature, double gamma, ExitanceFn exitance)
 }  // namespace
 
 TColorRGB WavelengthToRGB(double wavelength, double gamma) {
+    if (detail::IsNaNBits(wavelength)) return ColorBlack;
     const Real l = wavelength;
     // Quiet comparisons: not a number is outside the range, and raises nothing.
     if (!std::isgreaterequal(l, Real{380}) || !std::islessequal(l, Real{780}) || !GoodGamma(gamma))
@@ -143,7 +152,7 @@ TColorRGB WavelengthToRGB(double wavelength, double gamma) {
 }
 
 long double PlanckExitance(double wavelength, double temperature) {
-    if (!std::isgreater(wavelength, 0.0) || !std::isgreater(temperature, 0.0)) return 0;
+    if (!Positive(wavelength) || !Positive(temperature)) return 0;
     if (std::isinf(wavelength)) return 0;
     if (std::isinf(temperature)) return HUGE_VALL;
     return Exitance(std::pow(Real{wavelength}, Real{5}), wavelength, temperature);

@@ -11,10 +11,20 @@
 //    the low 16 bits (so 254.9999 -> 254, -0.7 -> 0, -1.2 -> 255 in a byte).
 // Real results are returned as long double; callers keep them as double.
 //
-// The library never changes the floating-point environment, and for the
-// inputs documented below it raises no division-by-zero, overflow or
-// invalid-operation exception. The spectral functions take any double,
-// not-a-number and infinities included, without raising one.
+// The library never changes the floating-point environment, and no function
+// raises a division-by-zero, overflow or invalid-operation exception, for any
+// argument: every double is taken, not-a-number (quiet or signalling),
+// infinities and the largest and smallest magnitudes included. Inside the
+// ranges documented below, results are those of the formulas given. Outside
+// them, unless a function says otherwise, the result is what IEEE arithmetic
+// gives for the same formula with its exceptions masked:
+//  - a real result is not a number where an argument is not a number or the
+//    formula is undefined (infinity minus infinity, a fractional power of a
+//    negative number), and the infinity of its sign where it lies beyond the
+//    double range (so a caller's double keeps it without overflow);
+//  - a colour channel is 255 for +infinity, 0 for -infinity and 0 for not a
+//    number; a truncated byte (the transfer curves' channels) of an infinite
+//    or not-a-number value is 0.
 #include <array>
 #include <cstdint>
 
@@ -80,14 +90,15 @@ PackedColor RGBToColor(TColorRGB rgb);
 // Outside the range of use (digits > 9, or |x| * 10^digits >= 2^31) the cut
 // is still taken through a 64-bit integer (no 32-bit wrap-around); where
 // |x| * 10^digits reaches 2^63, or x is infinite or not a number, the result
-// is x itself.
+// is x itself (a NaN comes back as a quiet NaN).
 long double TruncateTo(std::uint8_t digits, double x);
 
 // 1 for x >= 0 (-0.0 included), 0 for x < 0 and for NaN.
 long double Step(double x);
 
 // Direction of (x, y) from the origin in radians, in [0, 2*pi),
-// counter-clockwise from the positive x axis. The origin gives 3*pi/2.
+// counter-clockwise from the positive x axis. The origin gives 3*pi/2;
+// not a number when x or y is not a number.
 long double FullAtan2(double y, double x);
 
 // ---- device colour models ----------------------------------------------------
@@ -114,7 +125,9 @@ TColorRGB HSVPercentToRGB(PackedHSV hsv);      // HSVToRGB(HSVFromPercent(hsv))
 // ---- transfer curves and R'G'B' ------------------------------------------------
 
 // Each curve maps 0..max onto itself. A zero max gives 0 (the interval is the
-// single point 0). gamma must be positive.
+// single point 0). The everyday range is 0 <= v <= max with max finite and a
+// positive gamma; other values follow the formulas as stated above, e.g.
+// GammaPower(-1, 1, 2.2) is not a number and GammaPower(0, 1, -1) +infinity.
 long double GammaPower(double v, double max, double gamma);  // max * (v/max)^gamma
 long double GammaRoot(double v, double max, double gamma);   // max * (v/max)^(1/gamma)
 // ITU-R BT.709: linear up to 0.018 (x 4.5), 1.099 x^0.45 - 0.099 above.
@@ -139,8 +152,9 @@ long double Lightness(TColorRGB rgb);
 TColorTriple RGBToXYZ(TColorRGB rgb);
 // Any (X, Y, Z); channels limited to 0-255.
 TColorRGB XYZToRGB(double X, double Y, double Z);
-// (x, y, z); (0, 0, 0) when X, Y and Z are all 0. X + Y + Z must not be 0
-// otherwise (it never is for the XYZ of a colour).
+// (x, y, z); (0, 0, 0) when X, Y and Z are all 0 (either sign). A zero sum of
+// other components (never the case for the XYZ of a colour) divides by 0:
+// XYZToxyz(1, -1, 0) is (+infinity, -infinity, not a number).
 TColorTriple XYZToxyz(double X, double Y, double Z);
 // (x, y, Y); (0, 0, 0) when X, Y and Z are all 0 (same condition as XYZToxyz).
 TColorTriple XYZToxyY(double X, double Y, double Z);
@@ -149,7 +163,9 @@ TColorTriple xyYToXYZ(double x, double y, double Y);
 TColorTriple RGBToxyY(TColorRGB rgb);              // XYZToxyY(RGBToXYZ(rgb))
 TColorRGB xyYToRGB(double x, double y, double Y);  // XYZToRGB(xyYToXYZ(x, y, Y))
 // u' = 4X / (X + 15Y + 3Z) and v' = 9Y / (X + 15Y + 3Z); 0 when X, Y and Z
-// are all 0 (the denominator must not be 0 otherwise).
+// are all 0. Another zero denominator divides by 0 (an infinity, or not a
+// number for 0 / 0). The sums are formed in extended precision, so huge
+// components still give their ratio: CIEuPrime(DBL_MAX, 0, 0) is 4.
 long double CIEuPrime(double X, double Y, double Z);
 long double CIEvPrime(double X, double Y, double Z);
 // (L*, u*, v*) relative to ChannelMax.
@@ -181,7 +197,8 @@ long double PlanckExitance(double wavelength, double temperature);
 // low (below about 27 K) that its visible exitance is 0 in double precision,
 // and for a gamma that is not above 0. The colour tends to a limit as the
 // temperature grows (reached in double precision near 1e21 K); an infinite
-// temperature gives that limit.
+// temperature gives that limit. A gamma so large that a weighted sum's power
+// is beyond the double range makes those sums 1 and the others 0.
 TColorRGB BlackBodyToRGB(double temperature, double gamma);
 
 // ---- the same functions taking a TColorTriple ---------------------------------------

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "colour/detail/arithmetic.h"
+#include "colour/detail/quiet.h"
 
 namespace tonegrid {
 
@@ -38,6 +39,10 @@ TColorRGB PerChannel(TColorRGB rgb, Curve curve) {
 
 }  // namespace
 
+// The formulas themselves.
+namespace {
+namespace curves {
+
 long double GammaPower(double v, double max, double gamma) {
     if (max == 0) return 0;
     const double x = v / Real{max};
@@ -47,7 +52,7 @@ long double GammaPower(double v, double max, double gamma) {
 
 long double GammaRoot(double v, double max, double gamma) {
     if (max == 0) return 0;
-    const double exponent = 1 / Real{gamma};
+    const double exponent = detail::Quotient(1, gamma);
     const double x = v / Real{max};
     const double p = Power(x, exponent);
     return max * Real{p};
@@ -74,6 +79,44 @@ long double DecodeRec709(double v, double max) {
     return max * Real{y};
 }
 
+// The curves outside their everyday range: IEEE arithmetic's answer with
+// nothing raised, kept within what a double holds.
+template <auto curve, typename... Args>
+long double Quiet(Args... args) {
+    return detail::WithinDoubles(detail::Quietly<curve>(args...));
+}
+
+}  // namespace curves
+
+// 0 <= v <= max with max finite and positive: the ratio is in [0, 1], where
+// every curve stays in [0, max].
+bool OnTheCurve(double v, double max) { return detail::PositiveFinite(max) && detail::OrderedNonNegative(v, max); }
+
+}  // namespace
+
+long double GammaPower(double v, double max, double gamma) {
+    // A positive finite exponent keeps a power of [0, 1] in [0, 1].
+    if (OnTheCurve(v, max) && detail::PositiveFinite(gamma)) return curves::GammaPower(v, max, gamma);
+    return curves::Quiet<curves::GammaPower>(v, max, gamma);
+}
+
+long double GammaRoot(double v, double max, double gamma) {
+    // A normal positive gamma has a finite reciprocal.
+    if (OnTheCurve(v, max) && detail::PositiveFinite(gamma) && detail::BinaryExponent(gamma) > -1023)
+        return curves::GammaRoot(v, max, gamma);
+    return curves::Quiet<curves::GammaRoot>(v, max, gamma);
+}
+
+long double EncodeRec709(double v, double max) {
+    if (OnTheCurve(v, max)) return curves::EncodeRec709(v, max);
+    return curves::Quiet<curves::EncodeRec709>(v, max);
+}
+
+long double DecodeRec709(double v, double max) {
+    if (OnTheCurve(v, max)) return curves::DecodeRec709(v, max);
+    return curves::Quiet<curves::DecodeRec709>(v, max);
+}
+
 TColorRGB RGBGamma(TColorRGB rgb, double gamma) {
     return PerChannel(rgb, [gamma](double c, double max) { return GammaPower(c, max, gamma); });
 }
@@ -82,8 +125,8 @@ TColorRGB RGBUngamma(TColorRGB rgb, double gamma) {
     return PerChannel(rgb, [gamma](double c, double max) { return GammaRoot(c, max, gamma); });
 }
 
-TColorRGB RGBToNLRGB(TColorRGB rgb) { return PerChannel(rgb, EncodeRec709); }
+TColorRGB RGBToNLRGB(TColorRGB rgb) { return PerChannel(rgb, [](double c, double max) { return EncodeRec709(c, max); }); }
 
-TColorRGB NLRGBToRGB(TColorRGB rgb) { return PerChannel(rgb, DecodeRec709); }
+TColorRGB NLRGBToRGB(TColorRGB rgb) { return PerChannel(rgb, [](double c, double max) { return DecodeRec709(c, max); }); }
 
 }  // namespace tonegrid

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "colour/detail/arithmetic.h"
+#include "colour/detail/quiet.h"
 
 namespace tonegrid {
 
@@ -35,6 +36,9 @@ const std::array<double, 256>& TenthPowers() {
 }  // namespace
 
 long double TruncateTo(std::uint8_t digits, double x) {
+    // Infinities come back as they are, every NaN as a quiet one (a
+    // signalling NaN would raise as it is widened).
+    if (detail::BinaryExponent(x) == 1024) return detail::IsNaNBits(x) ? NAN : x;
     Real p = 1;  // 10^digits, exact up to 10^27
     for (unsigned i = 0; i < digits; ++i) p *= 10;
     const double f = TenthPowers()[digits];
@@ -44,12 +48,13 @@ long double TruncateTo(std::uint8_t digits, double x) {
     return static_cast<Real>(detail::TruncInt(scaled)) * f;
 }
 
-long double Step(double x) { return std::isgreaterequal(x, 0.0) ? 1.0L : 0.0L; }
+long double Step(double x) { return !detail::IsNaNBits(x) && x >= 0 ? 1.0L : 0.0L; }
 
 long double FullAtan2(double y, double x) {
     constexpr double pi = 3.141592653589793;
     constexpr double halfPi = 1.5707963267948966;
     constexpr double twoPi = 6.283185307179586;
+    if (detail::IsNaNBits(x) || detail::IsNaNBits(y)) return NAN;
     if (x == 0) return Step(-y) * pi + halfPi;
     if (y == 0) return Step(-x) * pi;
     return std::atan2(Real{y}, Real{x}) + Step(-y) * twoPi;

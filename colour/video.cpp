@@ -8,6 +8,7 @@
 #include "colour/tonegrid.h"
 
 #include "colour/detail/arithmetic.h"
+#include "colour/detail/quiet.h"
 
 namespace tonegrid {
 
@@ -31,11 +32,22 @@ TColorTriple RGBToYPbPr(TColorRGB rgb) {
     return {luma, pb, pr};
 }
 
-TColorRGB YPbPrToRGB(double Yp, double Pb, double Pr) {
+namespace {
+
+TColorRGB YPbPrToRGBFormula(double Yp, double Pb, double Pr) {
     const double r = 1.402 * Real{Pr} + Yp;
     const double g = Yp - 0.344136 * Real{Pb} - 0.714136 * Real{Pr};
     const double b = 1.772 * Real{Pb} + Yp;
     return {LimitedChannel(r), LimitedChannel(g), LimitedChannel(b)};
+}
+
+}  // namespace
+
+TColorRGB YPbPrToRGB(double Yp, double Pb, double Pr) {
+    using detail::MagnitudeBelow;
+    if (MagnitudeBelow(Yp, 1000) && MagnitudeBelow(Pb, 1000) && MagnitudeBelow(Pr, 1000))
+        return YPbPrToRGBFormula(Yp, Pb, Pr);
+    return detail::Quietly<YPbPrToRGBFormula>(Yp, Pb, Pr);
 }
 
 }  // namespace tonegrid

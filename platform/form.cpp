@@ -194,7 +194,8 @@ void TForm::ApplySizeLimits(const QSize& size)
 {
     if (mdiChild_) return;   // the MDI client sets a child's size
     if (Resizable()) {
-        setMinimumSize(0, 0);
+        // A frame of its own is sized by the window manager within these.
+        setMinimumSize(ownFrame_ ? MinimumTrackSize() : QSize(0, 0));
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     } else {
         setFixedSize(size);

@@ -116,6 +116,8 @@ public:
     TRect WindowRect() const;
     QPoint ClientToScreen(QPoint clientPoint) const;
     QPoint ScreenToClient(QPoint screenPoint) const;
+    // The smallest size the user can give the window by sizing it.
+    QSize MinimumTrackSize() const;
     // The hit-test code of a point in window coordinates.
     std::intptr_t NonClientHitTest(QPoint windowPoint) const;
     // A painter over the whole window (window coordinates) while the form
@@ -209,6 +211,9 @@ private:
     void DeliverPosted();
     void DestroyWindow();
     void DefaultSysCommand(std::intptr_t command);
+    void TrackDefaultSystemMenu(QPoint screenPoint);
+    // The keyboard move (false) or size (true) loop (form_movesize.cpp).
+    void RunMoveSizeLoop(bool sizing);
 
     bool ownFrame_ = false;
     bool sysMenu_ = true;   // WS_SYSMENU in the style
@@ -219,10 +224,13 @@ private:
     int openDCs_ = 0;
     std::deque<TMessage> posted_;
     QPoint minPosition_{-1, -1};
-    // A caption press waits for the pointer to move before the window
-    // manager moves the window, so that a double-click still arrives.
+    // A caption press waits for the pointer to move the drag distance before
+    // the window moves, so that a double-click still arrives; then the
+    // window follows the pointer from where it was at the press.
     bool movePending_ = false;
+    bool moving_ = false;
     QPoint moveStart_;
+    QPoint moveOrigin_;
 
     void ApplyWindowFlags();
     void ApplySizeLimits(const QSize& size);

@@ -2,6 +2,7 @@
 // life in the frame's MDI client (platform/mdi.h): its host, its window
 // states, its activation, and moving and sizing it with the mouse, which the
 // window manager does for a top-level form.
+#include <algorithm>
 #include <QApplication>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -162,13 +163,28 @@ bool TForm::ContinueChildDrag(QMouseEvent* event)
         childDrag_ = 0;
         return false;
     }
-    const QPoint d = event->globalPosition().toPoint() - childDragStart_;
     const int edges = EdgesOf(childDrag_);
+    QPoint pointer = event->globalPosition().toPoint();
+    QWidget* area = host_->parentWidget();
+    // A caption drag keeps the grabbed point inside the client area (the
+    // pointer counts as held at its edge), and the caption's top below the
+    // client's top edge, so the caption can always be grabbed again.
+    if ((edges & Move) && area) {
+        const QPoint local = area->mapFromGlobal(pointer);
+        const QRect inside = area->rect();
+        pointer = area->mapToGlobal(QPoint(std::clamp(local.x(), inside.left(), inside.right()),
+                                           std::clamp(local.y(), inside.top(), inside.bottom())));
+    }
+    const QPoint d = pointer - childDragStart_;
     QRect r = childDragRect_;
-    if (edges & Move) r.translate(d);
-    // Sizing keeps at least the frame and the caption strip.
-    const int minWidth = nonClient_.left() + nonClient_.right() + 2 * GetSystemMetrics(SM_CXSIZE);
-    const int minHeight = nonClient_.top() + nonClient_.bottom();
+    if (edges & Move) {
+        r.translate(d);
+        if (r.top() < 0) r.moveTop(0);
+    }
+    // Sizing keeps at least the frame and the caption strip with its icon,
+    // its buttons and a little of its title.
+    const QSize least = MinimumTrackSize();
+    const int minWidth = least.width() - 1, minHeight = least.height() - 1;
     if (edges & Left) r.setLeft(std::min(r.left() + d.x(), r.right() - minWidth));
     if (edges & Right) r.setRight(std::max(r.right() + d.x(), r.left() + minWidth));
     if (edges & Top) r.setTop(std::min(r.top() + d.y(), r.bottom() - minHeight));

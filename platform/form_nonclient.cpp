@@ -17,6 +17,7 @@
 #include "platform/form.h"
 #include "platform/mdi.h"
 #include "platform/sysmetrics.h"
+#include "platform/windowmenu.h"
 
 namespace {
 
@@ -109,6 +110,12 @@ QMargins TForm::NonClientMargins() const
     if (borderStyle_ == bsToolWindow || borderStyle_ == bsSizeToolWin) caption = GetSystemMetrics(SM_CYSMCAPTION);
     else if (borderStyle_ != bsNone) caption = GetSystemMetrics(SM_CYCAPTION);
     return {frame, frame + caption, frame, frame};
+}
+
+QSize TForm::MinimumTrackSize() const
+{
+    return {std::max(GetSystemMetrics(SM_CXMINTRACK), nonClient_.left() + nonClient_.right()),
+            std::max(GetSystemMetrics(SM_CYMINTRACK), nonClient_.top() + nonClient_.bottom())};
 }
 
 std::intptr_t TForm::NonClientHitTest(QPoint p) const
@@ -328,11 +335,18 @@ void TForm::DefaultHandler(TMessage& m)
         if (m.WParam == HTCAPTION) {
             movePending_ = true;
             moveStart_ = ParamToPoint(m.LParam);
+            moveOrigin_ = pos();
         }
         for (const auto& e : Edges)
             if (e.Code == m.WParam) window->startSystemResize(e.Edges);
         break;
     }
+    case WM_NCRBUTTONUP:
+        // A right click on the title bar of a window with the system-menu
+        // style opens its window menu at the pointer.
+        if (m.WParam == HTCAPTION && ownFrame_ && (Style() & WS_SYSMENU))
+            TrackDefaultSystemMenu(ParamToPoint(m.LParam));
+        break;
     case WM_NCLBUTTONDBLCLK:
         if (m.WParam == HTCAPTION && (Style() & WS_MAXIMIZEBOX))
             DefaultSysCommand(IsZoomed() ? SC_RESTORE : SC_MAXIMIZE);
@@ -358,6 +372,31 @@ void TForm::DefaultHandler(TMessage& m)
     }
 }
 
+void TForm::TrackDefaultSystemMenu(QPoint screenPoint)
+{
+    // Items as the window's style and state allow; Close is the default
+    // item of a window that is not minimised, Restore of one that is.
+    TWindowMenu& menu = GetSystemMenu(*this);
+    const std::uint32_t style = Style();
+    const bool minimised = IsIconic(), maximised = IsZoomed();
+    const std::pair<std::intptr_t, bool> items[] = {
+        {SC_RESTORE, minimised || maximised},
+        {SC_MOVE, !maximised},
+        {SC_SIZE, (style & WS_THICKFRAME) && !minimised && !maximised},
+        {SC_MINIMIZE, (style & WS_MINIMIZEBOX) && !minimised},
+        {SC_MAXIMIZE, (style & WS_MAXIMIZEBOX) && !maximised},
+        {SC_CLOSE, true},
+    };
+    for (const auto& [command, enabled] : items)
+        menu.EnableMenuItem(command, MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
+    menu.SetMenuDefaultItem(minimised ? SC_RESTORE : SC_CLOSE);
+    ReleaseCapture();
+    QPointer<TForm> alive(this);
+    const std::intptr_t command = menu.Track(screenPoint, TRect{});
+    // The system's own menu sends window commands, not menu commands.
+    if (alive && command) PostMessage({WM_SYSCOMMAND, command, PointToParam(screenPoint), 0, {}});
+}
+
 void TForm::DefaultSysCommand(std::intptr_t command)
 {
     switch (command) {
@@ -369,12 +408,8 @@ void TForm::DefaultSysCommand(std::intptr_t command)
         if (States() & Qt::WindowMinimized) SetStates(States() & ~Qt::WindowMinimized);
         else SetStates(Qt::WindowNoState);
         break;
-    case SC_MOVE:
-        if (QWindow* window = windowHandle()) window->startSystemMove();
-        break;
-    case SC_SIZE:
-        if (QWindow* window = windowHandle()) window->startSystemResize(Qt::RightEdge | Qt::BottomEdge);
-        break;
+    case SC_MOVE: RunMoveSizeLoop(false); break;
+    case SC_SIZE: RunMoveSizeLoop(true); break;
     case SC_CONTEXTHELP: QWhatsThis::enterWhatsThisMode(); break;
     default: break;
     }
@@ -500,6 +535,7 @@ void TForm::DispatchMouse(QMouseEvent* e, unsigned clientBase, unsigned ncBase)
 void TForm::mousePressEvent(QMouseEvent* e)
 {
     movePending_ = false;
+    moving_ = false;
     childDrag_ = 0;
     DispatchMouse(e, WM_LBUTTONDOWN, WM_NCLBUTTONDOWN);
 }
@@ -507,12 +543,15 @@ void TForm::mousePressEvent(QMouseEvent* e)
 void TForm::mouseMoveEvent(QMouseEvent* e)
 {
     if (ContinueChildDrag(e)) return;
-    if (movePending_ && (e->buttons() & Qt::LeftButton)) {
+    if ((movePending_ || moving_) && (e->buttons() & Qt::LeftButton)) {
+        // The window follows the pointer once it has moved the drag distance,
+        // counted from the press: the grabbed point stays under the pointer.
         const QPoint moved = e->globalPosition().toPoint() - moveStart_;
-        if (moved.manhattanLength() >= QApplication::startDragDistance()) {
+        if (movePending_ && moved.manhattanLength() >= QApplication::startDragDistance()) {
             movePending_ = false;
-            if (QWindow* window = windowHandle()) window->startSystemMove();
+            moving_ = true;
         }
+        if (moving_) move(moveOrigin_ + moved);
         e->accept();
         return;
     }
@@ -522,6 +561,7 @@ void TForm::mouseMoveEvent(QMouseEvent* e)
 void TForm::mouseReleaseEvent(QMouseEvent* e)
 {
     movePending_ = false;
+    moving_ = false;
     childDrag_ = 0;
     DispatchMouse(e, WM_LBUTTONUP, WM_NCLBUTTONUP);
 }

@@ -2,8 +2,11 @@
 #include <algorithm>
 #include <cmath>
 #include <QApplication>
+#include <QLayout>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QShortcut>
+#include "platform/events.h"
 #include "platform/form.h"
 #include "platform/mdimenubar.h"
 #include "platform/nonclient.h"
@@ -85,14 +88,20 @@ QSize TMDIClient::IconicSize()
 TMDIClient::TMDIClient(TForm* frame) : QMdiArea(frame->ClientArea()), frame_(frame)
 {
     setObjectName(QStringLiteral("MDIClient"));
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Scroll bars show when children reach beyond the client, so that every
+    // child can be brought back into view (none while a child is maximised).
+    UpdateScrollBars();
     // The area activates a sub-window when the focus moves into it.
     connect(this, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* host) {
         if (!host) return;   // the frame went inactive: the active child stays
         for (TForm* child : children_)
             if (child->host_ == host && child != active_) Activate(child);
     });
+    // The keys of the frame that step through the children.
+    auto* next = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F6), frame_);
+    connect(next, &QShortcut::activated, this, [this] { ActivateNext(false); });
+    auto* previous = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6), frame_);
+    connect(previous, &QShortcut::activated, this, [this] { ActivateNext(true); });
     // A press anywhere in a child activates it, whoever takes the press.
     watcher_ = std::make_unique<TWatcher>([this](QObject* watched, QEvent* event) { Watch(watched, event); });
 }
@@ -132,14 +141,17 @@ QMdiSubWindow* TMDIClient::Host(TForm* child)
 void TMDIClient::Detach(TForm* child)
 {
     children_.erase(std::remove(children_.begin(), children_.end(), child), children_.end());
+    if (!closing_) UpdateScrollBars();
     if (QMdiSubWindow* host = child->host_) {
         host->hide();
         host->deleteLater();
     }
     if (closing_) return;
     if (active_ == child || !active_) {
+        const bool zoomed = child->IsZoomed();
         active_ = nullptr;
         ActivateTopmost(child);
+        if (zoomed) Maximise(active_.data());
     }
     UpdateMenuControls();
 }
@@ -174,7 +186,35 @@ void TMDIClient::Activate(TForm* child)
     if (host->isVisible()) setActiveSubWindow(host);
     if (previous) previous->SendNCActivate(false);
     child->SendNCActivate(frame_->isActiveWindow());
+    // While a child is maximised, the child activated takes the maximised
+    // state over, through the window commands its hooks see.
+    if (previous && previous->IsZoomed() && !child->IsZoomed()) {
+        QPointer<TForm> next(child);
+        Maximise(child);
+        if (previous && next) RunHandler([&] { previous->Perform(WM_SYSCOMMAND, SC_RESTORE, 0); });
+    }
     UpdateMenuControls();
+}
+
+void TMDIClient::Maximise(TForm* child)
+{
+    if (child && !child->IsZoomed()) RunHandler([&] { child->Perform(WM_SYSCOMMAND, SC_MAXIMIZE, 0); });
+}
+
+void TMDIClient::ActivateNext(bool previous)
+{
+    std::vector<TForm*> list = Children();
+    std::erase_if(list, [this](TForm* child) { return !child->isVisibleTo(frame_); });
+    if (list.size() < 2) return;
+    TForm* current = active_.data();
+    const auto at = std::find(list.begin(), list.end(), current);
+    if (previous || at == list.end()) {
+        Activate(list.front());
+        return;
+    }
+    TForm* next = at == list.begin() ? list.back() : *(at - 1);
+    Activate(next);
+    if (current && current->host_) current->host_->lower();
 }
 
 void TMDIClient::Fit(TForm* child)
@@ -188,6 +228,9 @@ void TMDIClient::Place(TForm* child, Qt::WindowStates old)
     if (!host) return;
     const Qt::WindowStates state = child->States();
     if (!(old & (Qt::WindowMinimized | Qt::WindowMaximized))) child->mdiNormal_ = host->geometry();
+    // A child leaving the maximised state takes its controls out of the
+    // menu bar first, so that the client has its final height.
+    UpdateMenuControls();
     QRect r;
     if (state & Qt::WindowMinimized) {
         QPoint at = child->minPosition_;
@@ -207,7 +250,16 @@ void TMDIClient::Place(TForm* child, Qt::WindowStates old)
     host->setGeometry(r);
     Fit(child);
     if (state & Qt::WindowMaximized) host->raise();
+    UpdateScrollBars();
     UpdateMenuControls();
+}
+
+void TMDIClient::UpdateScrollBars()
+{
+    const bool zoomed = std::any_of(children_.begin(), children_.end(), [](TForm* c) { return c->IsZoomed(); });
+    const Qt::ScrollBarPolicy policy = zoomed ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
+    setHorizontalScrollBarPolicy(policy);
+    setVerticalScrollBarPolicy(policy);
 }
 
 void TMDIClient::Arrange(const std::function<std::vector<QRect>(int, QSize)>& rects)
@@ -256,6 +308,9 @@ void TMDIClient::UpdateMenuControls()
     TForm* child = active_.data();
     const bool show = child && child->IsZoomed() && (child->Style() & WS_SYSMENU) && child->isVisibleTo(frame_);
     menuControls_->Show(show ? child : nullptr);
+    // The controls change the menu bar's height: the client takes its new
+    // size now, so that whatever is placed next is placed in it.
+    if (QLayout* column = frame_->ClientArea()->layout()) column->activate();
 }
 
 void TMDIClient::Watch(QObject* watched, QEvent* event)

@@ -48,8 +48,15 @@ public:
     std::vector<TForm*> Children() const;
     // Activates a child (WM_MDIACTIVATE): brings it to the top; the child
     // that was active paints itself inactive and this one active when the
-    // frame is active.
+    // frame is active. While the child that was active is maximised, this
+    // one is maximised and that one restored (a new child shown included);
+    // closing a maximised child maximises the one activated after it.
     void Activate(TForm* child);
+    // The next child (WM_MDINEXT, Ctrl+F6): the one right below the active
+    // child comes to the top and the active one goes to the bottom, so that
+    // repeating it visits every child; the previous one (Ctrl+Shift+F6) is
+    // the bottom child brought to the top.
+    void ActivateNext(bool previous = false);
     // Arranges the children that are not minimised (a maximised child is
     // restored first, through its window command).
     void Cascade();
@@ -66,7 +73,10 @@ private:
     void ChildHidden(TForm* child);
     void Place(TForm* child, Qt::WindowStates old);
     void UpdateMenuControls();
+    void UpdateScrollBars();
     void ActivateTopmost(TForm* except);
+    // Gives `child` the maximised state another child had (null: nothing).
+    void Maximise(TForm* child);
     void Fit(TForm* child);
     void Watch(QObject* watched, QEvent* event);
     void Arrange(const std::function<std::vector<QRect>(int, QSize)>& rects);

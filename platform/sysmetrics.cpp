@@ -4,7 +4,7 @@
 #include <array>
 
 namespace {
-constexpr std::array<int, SM_CXMINIMIZED + 1> Metrics = {
+constexpr std::array<int, SM_METRICCOUNT> Metrics = {
     3,   // SM_CXDLGFRAME
     3,   // SM_CYDLGFRAME
     4,   // SM_CXFRAME
@@ -18,6 +18,8 @@ constexpr std::array<int, SM_CXMINIMIZED + 1> Metrics = {
     16,  // SM_CXSMICON
     16,  // SM_CYSMICON
     160, // SM_CXMINIMIZED
+    112, // SM_CXMINTRACK
+    27,  // SM_CYMINTRACK
 };
 }
 

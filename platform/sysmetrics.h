@@ -15,6 +15,10 @@ enum TSystemMetric {
     SM_CXSMICON,     // small icon
     SM_CYSMICON,
     SM_CXMINIMIZED,  // width of a minimised MDI child's bar
+    SM_CXMINTRACK,   // smallest width a window is sized to: its frame, the
+                     // icon, three caption buttons and a little of the title
+    SM_CYMINTRACK,   // smallest height: the frame and the caption strip
+    SM_METRICCOUNT
 };
 
 int GetSystemMetrics(TSystemMetric metric);

@@ -19,8 +19,11 @@ struct TItem {
 constexpr TItem Items[] = {
     {SC_RESTORE, "&Restore"}, {SC_MOVE, "&Move"},         {SC_SIZE, "&Size"},
     {SC_MINIMIZE, "Mi&nimize"}, {SC_MAXIMIZE, "Ma&ximize"}, {0, nullptr},
-    {SC_CLOSE, "&Close\tAlt+F4"},
+    {SC_CLOSE, "&Close"},
 };
+// The key that closes: the whole window, or an MDI child inside its frame.
+constexpr const char* WindowCloseKey = "Alt+F4";
+constexpr const char* ChildCloseKey = "Ctrl+F4";
 } // namespace
 
 TWindowMenu::TWindowMenu(QObject* parent) : QObject(parent), menu_(std::make_unique<QMenu>())
@@ -32,6 +35,7 @@ TWindowMenu::TWindowMenu(QObject* parent) : QObject(parent), menu_(std::make_uni
             continue;
         }
         QAction* action = menu_->addAction(QString::fromLatin1(item.Text));
+        if (item.Command == SC_CLOSE) action->setText(action->text() + u'\t' + QLatin1String(WindowCloseKey));
         action->setData(QVariant::fromValue<qlonglong>(item.Command));
         items_[item.Command] = action;
         connect(action, &QAction::triggered, this, [this, command = item.Command] { chosen_ = command; });
@@ -55,6 +59,17 @@ void TWindowMenu::SetMenuDefaultItem(std::intptr_t command)
         action->setFont(font);
     }
     menu_->setDefaultAction(items_.count(command) ? items_[command] : nullptr);
+}
+
+void TWindowMenu::SetChildWindow(bool child)
+{
+    items_[SC_CLOSE]->setText(QStringLiteral("&Close\t") + QLatin1String(child ? ChildCloseKey : WindowCloseKey));
+}
+
+QString TWindowMenu::ItemText(std::intptr_t command) const
+{
+    auto it = items_.find(command);
+    return it != items_.end() ? it->second->text() : QString();
 }
 
 bool TWindowMenu::ItemEnabled(std::intptr_t command) const
@@ -208,8 +223,12 @@ bool TMouseHook::eventFilter(QObject* watched, QEvent* event)
 
 TWindowMenu& GetSystemMenu(QWidget& window)
 {
-    if (auto* menu = window.findChild<TWindowMenu*>(QString(), Qt::FindDirectChildrenOnly)) return *menu;
-    return *new TWindowMenu(&window);
+    auto* menu = window.findChild<TWindowMenu*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!menu) menu = new TWindowMenu(&window);
+    // A child's Close names the key that closes a child, not the program.
+    auto* form = qobject_cast<TForm*>(&window);
+    menu->SetChildWindow(form && form->IsMDIChild());
+    return *menu;
 }
 
 void TrackPopupMenu(TWindowMenu& menu, QPoint at, const TRect& exclude, TForm& owner)

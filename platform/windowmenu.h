@@ -14,6 +14,7 @@
 #include <optional>
 #include <QObject>
 #include <QPoint>
+#include <QString>
 #include "platform/rect.h"
 
 class QAction;
@@ -35,6 +36,10 @@ public:
     void EnableMenuItem(std::intptr_t command, unsigned flags);
     void SetMenuDefaultItem(std::intptr_t command);
     bool ItemEnabled(std::intptr_t command) const;
+    QString ItemText(std::intptr_t command) const;
+    // Close shows the key that closes the window: Alt+F4, or Ctrl+F4 for an
+    // MDI child.
+    void SetChildWindow(bool child);
     std::intptr_t DefaultItem() const { return default_; }
     bool IsOpen() const { return open_; }
     QMenu* Menu() const { return menu_.get(); }
@@ -101,7 +106,8 @@ private:
     std::function<void(unsigned)> callback_;
 };
 
-// The window menu of a window, made on first use and kept with the window.
+// The window menu of a window, made on first use and kept with the window;
+// its Close item shows the key that closes this window.
 TWindowMenu& GetSystemMenu(QWidget& window);
 
 // Tracks the menu for `owner` (whose mouse capture the menu takes): a chosen

@@ -13,8 +13,11 @@
 //   children (Cascade, Tile). A maximised child shows its icon and caption
 //   buttons in the frame's menu bar; a minimised one is a caption bar in the
 //   client area that can be dragged, clicked for its window menu, and
-//   double-clicked in that menu to restore it.
+//   double-clicked in that menu to restore it. While a child is maximised,
+//   the child activated (a new one, Ctrl+F6, the next after a close) takes
+//   the maximised state over. The client scrolls to children beyond it.
 #include <QAction>
+#include <QIcon>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -97,6 +100,12 @@ int main(int argc, char** argv)
 {
     TApplication app(argc, argv);
     app.SetTitle(QStringLiteral("MDI example"));
+    // Huebench's icon for the frame, the children and the window manager;
+    // without one, the captions would show the toolkit's own logo.
+    QIcon icon;
+    for (const int size : {16, 32, 48})
+        icon.addFile(QStringLiteral(":/mdi_example/icon-%1.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
 
     // The frame: an MDI form with a menu bar and a gradient caption.
     TForm frame;

@@ -157,25 +157,34 @@ TEST_F(CaptionMDITest, ActiveCaptionIsTheActiveChildOfTheActiveFrame)
     EXPECT_FALSE(CaptionOf(two)->IsCaptionActive());
 }
 
-TEST_F(CaptionMDITest, RightPressOnAChildCaptionGoesToTheSystem)
+// A right click on a child's caption opens the child's window menu at the
+// pointer, as the frame's does; in the button area it opens none.
+TEST_F(CaptionMDITest, RightClickOnAChildCaptionOpensItsMenu)
 {
     TForm* child = AddChild(QStringLiteral("Child"));
-    int menus = 0;
+    std::vector<TWindowMenu*> menus;
     TWindowMenu::OnShown = [&menus](TWindowMenu& menu) {
-        ++menus;
+        menus.push_back(&menu);
         menu.Dismiss();
     };
     const QPoint text = Centre(CaptionOf(child)->TextRect());
     Send(child, WM_NCRBUTTONDOWN, text);
-    EXPECT_FALSE(CaptionOf(child)->RightClickPending());
+    EXPECT_TRUE(CaptionOf(child)->RightClickPending());
     Send(child, WM_NCRBUTTONUP, text);
-    EXPECT_EQ(menus, 0) << "no window menu from the caption";
-    // The frame, no child, keeps its right-click menu.
+    EXPECT_EQ(menus, std::vector<TWindowMenu*>{&GetSystemMenu(*child)}) << "the child's own menu, once";
+    EXPECT_FALSE(CaptionOf(child)->RightClickPending());
+    const TRect buttons = CaptionOf(child)->ButtonsRect();
+    const QPoint gap(buttons.Left + 1, buttons.Top + 1);
+    Send(child, WM_NCRBUTTONDOWN, gap);
+    Send(child, WM_NCRBUTTONUP, gap);
+    EXPECT_EQ(menus.size(), 1u) << "no menu from the button area";
+    // The frame keeps its right-click menu.
     const QPoint frameText = Centre(frameCaption_->TextRect());
     Send(frame_.get(), WM_NCRBUTTONDOWN, frameText);
     EXPECT_TRUE(frameCaption_->RightClickPending());
     Send(frame_.get(), WM_NCRBUTTONUP, frameText);
-    EXPECT_EQ(menus, 1);
+    ASSERT_EQ(menus.size(), 2u);
+    EXPECT_EQ(menus.back(), &GetSystemMenu(*frame_));
 }
 
 TEST_F(CaptionMDITest, WindowMenuDefaultItem)
@@ -391,6 +400,9 @@ TEST_F(CaptionMDITest, ThousandChildrenWithCaptionsComeAndGo)
             ASSERT_TRUE(gone.isNull()) << i;
         }
         ASSERT_EQ(frame_->ActiveMDIChild(), keep) << i;
+        // A maximised child that goes hands its state to the one activated.
+        ASSERT_EQ(keep->IsZoomed(), i % 3 == 1) << i;
+        if (keep->IsZoomed()) keep->Perform(WM_SYSCOMMAND, SC_RESTORE);
     }
     EXPECT_EQ(frame_->MDIClient()->Children().size(), 1u);
     EXPECT_EQ(TForm::Forms().size(), 2u) << "the frame and the kept child";

@@ -295,6 +295,11 @@ TEST(ReportTest, JsonStringsAreEscapedAndValidUtf8)
         {"caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80", "\"caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80\""},
         {"\x80", "\"" + fffd + "\""},
         {"\xC0\xAF", "\"" + fffd + fffd + "\""},               // overlong '/'
+        {"\xE0\x80\xAF", "\"" + fffd + fffd + fffd + "\""},    // overlong '/', 3 bytes
+        {"\xE0\x9F\xBF", "\"" + fffd + fffd + fffd + "\""},    // overlong U+07FF
+        {"\xF0\x80\x80\xAF", "\"" + fffd + fffd + fffd + fffd + "\""},  // overlong '/', 4 bytes
+        {"\xF0\x8F\xBF\xBF", "\"" + fffd + fffd + fffd + fffd + "\""},  // overlong U+FFFF
+        {"\xE0\xA0\x80 \xF0\x90\x80\x80", "\"\xE0\xA0\x80 \xF0\x90\x80\x80\""},  // shortest U+0800, U+10000
         {"\xED\xA0\x80", "\"" + fffd + fffd + fffd + "\""},    // surrogate
         {"\xF4\x90\x80\x80", "\"" + fffd + fffd + fffd + fffd + "\""},  // above U+10FFFF
         {"x\xE2\x82", "\"x" + fffd + fffd + "\""},             // cut short
@@ -306,9 +311,7 @@ TEST(ReportTest, JsonStringsAreEscapedAndValidUtf8)
         EXPECT_EQ(out, expected);
         const std::optional<jsontest::Value> parsed = jsontest::Parse(out);
         ASSERT_TRUE(parsed) << out;
-        if (input.find_first_of(std::string("\x80\xC0\xED\xF4\xFF\xE2", 6)) == std::string::npos ||
-            input.find("caf") == 0)
-            EXPECT_EQ(parsed->text, input) << "read back";
+        if (expected.find(fffd) == std::string::npos) EXPECT_EQ(parsed->text, input) << "read back";
     }
 }
 

@@ -105,6 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AcceptRow{"NegativeSaturationIsZero", "hsl(0 -50% 50%)", {128, 128, 128}},
                       AcceptRow{"LightnessAboveWhite", "hsl(0 100% 150%)", {255, 255, 255}},
                       AcceptRow{"HugeSaturation", "hsl(0 1e306 50%)", {255, 0, 0}},
+                      AcceptRow{"SaturationAboveFullBetweenSectors", "hsl(15 200% 50%)", {255, 0, 0}},
                       AcceptRow{"HwbPure", "hwb(0 0% 0%)", {255, 0, 0}},
                       AcceptRow{"HwbMixed", "hwb(220 20% 20%)", {51, 102, 204}},
                       AcceptRow{"HwbNumbers", "hwb(220 20 20)", {51, 102, 204}},

@@ -2,6 +2,7 @@
 // trapping, every function runs over every input the window can give it
 // without a trap; and the library leaves the floating-point environment as
 // it found it. A trap ends the test process with SIGFPE, failing the test.
+#include <bit>
 #include <cfenv>
 #include <cmath>
 #include <limits>
@@ -246,6 +247,181 @@ TEST(GuardTest, PlanckExitanceOutsideTheNumbers) {
     EXPECT_EQ(beyondDoubles, HUGE_VALL);
     EXPECT_EQ(coldest, 0);
     for (std::size_t i = 0; i < zeros.size(); ++i) EXPECT_EQ(zeros[i], 0) << "case " << i;
+}
+
+// Every other function that takes a real answers any double without a trap:
+// not a number in gives not a number out (or a colour's channel 0), results
+// beyond the double range are infinities, and where the formula is undefined
+// (a power of a negative base, infinity minus infinity) the real result is not
+// a number. A colour's channel is 255 for +infinity and 0 for -infinity and
+// for not a number. Each row is one call and the result the header documents.
+constexpr double kSNaN = std::numeric_limits<double>::signaling_NaN();
+
+// A real result or a colour, compared with NaN equal to NaN.
+struct Outcome {
+    long double real = 0;
+    TColorRGB colour{};
+    TColorTriple triple{};
+    enum { kReal, kColour, kTriple } kind = kReal;
+    Outcome(long double r) : real(r), kind(kReal) {}
+    Outcome(TColorRGB c) : colour(c), kind(kColour) {}
+    Outcome(TColorTriple t) : triple(t), kind(kTriple) {}
+};
+
+bool SameReal(long double a, long double b) {
+    if (std::isnan(a) || std::isnan(b)) return std::isnan(a) && std::isnan(b);
+    if (std::isinf(a) || std::isinf(b) || b == 0) return a == b;
+    return std::fabs(a / b - 1) < 1e-15L;
+}
+
+AssertionResult Same(const Outcome& got, const Outcome& want) {
+    bool same = false;
+    switch (want.kind) {
+        case Outcome::kReal: same = SameReal(got.real, want.real); break;
+        case Outcome::kColour: same = got.colour == want.colour; break;
+        case Outcome::kTriple:
+            same = SameReal(got.triple.first, want.triple.first) && SameReal(got.triple.second, want.triple.second) &&
+                   SameReal(got.triple.third, want.triple.third);
+            break;
+    }
+    if (same) return AssertionSuccess();
+    if (want.kind == Outcome::kReal) return AssertionFailure() << "got " << static_cast<double>(got.real);
+    if (want.kind == Outcome::kColour) return AssertionFailure() << "got " << got.colour;
+    return AssertionFailure() << "got " << got.triple;
+}
+
+struct AnyDoubleRow {
+    const char* call;
+    Outcome (*run)();
+    Outcome expected;
+};
+
+constexpr double kPi = 3.141592653589793;
+
+const AnyDoubleRow kAnyDoubleRows[] = {
+    {"XYZToRGB(NaN, 0.5, 0.5)", [] { return Outcome(XYZToRGB(kNaN, 0.5, 0.5)); }, TColorRGB{0, 0, 0}},
+    {"XYZToRGB(sNaN, 0, 0)", [] { return Outcome(XYZToRGB(kSNaN, 0, 0)); }, TColorRGB{0, 0, 0}},
+    {"XYZToRGB(inf, 0, 0)", [] { return Outcome(XYZToRGB(kInf, 0, 0)); }, TColorRGB{255, 0, 255}},
+    {"XYZToRGB(huge, 0, 0)", [] { return Outcome(XYZToRGB(kHuge, 0, 0)); }, TColorRGB{255, 0, 255}},
+    {"XYZToRGB(-huge, 0, 0)", [] { return Outcome(XYZToRGB(-kHuge, 0, 0)); }, TColorRGB{0, 255, 0}},
+    {"XYZToRGB(inf, inf, inf)", [] { return Outcome(XYZToRGB(kInf, kInf, kInf)); }, TColorRGB{0, 0, 0}},
+    {"XYZToRGB(0, tiny, 0)", [] { return Outcome(XYZToRGB(0, kTiny, 0)); }, TColorRGB{0, 0, 0}},
+    {"xyYToRGB(NaN, 0.3, 1)", [] { return Outcome(xyYToRGB(kNaN, 0.3, 1)); }, TColorRGB{0, 0, 0}},
+    {"xyYToRGB(0.3, 0.3, inf)", [] { return Outcome(xyYToRGB(0.3, 0.3, kInf)); }, TColorRGB{0, 0, 0}},
+    {"xyYToRGB(0.3, tiny, 1)", [] { return Outcome(xyYToRGB(0.3, kTiny, 1)); }, TColorRGB{0, 0, 255}},
+    {"xyYToXYZ(0.5, tiny, huge)", [] { return Outcome(xyYToXYZ(0.5, kTiny, kHuge)); },
+     TColorTriple{kInf, kHuge, kInf}},
+    {"xyYToXYZ(0.3, -0, NaN)", [] { return Outcome(xyYToXYZ(0.3, -0.0, kNaN)); }, TColorTriple{0, 0, 0}},
+    {"YPbPrToRGB(NaN, 0, 0)", [] { return Outcome(YPbPrToRGB(kNaN, 0, 0)); }, TColorRGB{0, 0, 0}},
+    {"YPbPrToRGB(inf, 0, 0)", [] { return Outcome(YPbPrToRGB(kInf, 0, 0)); }, TColorRGB{255, 255, 255}},
+    {"YPbPrToRGB(0.5, huge, 0)", [] { return Outcome(YPbPrToRGB(0.5, kHuge, 0)); }, TColorRGB{127, 0, 255}},
+    {"YPbPrToRGB(inf, -inf, 0)", [] { return Outcome(YPbPrToRGB(kInf, -kInf, 0)); }, TColorRGB{255, 255, 0}},
+    {"XYZToxyY(huge, huge, 0)", [] { return Outcome(XYZToxyY(kHuge, kHuge, 0)); },
+     TColorTriple{0.5, 0.5, kHuge}},
+    {"XYZToxyY(1, -1, 0)", [] { return Outcome(XYZToxyY(1, -1, 0)); }, TColorTriple{kInf, -kInf, -1}},
+    {"XYZToxyY(sNaN, 1, 1)", [] { return Outcome(XYZToxyY(kSNaN, 1, 1)); }, TColorTriple{kNaN, kNaN, 1}},
+    {"XYZToxyz(1, -1, 0)", [] { return Outcome(XYZToxyz(1, -1, 0)); }, TColorTriple{kInf, -kInf, kNaN}},
+    {"XYZToxyz(tiny, 0, 0)", [] { return Outcome(XYZToxyz(kTiny, 0, 0)); }, TColorTriple{1, 0, 0}},
+    {"XYZToxyz(inf, 1, 1)", [] { return Outcome(XYZToxyz(kInf, 1, 1)); }, TColorTriple{kNaN, 0, 0}},
+    {"CIEuPrime(huge, 0, 0)", [] { return Outcome(CIEuPrime(kHuge, 0, 0)); }, 4.0L},
+    {"CIEuPrime(-15, 1, 0)", [] { return Outcome(CIEuPrime(-15, 1, 0)); }, -HUGE_VALL},
+    {"CIEvPrime(-15, 1, 0)", [] { return Outcome(CIEvPrime(-15, 1, 0)); }, HUGE_VALL},
+    {"CIEuPrime(inf, 0, 0)", [] { return Outcome(CIEuPrime(kInf, 0, 0)); }, static_cast<long double>(kNaN)},
+    {"CIEvPrime(1, huge, -huge)", [] { return Outcome(CIEvPrime(1, kHuge, -kHuge)); }, 0.75L},
+    {"GammaPower(NaN, 255, 2.2)", [] { return Outcome(GammaPower(kNaN, 255, 2.2)); }, static_cast<long double>(kNaN)},
+    {"GammaPower(-1, 1, 2.2)", [] { return Outcome(GammaPower(-1, 1, 2.2)); }, static_cast<long double>(kNaN)},
+    {"GammaPower(2, 1, 2)", [] { return Outcome(GammaPower(2, 1, 2)); }, 4.0L},
+    {"GammaPower(1e300, 1e-300, 2)", [] { return Outcome(GammaPower(1e300, 1e-300, 2)); }, HUGE_VALL},
+    {"GammaPower(huge, huge, 2)", [] { return Outcome(GammaPower(kHuge, kHuge, 2)); }, static_cast<long double>(kHuge)},
+    {"GammaPower(0, 1, -1)", [] { return Outcome(GammaPower(0, 1, -1)); }, HUGE_VALL},
+    {"GammaPower(1, inf, 2)", [] { return Outcome(GammaPower(1, kInf, 2)); }, static_cast<long double>(kNaN)},
+    {"GammaPower(0.25, 1, inf)", [] { return Outcome(GammaPower(0.25, 1, kInf)); }, 0.0L},
+    {"GammaRoot(0.25, 1, 0)", [] { return Outcome(GammaRoot(0.25, 1, 0)); }, 0.0L},
+    {"GammaRoot(0.25, 1, tiny)", [] { return Outcome(GammaRoot(0.25, 1, kTiny)); }, 0.0L},
+    {"GammaRoot(0.25, 1, sNaN)", [] { return Outcome(GammaRoot(0.25, 1, kSNaN)); }, static_cast<long double>(kNaN)},
+    {"EncodeRec709(-1, 1)", [] { return Outcome(EncodeRec709(-1, 1)); }, -4.5L},
+    {"EncodeRec709(NaN, 1)", [] { return Outcome(EncodeRec709(kNaN, 1)); }, static_cast<long double>(kNaN)},
+    {"EncodeRec709(huge, 0.5)", [] { return Outcome(EncodeRec709(kHuge, 0.5)); }, HUGE_VALL},
+    {"DecodeRec709(huge, 1)", [] { return Outcome(DecodeRec709(kHuge, 1)); }, HUGE_VALL},
+    {"DecodeRec709(-inf, 1)", [] { return Outcome(DecodeRec709(-kInf, 1)); }, -HUGE_VALL},
+    {"DecodeRec709(-1, 1)", [] { return Outcome(DecodeRec709(-1, 1)); }, -1 / 4.5L},
+    {"RGBGamma((255, 128, 0), NaN)", [] { return Outcome(RGBGamma({255, 128, 0}, kNaN)); }, TColorRGB{255, 0, 0}},
+    {"RGBUngamma((255, 128, 0), 0)", [] { return Outcome(RGBUngamma({255, 128, 0}, 0)); }, TColorRGB{255, 0, 0}},
+    {"FullAtan2(NaN, 1)", [] { return Outcome(FullAtan2(kNaN, 1)); }, static_cast<long double>(kNaN)},
+    {"FullAtan2(0, sNaN)", [] { return Outcome(FullAtan2(0, kSNaN)); }, static_cast<long double>(kNaN)},
+    {"FullAtan2(inf, inf)", [] { return Outcome(FullAtan2(kInf, kInf)); }, kPi / 4},
+    {"FullAtan2(-inf, 1)", [] { return Outcome(FullAtan2(-kInf, 1)); }, 1.5L * kPi},
+    {"Step(sNaN)", [] { return Outcome(Step(kSNaN)); }, 0.0L},
+    {"Step(-0)", [] { return Outcome(Step(-0.0)); }, 1.0L},
+    {"TruncateTo(2, sNaN)", [] { return Outcome(TruncateTo(2, kSNaN)); }, static_cast<long double>(kNaN)},
+    {"TruncateTo(2, -inf)", [] { return Outcome(TruncateTo(2, -kInf)); }, -HUGE_VALL},
+    {"WavelengthToRGB(sNaN, 1)", [] { return Outcome(WavelengthToRGB(kSNaN, 1)); }, ColorBlack},
+    {"WavelengthToRGB(500, sNaN)", [] { return Outcome(WavelengthToRGB(500, kSNaN)); }, ColorBlack},
+    {"PlanckExitance(sNaN, 6500)", [] { return Outcome(PlanckExitance(kSNaN, 6500)); }, 0.0L},
+    {"BlackBodyToRGB(sNaN, 1)", [] { return Outcome(BlackBodyToRGB(kSNaN, 1)); }, ColorBlack},
+    {"BlackBodyToRGB(6500, sNaN)", [] { return Outcome(BlackBodyToRGB(6500, kSNaN)); }, ColorBlack},
+};
+
+TEST(GuardTest, AnyDoubleGivesTheDocumentedResult) {
+    std::vector<Outcome> results;
+    {
+        TrappingScope trapping;
+        for (const AnyDoubleRow& row : kAnyDoubleRows) results.push_back(row.run());
+    }
+    for (std::size_t i = 0; i < results.size(); ++i)
+        EXPECT_TRUE(Same(results[i], kAnyDoubleRows[i].expected)) << kAnyDoubleRows[i].call;
+}
+
+// Every combination of the awkward numbers, trapped; real results are kept
+// as doubles, as callers keep them, so a result beyond the double range
+// would trap on the way too.
+TEST(GuardTest, AnyDoubleCombinationWithExceptionsTrapped) {
+    const double awkward[] = {kNaN, -kNaN, kSNaN, kInf, -kInf, kHuge, -kHuge, kTiny, -kTiny,
+                              0.0,  -0.0,  1.0,   -1.0, 0.5,   1e-300, 1e300};
+    Sink sink;
+    double kept = 0;
+    unsigned reals = 0;
+    // Triples are kept by their bits: arithmetic on infinities or a
+    // signalling NaN passed through would trap in the test itself.
+    std::uint64_t tripleBits = 0;
+    const auto keep = [&tripleBits](const TColorTriple& t) {
+        tripleBits ^= std::bit_cast<std::uint64_t>(t.first) ^ std::bit_cast<std::uint64_t>(t.second) ^
+                      std::bit_cast<std::uint64_t>(t.third);
+    };
+    {
+        TrappingScope trapping;
+        for (double a : awkward)
+            for (double b : awkward) {
+                for (double c : awkward) {
+                    sink.Add(XYZToRGB(a, b, c));
+                    sink.Add(xyYToRGB(a, b, c));
+                    sink.Add(YPbPrToRGB(a, b, c));
+                    keep(XYZToxyz(a, b, c));
+                    keep(XYZToxyY(a, b, c));
+                    keep(xyYToXYZ(a, b, c));
+                    for (long double r : {CIEuPrime(a, b, c), CIEvPrime(a, b, c), GammaPower(a, b, c),
+                                          GammaRoot(a, b, c)}) {
+                        kept = static_cast<double>(r);
+                        reals += kept == kept;
+                    }
+                }
+                for (long double r : {EncodeRec709(a, b), DecodeRec709(a, b), FullAtan2(a, b),
+                                      PlanckExitance(a, b), TruncateTo(3, a)}) {
+                    kept = static_cast<double>(r);
+                    reals += kept == kept;
+                }
+                sink.Add(WavelengthToRGB(a, b));
+                sink.Add(BlackBodyToRGB(a, b));
+            }
+        for (double a : awkward) {
+            kept = static_cast<double>(Step(a));
+            sink.Add(RGBGamma({255, 128, 0}, a));
+            sink.Add(RGBUngamma({255, 128, 0}, a));
+        }
+    }
+    EXPECT_GT(sink.bytes, 0u);
+    EXPECT_GT(reals, 0u);
+    EXPECT_NE(tripleBits, 0u);
 }
 
 // ---- the floating-point environment ----

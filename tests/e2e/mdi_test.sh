@@ -4,7 +4,8 @@
 # colours follow; maximising a child puts its icon and buttons in the frame's
 # menu bar and restoring takes them out; with a maximised child and the
 # pointer outside the frame's strip, Close in the frame's window menu closes
-# the child, not the frame; a minimised child dragged by its bar follows the
+# the child, not the frame, and the child left takes the maximised state
+# over; a minimised child dragged by its bar follows the
 # pointer and stays there, clicked without a move it opens its window menu
 # below the bar, and Restore there restores it.
 # Usage: mdi_test.sh PATH-TO-MDI_EXAMPLE
@@ -75,8 +76,10 @@ take
 # The menu bar lies between the frame's strip and the MDI client, whose
 # background starts at the first row of its grey at the frame's right side.
 menu_top=$((WY + frame + caption))
+# (awk reads to the end: leaving early could end convert with SIGPIPE.)
 client_top=$(convert "$shot" -crop "1x80+$((WX + WW - 10))+$menu_top" +repage txt:- |
-  awk -v y0="$menu_top" 'NR > 1 && $3 == "#9F9F9F" { split($1, p, /[,:]/); print y0 + p[2]; exit }')
+  awk -v y0="$menu_top" 'NR > 1 && $3 == "#9F9F9F" && !found { split($1, p, /[,:]/); found = y0 + p[2] }
+    END { if (found) print found }')
 [ -n "$client_top" ] || fail "no MDI client below the menu bar"
 menu_mid=$(((menu_top + client_top) / 2))
 cx=$((WX + frame)); cw=$((WW - 2 * frame)); ch=$((WY + WH - frame - client_top))
@@ -133,11 +136,15 @@ click_at $((WX + frame + 10)) $((WY + frame + 9))          # the frame's icon op
 wait_until popup >/dev/null || fail "no window menu after a click on the frame's icon"
 move_to $((WX + WW / 2)) $((WY + WH / 2))                  # the pointer leaves the strip
 xdotool key --delay 100 Up Return                           # Close, the last item
-await '! kill -0 "$APP_PID" 2>/dev/null || { [ "$(in_client $active)" = "$two" ] && [ -z "$(in_client $inactive)" ]; }'
+# Document 2, activated in its place, takes the maximised state over.
+await '! kill -0 "$APP_PID" 2>/dev/null || { [ -z "$(in_client $inactive)" ] && eval "$maximised"; }'
 kill -0 "$APP_PID" 2>/dev/null || fail "the frame closed instead of the child"
-expect_at "the remaining child, active" "$two" "$(in_client $active)"
 [ -z "$(in_client $inactive)" ] || fail "Document 1 is still there"
-echo "ok: Close went to the maximised child"
+eval "$maximised" || fail "Document 2 did not take the maximised state over"
+echo "ok: Close went to the maximised child, and Document 2 is maximised now"
+click_at $((WX + WW - frame - 2 - bw - 2 - bw / 2)) $menu_mid   # its restore button
+await '[ "$(in_client $active)" = "$two" ] && (( $(bar_buttons) == 0 ))'
+expect_at "the remaining child, restored and active" "$two" "$(in_client $active)"
 
 # ---- a minimised child: drag, menu below the bar, Restore ----
 click_at $((x2 + 10)) $((y2 + 9))                           # its icon: the window menu

@@ -15,6 +15,7 @@
 #include "platform/mdi.h"
 #include "platform/mdimenubar.h"
 #include "platform/sysmetrics.h"
+#include "platform/windowmenu.h"
 
 namespace {
 
@@ -171,6 +172,47 @@ TEST_F(MDITest, ActiveChildFollowsShowActivationAndPresses)
     EXPECT_EQ(frame_->ActiveMDIChild(), one);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(gone.isNull()) << "a closed child is freed";
+}
+
+// Of three children, closing the active one activates the one right below
+// it in the stacking order: neither the bottom one nor the one made before.
+TEST_F(MDITest, ClosingTheActiveOfThreeActivatesTheMiddleOne)
+{
+    ShowFrame();
+    TForm* one = AddChild(QStringLiteral("One"));
+    TForm* two = AddChild(QStringLiteral("Two"));
+    TForm* three = AddChild(QStringLiteral("Three"));
+    Client()->Activate(one);
+    Client()->Activate(three);
+    ASSERT_EQ(Client()->Children(), (std::vector<TForm*>{two, one, three})) << "bottom to top";
+    three->Close();
+    EXPECT_EQ(frame_->ActiveMDIChild(), one);
+}
+
+// Ctrl+F6 steps through the children: the one below the active child comes
+// up and the active one goes to the bottom, so every child gets its turn.
+TEST_F(MDITest, NextChildVisitsEveryChildInTurn)
+{
+    ShowFrame();
+    TForm* one = AddChild(QStringLiteral("One"));
+    TForm* two = AddChild(QStringLiteral("Two"));
+    TForm* three = AddChild(QStringLiteral("Three"));
+    std::vector<TForm*> visited;
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(frame_.get(), Qt::Key_F6, Qt::ControlModifier);
+        visited.push_back(frame_->ActiveMDIChild());
+    }
+    EXPECT_EQ(visited, (std::vector<TForm*>{two, one, three, two}));
+    QTest::keyClick(frame_.get(), Qt::Key_F6, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(frame_->ActiveMDIChild(), three) << "back: the bottom child comes up";
+}
+
+// The window menu's Close names the key that closes that window.
+TEST_F(MDITest, ChildWindowMenuNamesCtrlF4)
+{
+    TForm* child = AddChild(QStringLiteral("One"));
+    EXPECT_EQ(GetSystemMenu(*child).ItemText(SC_CLOSE), QStringLiteral("&Close\tCtrl+F4"));
+    EXPECT_EQ(GetSystemMenu(*frame_).ItemText(SC_CLOSE), QStringLiteral("&Close\tAlt+F4"));
 }
 
 TEST_F(MDITest, FrameDeactivationKeepsTheActiveChildButPaintsItInactive)

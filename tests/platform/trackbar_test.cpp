@@ -4,7 +4,9 @@
 // raises nothing; the track has no filled part.
 #include <tuple>
 #include <vector>
+#include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
@@ -163,6 +165,27 @@ TEST_F(TrackBarTest, KeyAtTheEndNotifiesOnceOnRelease)
     seen.clear();
     QTest::keyClick(bar, Qt::Key_A);
     EXPECT_TRUE(seen.empty());
+}
+
+// A held key repeats as the window system delivers it: a release and a press
+// marked as repeats between the first press and the real release. Each step
+// notifies once, and only the real release notifies again.
+TEST_F(TrackBarTest, HeldKeyNotifiesOnceAStepAndOnceMoreOnTheFinalRelease)
+{
+    bar->SetPosition(10);
+    bar->setFocus();
+    const auto send = [this](QEvent::Type type, bool repeat) {
+        QKeyEvent key(type, Qt::Key_Right, Qt::NoModifier, QString(), repeat);
+        QApplication::sendEvent(bar, &key);
+    };
+    send(QEvent::KeyPress, false);
+    for (int i = 0; i < 3; ++i) {
+        send(QEvent::KeyRelease, true);
+        send(QEvent::KeyPress, true);
+    }
+    send(QEvent::KeyRelease, false);
+    EXPECT_EQ(bar->Position(), 14);
+    EXPECT_EQ(seen, (std::vector<int>{11, 12, 13, 14, 14}));
 }
 
 // The groove looks the same on both sides of the thumb: the style's fill

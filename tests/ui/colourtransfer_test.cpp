@@ -264,6 +264,25 @@ TEST_F(ColourTransferTest, NoticeCutsLongTextsAtFortyCharacters)
                   QStringLiteral("\" (why)"));
 }
 
+// A word without spaces longer than a line is broken inside the word: the
+// notice grows by as many lines as the word needs instead of cutting it off
+// at its right edge.
+TEST(NoticeTest, BreaksALongWordWithoutSpaces)
+{
+    QWidget parent;
+    parent.resize(240, 400);
+    TNotice notice(&parent, QRect(0, 0, 240, 400));
+    notice.Show(QStringLiteral("x"));
+    const int oneLine = notice.height();
+    const QString word(120, QLatin1Char('x'));
+    const QFontMetrics metrics(notice.font());
+    const int lines = metrics.horizontalAdvance(word) / 240 + 1;
+    ASSERT_GE(lines, 3) << "the word must need several lines";
+    notice.Show(word);
+    EXPECT_GE(notice.height(), oneLine + (lines - 1) * metrics.lineSpacing());
+    EXPECT_LE(notice.height(), oneLine + (lines + 1) * metrics.lineSpacing());
+}
+
 TEST_F(ColourTransferTest, NoticeGoesAfterAFewSecondsAndLeavesTheMouseAlone)
 {
     Activate();
