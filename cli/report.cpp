@@ -188,13 +188,31 @@ Description Describe(TColorRGB color, const spaces::Color& source, bool inSrgb)
     }();
     const TColorRGB nonLinear{nonLinearChannel[color.red], nonLinearChannel[color.green],
                               nonLinearChannel[color.blue]};
-    const spaces::Coords xyz = spaces::ToXyzD65(source);
-    // A space the colour was given in keeps its coordinates as given; sRGB
-    // goes to linear light directly; the others come from XYZ.
+    // Linear light of a byte, once for all: a colour given as bytes reaches
+    // XYZ by a matrix alone.
+    static const std::array<double, 256> linearOfByte = [] {
+        std::array<double, 256> table{};
+        for (int v = 0; v < 256; ++v) table[v] = spaces::SrgbToLinear(v / 255.0);
+        return table;
+    }();
+    const bool bytes = source.space == spaces::Space::Srgb && inSrgb && source.coords == spaces::FromBytes(color);
+    const spaces::Color linear =
+        bytes ? spaces::Color{spaces::Space::SrgbLinear,
+                              {linearOfByte[color.red], linearOfByte[color.green], linearOfByte[color.blue]}}
+              : spaces::Color{spaces::Space::SrgbLinear, spaces::Convert(source, spaces::Space::SrgbLinear)};
+    const spaces::Coords xyz = spaces::Convert(linear, spaces::Space::XyzD65);
+    // A colour given as bytes goes to each space from XYZ, the polar forms
+    // from their rectangular ones; a colour given in a space keeps its
+    // coordinates there, and converts directly within its family.
     const auto in = [&](spaces::Space space) {
-        if (source.space == space || (source.space == spaces::Space::Srgb && space == spaces::Space::SrgbLinear))
-            return spaces::Convert(source, space);
-        return spaces::FromXyzD65(space, xyz);
+        if (source.space == space) return source.coords;
+        return bytes ? spaces::FromXyzD65(space, xyz) : spaces::Convert(source, space);
+    };
+    const spaces::Coords lab = in(spaces::Space::Lab);
+    const spaces::Coords oklab = in(spaces::Space::Oklab);
+    const auto polar = [&](spaces::Space space, spaces::Space rectangular, const spaces::Coords& coords) {
+        if (source.space == space) return source.coords;
+        return bytes ? spaces::Convert({rectangular, coords}, space) : spaces::Convert(source, space);
     };
     return {color,
             RGBToColor(color),
@@ -208,12 +226,12 @@ Description Describe(TColorRGB color, const spaces::Color& source, bool inSrgb)
             readouts::ShownLightnessAndLuv(color),
             readouts::ShownLumaOfNonLinear(nonLinear),
             inSrgb,
-            in(spaces::Space::SrgbLinear),
+            linear.coords,
             in(spaces::Space::XyzD65),
-            Rectangular(in(spaces::Space::Lab)),
-            Polar(in(spaces::Space::Lch)),
-            Rectangular(in(spaces::Space::Oklab)),
-            Polar(in(spaces::Space::Oklch)),
+            Rectangular(lab),
+            Polar(polar(spaces::Space::Lch, spaces::Space::Lab, lab)),
+            Rectangular(oklab),
+            Polar(polar(spaces::Space::Oklch, spaces::Space::Oklab, oklab)),
             in(spaces::Space::DisplayP3)};
 }
 
