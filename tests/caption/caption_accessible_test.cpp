@@ -4,17 +4,12 @@
 #include <QAccessible>
 #include <QCoreApplication>
 #include "captionfixture.h"
+#include "tests/support/accessible_helpers.h"
 
 namespace {
 
 class CaptionAccessibleTest : public CaptionTest {
 protected:
-    QAccessibleInterface* Iface(QObject* object)
-    {
-        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
-        EXPECT_NE(iface, nullptr);
-        return iface;
-    }
     QString Name(QObject* object) { return Iface(object)->text(QAccessible::Name); }
     // Runs an action as an AT-SPI client does, then lets it run.
     void Act(QObject* object, const QString& action)

@@ -9,24 +9,12 @@
 # pointer and stays there, clicked without a move it opens its window menu
 # below the bar, and Restore there restores it.
 # Usage: mdi_test.sh PATH-TO-MDI_EXAMPLE
-source "$(dirname "$0")/../../tools/xsession.sh"
-app=$1
+# The example started, its frame and client found, and the shared helpers
+# (screenshots, pointer, popup menus): see mdi_session.sh.
+source "$(dirname "$0")/mdi_session.sh"
+active_end='#00C0FF'; inactive_end='#C8AAAA'
+echo "frame ${WW}x${WH} at ${WX},${WY}"
 
-# The example's caption colours (first band of a strip) and the classic
-# metrics: a 4-pixel sizing frame, a 19-pixel caption, 16-pixel buttons.
-active='#000080'; inactive='#704040'; active_end='#00C0FF'; inactive_end='#C8AAAA'
-frame=4; caption=19; bw=16
-
-shot=$E2E_WORK/shot.png
-take() { import -window root "$shot"; }
-# The top-left corner of the box around the pixels of a colour in a region,
-# as "x y" in screen coordinates; nothing when the region has none. Each
-# colour searched for marks one place on the screen (a strip's first band).
-first_pixel() {  # COLOUR X Y W H
-  convert "$shot" -crop "$4x$5+$2+$3" +repage -alpha off -fill black +opaque "$1" -fill white -opaque "$1" \
-    -bordercolor black -border 1 -format '%@' info: 2>/dev/null |
-    awk -F'[x+]' -v x0="$2" -v y0="$3" '$1 > 0 && $2 > 0 { print x0 + $3 - 1, y0 + $4 - 1 }'
-}
 # Pixels darker than 30 % grey in a region.
 dark_pixels() {  # X Y W H
   convert "$shot" -crop "$3x$4+$1+$2" +repage -colorspace Gray -threshold 30% -negate \
@@ -41,50 +29,9 @@ expect_at() {  # WHAT EXPECTED ACTUAL
   [ "$2" = "$3" ] || fail "$1: expected at '$2', found at '$3'"
   echo "ok: $1 at $3"
 }
-# The pointer to X Y. mousemove --sync waits for the pointer to move, which
-# it never does when it is there already: then there is nothing to do.
-move_to() {
-  [ "$(xdotool getmouselocation --shell | head -n2 | tr '\n' ' ')" = "X=$1 Y=$2 " ] ||
-    xdotool mousemove --sync "$1" "$2"
-}
-click_at() { move_to "$1" "$2"; xdotool click 1; }
-double_click_at() { move_to "$1" "$2"; xdotool click --repeat 2 --delay 80 1; }
-# Takes screenshots until CONDITION (shell code that reads the screenshot)
-# holds, or gives up after a few seconds; the checks that follow then read
-# the last screenshot, so a timeout shows as their failure.
-_shot_holds() { take; eval "$1"; }
-await() { wait_until -t 3 _shot_holds "$1" || true; }
-# The first visible window of the program other than the frame, bigger than
-# a stub: an open popup menu. Prints "ID X Y"; fails when there is none.
-popup() {
-  local w
-  for w in $(xdotool search --onlyvisible --classname mdi_example 2>/dev/null); do
-    [ "$w" = "$win" ] && continue
-    eval "$(xdotool getwindowgeometry --shell "$w" | sed 's/^/_p_/')"
-    (( _p_WIDTH > 20 && _p_HEIGHT > 20 )) && { echo "$w $_p_X $_p_Y"; return 0; }
-  done
-  return 1
-}
 
-start_app "$app"
-win=$(wait_window '^MDI example$') || true
-[ -n "$win" ] || { cat "$E2E_WORK/app.log" >&2; fail "no frame window"; }
-wait_shown "$win"
-window_geometry "$win"
-echo "frame ${WW}x${WH} at ${WX},${WY}"
-take
-# The menu bar lies between the frame's strip and the MDI client, whose
-# background starts at the first row of its grey at the frame's right side.
-menu_top=$((WY + frame + caption))
-# (awk reads to the end: leaving early could end convert with SIGPIPE.)
-client_top=$(convert "$shot" -crop "1x80+$((WX + WW - 10))+$menu_top" +repage txt:- |
-  awk -v y0="$menu_top" 'NR > 1 && $3 == "#9F9F9F" && !found { split($1, p, /[,:]/); found = y0 + p[2] }
-    END { if (found) print found }')
-[ -n "$client_top" ] || fail "no MDI client below the menu bar"
 menu_mid=$(((menu_top + client_top) / 2))
-cx=$((WX + frame)); cw=$((WW - 2 * frame)); ch=$((WY + WH - frame - client_top))
 echo "menu bar ${menu_top}..${client_top}, client ${cw}x${ch}"
-in_client() { first_pixel "$1" $cx $client_top $cw $ch; }
 # The right end of the menu bar, where a maximised child's buttons go, and
 # its left end, where its icon goes.
 bar_buttons() { dark_pixels $((WX + WW - frame - 56)) $menu_top 52 $((client_top - menu_top)); }
@@ -171,7 +118,7 @@ wait_until popup >/dev/null || fail "no window menu after a click on the bar"
 read -r mw _ <<<"$(popup)"
 wait_shown "$mw"
 window_geometry "$win"
-read -r _ mx my <<<"$(popup)"
+read -r _ mx my _ _ <<<"$(popup)"
 menu="$mx $my"
 # The bar's window starts 3 pixels (its dialog frame) before its strip; the
 # menu opens at its left edge, below two frames and the strip.

@@ -14,6 +14,7 @@
 #include "platform/notebook.h"
 #include "platform/speedbutton.h"
 #include "platform/trackbar.h"
+#include "tests/support/accessible_helpers.h"
 
 namespace {
 
@@ -32,20 +33,6 @@ protected:
         return false;
     }
 };
-
-QAccessibleInterface* Iface(QObject* object)
-{
-    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
-    EXPECT_NE(iface, nullptr);
-    return iface;
-}
-
-bool Related(QAccessibleInterface* iface, QObject* other, QAccessible::Relation relation)
-{
-    for (const auto& [target, kind] : iface->relations(relation))
-        if (target->object() == other && kind == relation) return true;
-    return false;
-}
 
 class AccessibleTest : public testing::Test {
 protected:

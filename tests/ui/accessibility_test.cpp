@@ -13,25 +13,12 @@
 #include "platform/livestatus.h"
 #include "platform/realtext.h"
 #include "tests/ui/ui_fixture.h"
+#include "tests/support/accessible_helpers.h"
 #include "ui/colourtransfer.h"
 #include "ui/copymenus.h"
 #include "ui/notice.h"
 
 namespace {
-
-QAccessibleInterface* Iface(QObject* object)
-{
-    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
-    EXPECT_NE(iface, nullptr);
-    return iface;
-}
-
-bool Related(QAccessibleInterface* iface, QObject* other, QAccessible::Relation relation)
-{
-    for (const auto& [target, kind] : iface->relations(relation))
-        if (target->object() == other && kind == relation) return true;
-    return false;
-}
 
 // Every slider: its name to a screen reader, its name and value labels, and
 // its range and step in the units of the value label.
