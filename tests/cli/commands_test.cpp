@@ -16,23 +16,13 @@
 #include "colour/names.h"
 #include "colour/vision.h"
 #include "json_reader.h"
+#include "stream_files.h"
 
 namespace {
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
-
-std::string Contents(std::FILE* file)
-{
-    std::rewind(file);
-    std::string text;
-    char buffer[4096];
-    std::size_t read;
-    while ((read = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, read);
-    return text;
-}
+using clitest::Contents;
+using clitest::File;
+using clitest::Lines;
 
 struct Outcome {
     int status;
@@ -49,25 +39,12 @@ Outcome RunCommand(const std::string& word, std::vector<const char*> arguments, 
         return {-1, "", ""};
     }
     arguments.insert(arguments.begin(), word.c_str());
-    File in(std::tmpfile()), out(std::tmpfile()), err(std::tmpfile());
-    std::fwrite(input.data(), 1, input.size(), in.get());
-    std::rewind(in.get());
+    const File in = clitest::TempFileWith(input);
+    const File out(std::tmpfile()), err(std::tmpfile());
     const int status = command->run(arguments, in.get(), out.get(), err.get());
     std::fflush(out.get());
     std::fflush(err.get());
     return {status, Contents(out.get()), Contents(err.get())};
-}
-
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::size_t start = 0, end;
-    while ((end = text.find('\n', start)) != std::string::npos) {
-        lines.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    EXPECT_EQ(start, text.size()) << "output ends inside a line";
-    return lines;
 }
 
 // One JSON line read strictly, its members by name.

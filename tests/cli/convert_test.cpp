@@ -8,44 +8,15 @@
 #include <string>
 #include <vector>
 #include "cli/convert.h"
+#include "stream_files.h"
 #include "colour/tonegrid.h"
 
 namespace {
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
-
-File TempFileWith(const std::string& text)
-{
-    File file(std::tmpfile());
-    std::fwrite(text.data(), 1, text.size(), file.get());
-    std::rewind(file.get());
-    return file;
-}
-
-std::string Contents(std::FILE* file)
-{
-    std::rewind(file);
-    std::string text;
-    char buffer[4096];
-    std::size_t read;
-    while ((read = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, read);
-    return text;
-}
-
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::size_t start = 0, end;
-    while ((end = text.find('\n', start)) != std::string::npos) {
-        lines.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    EXPECT_EQ(start, text.size()) << "the output ends in the middle of a line";
-    return lines;
-}
+using clitest::Contents;
+using clitest::File;
+using clitest::Lines;
+using clitest::TempFileWith;
 
 TEST(ConvertTest, ManyBlocksComeOutWholeAndInOrder)
 {
