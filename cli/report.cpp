@@ -188,17 +188,11 @@ Description Describe(TColorRGB color, const spaces::Color& source, bool inSrgb)
     }();
     const TColorRGB nonLinear{nonLinearChannel[color.red], nonLinearChannel[color.green],
                               nonLinearChannel[color.blue]};
-    // Linear light of a byte, once for all: a colour given as bytes reaches
-    // XYZ by a matrix alone.
-    static const std::array<double, 256> linearOfByte = [] {
-        std::array<double, 256> table{};
-        for (int v = 0; v < 256; ++v) table[v] = spaces::SrgbToLinear(v / 255.0);
-        return table;
-    }();
+    // A colour given as bytes reaches XYZ from a table of linear light by a
+    // matrix alone.
     const bool bytes = source.space == spaces::Space::Srgb && inSrgb && source.coords == spaces::FromBytes(color);
     const spaces::Color linear =
-        bytes ? spaces::Color{spaces::Space::SrgbLinear,
-                              {linearOfByte[color.red], linearOfByte[color.green], linearOfByte[color.blue]}}
+        bytes ? spaces::Color{spaces::Space::SrgbLinear, spaces::LinearFromBytes(color)}
               : spaces::Color{spaces::Space::SrgbLinear, spaces::Convert(source, spaces::Space::SrgbLinear)};
     const spaces::Coords xyz = spaces::Convert(linear, spaces::Space::XyzD65);
     // A colour given as bytes goes to each space from XYZ, the polar forms

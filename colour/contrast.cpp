@@ -20,7 +20,7 @@
 #include <array>
 #include <cmath>
 
-#include "colour/detail/srgbbytes.h"
+#include "colour/detail/unitclip.h"
 
 namespace contrast {
 namespace {
@@ -72,7 +72,7 @@ double RelativeLuminance(const spaces::Coords& srgb) {
 }
 
 double RelativeLuminance(tonegrid::TColorRGB color) {
-    return WeightedWcag(perception::detail::LinearOfBytes(color));
+    return WeightedWcag(spaces::LinearFromBytes(color));
 }
 
 double ContrastRatio(double luminance1, double luminance2) {

@@ -9,6 +9,7 @@
 // within 0.0001 or a clipped colour is within 0.0001 of the difference; the
 // last clipped colour is the result.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "colour/spaces.h"
@@ -80,6 +81,15 @@ tonegrid::TColorRGB ToBytes(const Coords& srgb) {
 
 Coords FromBytes(tonegrid::TColorRGB color) {
     return {color.red / 255.0, color.green / 255.0, color.blue / 255.0};
+}
+
+Coords LinearFromBytes(tonegrid::TColorRGB color) {
+    static const std::array<double, 256> linear = [] {
+        std::array<double, 256> table{};
+        for (int v = 0; v < 256; ++v) table[v] = SrgbToLinear(v / 255.0);
+        return table;
+    }();
+    return {linear[color.red], linear[color.green], linear[color.blue]};
 }
 
 Shown ToShown(const Color& color) {

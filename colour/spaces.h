@@ -126,8 +126,10 @@ double LinearToSrgb(double linear);
 // sRGB components (0..1) as bytes: scaled by 255, clamped, rounded to
 // nearest with exact halves up.
 tonegrid::TColorRGB ToBytes(const Coords& srgb);
-// A colour's bytes as sRGB components (0..1).
+// A colour's bytes as sRGB components (0..1), and in linear light (from a
+// table of sRGB's transfer function at the 256 byte values, made once).
 Coords FromBytes(tonegrid::TColorRGB color);
+Coords LinearFromBytes(tonegrid::TColorRGB color);
 // The colour as it is shown: its bytes after gamut mapping into sRGB, and
 // whether it was inside sRGB (InGamut) before.
 struct Shown {

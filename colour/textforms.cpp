@@ -164,15 +164,6 @@ const std::array<Bound, 257>& LinearBounds() {
     return bounds;
 }
 
-// Linear light of each byte value.
-const std::array<double, 256>& LinearOfByte() {
-    static const std::array<double, 256> table = [] {
-        std::array<double, 256> t{};
-        for (int i = 0; i < 256; ++i) t[i] = spaces::SrgbToLinear(i / 255.0);
-        return t;
-    }();
-    return table;
-}
 
 enum class Fit { Inside, Outside, Close };
 
@@ -278,9 +269,7 @@ void AppendFormat(std::string& out, TColorRGB color, TextForm form) {
     if (spec.space == Space::Srgb || spec.space == Space::Hsl || spec.space == Space::Hwb) {
         c = spaces::Convert({Space::Srgb, spaces::FromBytes(color)}, spec.space);
     } else {
-        const std::array<double, 256>& linear = LinearOfByte();
-        c = spaces::Convert({Space::SrgbLinear, {linear[color.red], linear[color.green], linear[color.blue]}},
-                            spec.space);
+        c = spaces::Convert({Space::SrgbLinear, spaces::LinearFromBytes(color)}, spec.space);
     }
     // The spaces whose linear light the check computes directly.
     const bool polar = spec.space == Space::Lch || spec.space == Space::Oklch;

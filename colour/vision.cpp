@@ -14,7 +14,7 @@
 
 #include <cmath>
 
-#include "colour/detail/srgbbytes.h"
+#include "colour/detail/unitclip.h"
 
 namespace vision {
 namespace {
@@ -144,7 +144,7 @@ spaces::Coords SimulateLinear(const spaces::Coords& linearSrgb, Deficiency defic
 tonegrid::TColorRGB Simulate(tonegrid::TColorRGB color, Deficiency deficiency, double severity) {
     const spaces::Coords linear =
         perception::detail::UnitClip(Apply(SimulationMatrix(deficiency, severity),
-                                           perception::detail::LinearOfBytes(color)));
+                                           spaces::LinearFromBytes(color)));
     return spaces::ToBytes(spaces::Convert({spaces::Space::SrgbLinear, linear}, spaces::Space::Srgb));
 }
 
