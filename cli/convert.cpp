@@ -8,6 +8,7 @@
 #include <thread>
 #include <utility>
 #include <vector>
+#include "cli/command_line.h"
 #include "cli/report.h"
 #include "colour/colourtext.h"
 
@@ -29,18 +30,6 @@ struct Converted {
     std::vector<std::pair<std::size_t, std::string>> errors;
 };
 
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-}
-
-std::string_view Trimmed(std::string_view text)
-{
-    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-    return text;
-}
-
 // How each colour is written.
 struct Output {
     OutputFormat format;
@@ -51,7 +40,7 @@ struct Output {
 // argument is an error.
 void ConvertText(std::string_view text, Output output, Converted& into, bool skipBlank = true)
 {
-    text = Trimmed(text);
+    text = TrimmedText(text);
     if (text.empty() && skipBlank) return;
     const colourtext::ParseResult result = colourtext::ParseColour(text);
     if (!result) {
