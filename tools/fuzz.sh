@@ -1,52 +1,63 @@
 #!/usr/bin/env bash
-# Fuzzes the colour-text parser with clang's libFuzzer under AddressSanitizer
-# and UndefinedBehaviorSanitizer for a bounded time: tools/fuzz.sh [seconds]
-# (default 60). The seed corpus and the kept regression inputs are copied to a
-# scratch folder, so the committed corpus does not grow. An input that makes
-# the target crash, fail a check, leak or hang is copied into
-# tests/fuzz/regressions/colourtext/ (commit it: the ordinary tests replay
-# that folder) and the script fails.
+# Fuzzes with clang's libFuzzer under AddressSanitizer and
+# UndefinedBehaviorSanitizer, each target for a bounded time:
+# tools/fuzz.sh [seconds] (default 60 a target). The targets: the colour-text
+# parser (colourtext) and tonegrid's standard input, read by the colour run
+# and the commands (tonegrid_input). Each target's seed corpus and kept
+# regression inputs are copied to a scratch folder, so the committed corpus
+# does not grow. An input that makes a target crash, fail a check, leak or
+# hang is copied into tests/fuzz/regressions/TARGET/ (commit it: the ordinary
+# tests replay that folder) and the script fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds=${1:-60}
 out=build/fuzz
-regressions=tests/fuzz/regressions/colourtext
-mkdir -p "$out" "$regressions"
+mkdir -p "$out"
 
 compiler=(clang++)
 if command -v ccache >/dev/null; then
   compiler=(ccache clang++)
   export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD} CCACHE_NOHASHDIR=1
 fi
-"${compiler[@]}" -std=c++20 -g -O1 -I. \
-  -fsanitize=fuzzer,address,undefined,float-divide-by-zero -fno-sanitize-recover=all \
-  -ffp-contract=off \
-  colour/colourtext.cpp colour/colourformat.cpp colour/textforms.cpp colour/namedcolours.cpp \
-  colour/spaces.cpp colour/gamut.cpp colour/difference.cpp \
-  tests/fuzz/colourtext_fuzz.cpp -o "$out/colourtext_fuzz"
+build() {  # TARGET SOURCES...
+  local target=$1
+  shift
+  "${compiler[@]}" -std=c++20 -g -O1 -I. -DHUEBENCH_VERSION='"fuzz"' \
+    -fsanitize=fuzzer,address,undefined,float-divide-by-zero -fno-sanitize-recover=all \
+    -ffp-contract=off "$@" "tests/fuzz/${target}_fuzz.cpp" -o "$out/${target}_fuzz"
+}
+colourtext=(colour/colourtext.cpp colour/colourformat.cpp colour/textforms.cpp colour/namedcolours.cpp
+            colour/spaces.cpp colour/gamut.cpp colour/difference.cpp)
+build colourtext "${colourtext[@]}"
+mapfile -t library < <(ls colour/*.cpp)
+mapfile -t cli < <(ls cli/*.cpp | grep -v '^cli/main\.cpp$')
+build tonegrid_input "${library[@]}" "${cli[@]}"
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-mkdir "$scratch/corpus" "$scratch/artifacts"
-cp tests/fuzz/corpus/colourtext/* "$scratch/corpus/"
-find "$regressions" -maxdepth 1 -type f ! -name '.*' -exec cp {} "$scratch/corpus/" \;
 
-status=0
-"$out/colourtext_fuzz" "$scratch/corpus" \
-  -dict=tests/fuzz/colourtext.dict \
-  -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-  -artifact_prefix="$scratch/artifacts/" -print_final_stats=1 || status=$?
-
-found=("$scratch"/artifacts/*)
-if [ -e "${found[0]}" ]; then
-  cp "${found[@]}" "$regressions/"
-  echo "fuzz: the colour-text parser failed; input kept in $regressions:" >&2
-  for f in "${found[@]}"; do echo "  $regressions/$(basename "$f")" >&2; done
-  exit 1
-fi
-if [ "$status" -ne 0 ]; then
-  echo "fuzz: the fuzzer stopped with status $status" >&2
-  exit "$status"
-fi
-echo "fuzz: no fault found in ${seconds} s"
+run() {  # TARGET [libFuzzer options...]
+  local target=$1 regressions=tests/fuzz/regressions/$1 status=0 work=$scratch/$1
+  shift
+  mkdir -p "$regressions" "$work/corpus" "$work/artifacts"
+  cp tests/fuzz/corpus/"$target"/* "$work/corpus/"
+  find "$regressions" -maxdepth 1 -type f ! -name '.*' -exec cp {} "$work/corpus/" \;
+  "$out/${target}_fuzz" "$work/corpus" "$@" \
+    -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    -artifact_prefix="$work/artifacts/" -print_final_stats=1 || status=$?
+  local found=("$work"/artifacts/*)
+  if [ -e "${found[0]}" ]; then
+    cp "${found[@]}" "$regressions/"
+    echo "fuzz: $target failed; input kept in $regressions:" >&2
+    for f in "${found[@]}"; do echo "  $regressions/$(basename "$f")" >&2; done
+    exit 1
+  fi
+  if [ "$status" -ne 0 ]; then
+    echo "fuzz: $target: the fuzzer stopped with status $status" >&2
+    exit "$status"
+  fi
+  echo "fuzz: $target: no fault found in ${seconds} s"
+}
+run colourtext -dict=tests/fuzz/colourtext.dict
+run tonegrid_input -dict=tests/fuzz/colourtext.dict
