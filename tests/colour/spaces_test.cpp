@@ -1,5 +1,5 @@
 // The colour spaces against published references: Sharma, Wu and Dalal's
-// CIEDE2000 test data (shared data file ciede2000-sharma-2005.tsv), CSS Color
+// CIEDE2000 test data (data/ciede2000-sharma-2005.tsv), CSS Color
 // 4's own worked values, round trips through every space, the gamut mapping's
 // promises, and totality over any double with exceptions trapped.
 #include <gtest/gtest.h>
@@ -32,7 +32,7 @@ struct SharmaPair {
 };
 
 std::vector<SharmaPair> ReadSharma() {
-    std::ifstream file(HUEBENCH_SHARED_DATA "/ciede2000-sharma-2005.tsv");
+    std::ifstream file(HUEBENCH_TEST_DATA "/ciede2000-sharma-2005.tsv");
     std::vector<SharmaPair> pairs;
     std::string line;
     bool header = true;
