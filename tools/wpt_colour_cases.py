@@ -440,8 +440,11 @@ def main():
             interpreter.run(tokenize(script), {})
         counts[page] = len(rows) - before
 
+    # Written beside the output and renamed over it, so that a failed run
+    # leaves the checked-in table whole.
     os.makedirs(os.path.dirname(os.path.abspath(options.output)), exist_ok=True)
-    with open(options.output, "w", encoding="utf-8", newline="\n") as out:
+    partial = options.output + ".partial"
+    with open(partial, "w", encoding="utf-8", newline="\n") as out:
         out.write("# Colour cases of web-platform-tests (https://github.com/web-platform-tests/wpt),\n")
         out.write("# css/css-color/parsing/, extracted by tools/wpt_colour_cases.py; do not edit by hand.\n")
         out.write("# web-platform-tests is licensed under the 3-Clause BSD License,\n")
@@ -453,6 +456,9 @@ def main():
         out.write("# Backslash escapes in the fields: \\\\ \\t \\n \\r.\n")
         for kind, text, expected, page in rows:
             out.write("\t".join((kind, escape_field(text), escape_field(expected), page)) + "\n")
+        out.flush()
+        os.fsync(out.fileno())
+    os.replace(partial, options.output)
     print("%d cases from %d pages -> %s" % (len(rows), len(pages), options.output))
 
 
