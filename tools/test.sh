@@ -23,7 +23,7 @@ cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 cmake --build build/sanitize -j "$jobs"
 ctest --test-dir build/sanitize --output-on-failure -j "$jobs"
 
-echo "== fuzzing the colour-text parser"
+echo "== fuzzing the colour-text parser and tonegrid's standard input"
 tools/fuzz.sh 60
 
 echo "== all tests passed"
