@@ -276,9 +276,11 @@ void AppendJsonString(std::string& out, std::string_view text)
             out.push_back(static_cast<char>(c));
             ++i;
         } else if (c < 0x20) {
+            // clang-format off
             static constexpr std::array<char, 0x20> Short{
                 0, 0, 0, 0, 0, 0, 0, 0, 'b', 't', 'n', 0, 'f', 'r', 0, 0,
                 0, 0, 0, 0, 0, 0, 0, 0, 0,   0,   0,   0, 0,   0,   0, 0};
+            // clang-format on
             out.push_back('\\');
             if (Short[c]) {
                 out.push_back(Short[c]);

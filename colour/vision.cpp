@@ -21,6 +21,7 @@ namespace {
 
 using Table = std::array<Matrix, SeveritySteps + 1>;
 
+// clang-format off
 constexpr std::array<Table, 3> Machado{{
     // protan
     {{
@@ -65,6 +66,7 @@ constexpr std::array<Table, 3> Machado{{
         {{{ 1.255528, -0.076749, -0.178779}, {-0.078411,  0.930809,  0.147602}, { 0.004733,  0.691367,  0.303900}}},  // 1.0
     }},
 }};
+// clang-format on
 
 constexpr Matrix Identity{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
 

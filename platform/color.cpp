@@ -12,6 +12,7 @@ struct SystemColour {
     QPalette::ColorRole role;
 };
 
+// clang-format off
 constexpr SystemColour kSystemColours[] = {
     {clBtnFace,             QPalette::Active,   QPalette::Button},
     {clBtnText,             QPalette::Active,   QPalette::ButtonText},
@@ -25,6 +26,7 @@ constexpr SystemColour kSystemColours[] = {
     {clBtnHighlight,        QPalette::Active,   QPalette::Light},
     {clGrayText,            QPalette::Disabled, QPalette::Text},
 };
+// clang-format on
 
 std::uint32_t Pack(const QColor& c)
 {

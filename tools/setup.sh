@@ -10,7 +10,7 @@ packages=(
   xvfb openbox xdotool xclip x11-utils imagemagick
   fonts-liberation2 fontconfig
   desktop-file-utils appstream man-db librsvg2-bin dpkg-dev file lintian
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   liblcms2-utils
   dbus at-spi2-core python3-pyatspi
 )

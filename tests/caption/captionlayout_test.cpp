@@ -34,6 +34,7 @@ std::ostream& operator<<(std::ostream& os, const LayoutRow& r)
 
 constexpr TBorderIcons Sys = biSystemMenu, Min = biMinimize, Max = biMaximize, Help = biHelp;
 
+// clang-format off
 const LayoutRow Rows[] = {
     {"MainWindowSingle", {500, bsSingle, Sys | Min}, 3, 3, 18,
      {3, 3, 497, 21}, {3, 3, 21, 21}, {447, 5, 497, 19}, {23, 5, 445, 19}, Sys | Min | Max,
@@ -66,6 +67,7 @@ const LayoutRow Rows[] = {
      {3, 3, 297, 21}, {3, 3, 21, 21}, {247, 5, 297, 19}, {23, 5, 245, 19}, Sys | Min | Max,
      {true, 279, 5, 16, 14}, {true, 245, 5, 16, 14, true}, {true, 261, 5, 16, 14}, Hidden},
 };
+// clang-format on
 
 class CaptionLayoutTest : public testing::TestWithParam<LayoutRow> {};
 

@@ -65,6 +65,7 @@ std::string SaturationAfterRed()
 std::vector<Behaviour> Behaviours()
 {
     const std::string black = "(0, 0, 0)", red = "(255, 0, 0)", white = "(255, 255, 255)";
+    // clang-format off
     return {
         {"RedTo255OnBlack",
          {{Move::To, "TrackBar1", 255}},
@@ -254,6 +255,7 @@ std::vector<Behaviour> Behaviours()
          {{"Label31", "182.376"}, {"Label32", "87.73703"}, {"Label33", "-86.24976"},
           {"Label34", "99.8892"}, {"Label35", "149.685"}}},
     };
+    // clang-format on
 }
 
 void PrintTo(const Behaviour& behaviour, std::ostream* out)
