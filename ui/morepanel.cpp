@@ -20,7 +20,7 @@ TMorePanel::TMorePanel(QWidget* parent, THBForm& form) : QTabWidget(parent), for
     setTabToolTip(2, QStringLiteral("The colour as seen with colour-vision deficiencies"));
 
     connect(&form, &THBForm::ColourShown, this, [this](tonegrid::TColorRGB colour) {
-        if (isVisible()) Show(colour);
+        if (!isHidden()) Show(colour);
     });
     connect(contrast_, &TContrastTab::BackgroundChanged, this, [this] {
         vision_->Show(CurrentColour(form_), contrast_->Background());
@@ -34,10 +34,9 @@ tonegrid::TColorRGB TMorePanel::CurrentColour(const THBForm& form)
             static_cast<std::uint8_t>(form.TrackBar3->Position())};
 }
 
-void TMorePanel::showEvent(QShowEvent* event)
+void TMorePanel::Refresh()
 {
     Show(CurrentColour(form_));
-    QTabWidget::showEvent(event);
 }
 
 void TMorePanel::Show(tonegrid::TColorRGB colour)

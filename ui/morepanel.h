@@ -1,7 +1,7 @@
 #pragma once
 // TMorePanel: the "More" panel under the window's classic client area, with
 // the tabs "Spaces", "Contrast" and "Vision". Built when first opened. It
-// follows the window's colour while shown, and catches up when shown again.
+// follows the window's colour while open, and catches up when opened again.
 #include <QTabWidget>
 #include "colour/tonegrid.h"
 
@@ -21,9 +21,8 @@ public:
 
     // The window's current colour, from its RGB sliders.
     static tonegrid::TColorRGB CurrentColour(const THBForm& form);
-
-protected:
-    void showEvent(QShowEvent* event) override;
+    // Brings every tab to the window's colour (when the panel is opened).
+    void Refresh();
 
 private:
     void Show(tonegrid::TColorRGB colour);

@@ -65,6 +65,7 @@ void TMoreSwitch::Apply(bool open)
     const TWindowDesc& window = WindowLayout();
     form_.SetClientSize(window.clientWidth, window.clientHeight + (open ? MorePanelHeight : 0));
     if (panel_) panel_->setVisible(open);
+    if (open) panel_->Refresh();
     button_->SetCaption(open ? LessCaption : MoreCaption);
     button_->setAccessibleName(open ? QStringLiteral("Less") : QStringLiteral("More"));
     if (open && form_.isVisible())

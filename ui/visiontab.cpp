@@ -93,6 +93,7 @@ TVisionTab::TVisionTab(QWidget* parent) : QWidget(parent)
     names_->setObjectName(QStringLiteral("NearestNames"));
     names_->setAccessibleName(QStringLiteral("Nearest colour names"));
     names_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    names_->setFocusPolicy(Qt::StrongFocus);  // reached with Tab, to select and copy a name
     grid->addWidget(names_, 3, 0, 1, 5);
     grid->setRowStretch(2, 1);
 
