@@ -1,5 +1,6 @@
 #include "ui/contrasttab.h"
 
+#include <algorithm>
 #include <QAction>
 #include <QDropEvent>
 #include <QGridLayout>
@@ -102,6 +103,7 @@ TContrastTab::TContrastTab(QWidget* parent, THBForm& form) : QWidget(parent), fo
     ratio_->setFont(big);
     ratio_->setAccessibleName(QStringLiteral("WCAG contrast ratio"));
     ratioName->setBuddy(ratio_);
+    figures_.emplace_back(ratioName, ratio_);
     grid->addWidget(ratioName, 0, 4);
     grid->addWidget(ratio_, 0, 5);
     int line = 1;
@@ -113,6 +115,7 @@ TContrastTab::TContrastTab(QWidget* parent, THBForm& form) : QWidget(parent), fo
         result->setObjectName(QLatin1String(words.object));
         result->setAccessibleName(QLatin1String(words.name));
         name->setBuddy(result);
+        figures_.emplace_back(name, result);
         grid->addWidget(name, line, 4);
         grid->addWidget(result, line, 5);
         marks_.push_back(result);
@@ -124,6 +127,8 @@ TContrastTab::TContrastTab(QWidget* parent, THBForm& form) : QWidget(parent), fo
     apca_->setObjectName(QStringLiteral("ApcaLc"));
     apca_->setAccessibleName(QStringLiteral("APCA lightness contrast"));
     apca_->setToolTip(apcaName->toolTip());
+    figures_.emplace_back(apcaName, apca_);
+    for (const auto& [name, figure] : figures_) figure->installEventFilter(this);
     grid->addWidget(apcaName, line, 4);
     grid->addWidget(apca_, line, 5);
 
@@ -211,11 +216,44 @@ void TContrastTab::Swap()
     form_.TakeColor(text);
 }
 
+QString TContrastTab::FiguresTable() const
+{
+    QStringList lines;
+    for (const auto& [name, figure] : figures_) {
+        QString title = name->text();
+        title.remove(QLatin1Char('&'));
+        if (title.endsWith(QLatin1Char(':'))) title.chop(1);
+        lines << title + QLatin1Char('\t') + figure->text();
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+bool TContrastTab::FillMenu(QMenu& menu, QWidget* figure) const
+{
+    const auto found = std::find_if(figures_.begin(), figures_.end(),
+                                    [figure](const auto& pair) { return pair.second == figure; });
+    if (found == figures_.end()) return false;
+    QLabel* label = found->second;
+    menu.addAction(QStringLiteral("Copy"), &menu, [this, label] { form_.CopyToClipboard(label->text()); });
+    menu.addAction(QStringLiteral("Copy all values"), &menu,
+                   [this] { form_.CopyToClipboard(FiguresTable(), QStringLiteral("all values")); });
+    menu.addSeparator();
+    menu.addAction(form_.ColourTransfer->PasteAction());
+    return true;
+}
+
 // The sample takes drops and pastes for the background; its context menu
-// offers the paste.
+// offers the paste. The figures have copy menus.
 bool TContrastTab::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != sample_) return false;
+    if (watched != sample_) {
+        if (event->type() != QEvent::ContextMenu || !watched->isWidgetType()) return false;
+        QMenu menu(&form_);
+        menu.setObjectName(QStringLiteral("CopyMenu"));
+        if (!FillMenu(menu, static_cast<QWidget*>(watched))) return false;
+        menu.exec(static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
+    }
     switch (event->type()) {
     case QEvent::DragEnter:
     case QEvent::DragMove: {

@@ -2,7 +2,8 @@
 // The "Contrast" tab of the "More" panel: the current colour as text on a
 // second colour, the background (white at first; set by a paste or drop on
 // the sample, by its own entry field, or by "Swap"); WCAG 2.2's ratio with
-// its pass marks and APCA's Lc; "Make it pass", undone with Ctrl+Z.
+// its pass marks and APCA's Lc, each with a copy menu; "Make it pass",
+// undone with Ctrl+Z.
 #include <vector>
 #include <QWidget>
 #include "colour/contrast.h"
@@ -11,6 +12,7 @@
 class QAction;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QMimeData;
 class QPushButton;
 class THBForm;
@@ -39,6 +41,13 @@ public:
     void Swap();
     QAction* UndoAction() const { return undo_; }
 
+    // The figures as text: one "name<TAB>value" line each (the ratio, the
+    // marks, APCA's Lc), as the tab shows them; lines joined by "\n".
+    QString FiguresTable() const;
+    // Fills the copy menu of a figure: "Copy", "Copy all values", then the
+    // window's "Paste"; false for a widget without one.
+    bool FillMenu(QMenu& menu, QWidget* figure) const;
+
 signals:
     void BackgroundChanged(tonegrid::TColorRGB background);
 
@@ -56,6 +65,8 @@ private:
     QLabel* ratio_;
     std::vector<QLabel*> marks_;  // in the order of contrast::PassMarks
     QLabel* apca_;
+    // Each figure with the label that names it, top to bottom.
+    std::vector<std::pair<QLabel*, QLabel*>> figures_;
     QPushButton* makeItPass_;
     QAction* undo_;
     // The colours before each "Make it pass", latest last.

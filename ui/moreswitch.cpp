@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <QAction>
 #include <QScreen>
+#include <QWindow>
 #include "ui/hbform.h"
 #include "ui/layout.h"
 #include "ui/morepanel.h"
@@ -63,16 +64,22 @@ void TMoreSwitch::Apply(bool open)
     open_ = open;
     if (open) BuildPanel();
     const TWindowDesc& window = WindowLayout();
+    // The window grows or shrinks at its bottom: its frame keeps its place.
+    const QPoint place = form_.frameGeometry().topLeft();
     form_.SetClientSize(window.clientWidth, window.clientHeight + (open ? MorePanelHeight : 0));
     if (panel_) panel_->setVisible(open);
     if (open) panel_->Refresh();
     button_->SetCaption(open ? LessCaption : MoreCaption);
     button_->setAccessibleName(open ? QStringLiteral("Less") : QStringLiteral("More"));
-    if (open && form_.isVisible())
-        if (QScreen* screen = form_.screen()) {
-            const QPoint kept = KeptOnScreen(form_.frameGeometry(), screen->availableGeometry());
-            if (kept != form_.frameGeometry().topLeft()) form_.move(kept);
-        }
+    if (!form_.isVisible() || !form_.windowHandle()) return;
+    QRect frame = form_.frameGeometry();
+    frame.moveTopLeft(place);
+    if (QScreen* screen = form_.screen(); screen && open)
+        frame.moveTopLeft(KeptOnScreen(frame, screen->availableGeometry()));
+    // Placed through the window itself: a window manager may move a window
+    // whose fixed size changes (openbox puts it in the corner), while Qt
+    // still believes it where it was, so that a move() to there does nothing.
+    form_.windowHandle()->setFramePosition(frame.topLeft());
 }
 
 void TMoreSwitch::SetOpen(bool open)

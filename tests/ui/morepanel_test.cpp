@@ -249,6 +249,13 @@ TEST_P(PassMarksTest, RatioAndMarksAsWcagReadsThem)
     EXPECT_EQ(text("MarkAaaLarge"), MarkText(row.aaaLarge));
     EXPECT_EQ(text("MarkNonText"), MarkText(row.nonText));
     EXPECT_EQ(Form().findChild<QPushButton*>(QStringLiteral("MakeItPass"))->isEnabled(), !row.aaNormal);
+    // "Copy all values" of a figure's menu: each figure named as the tab names it.
+    const QStringList table = tab.FiguresTable().split(QLatin1Char('\n'));
+    ASSERT_EQ(table.size(), 7);
+    EXPECT_EQ(table[0], QStringLiteral("WCAG 2.2 contrast ratio\t") + QLatin1String(row.ratio));
+    EXPECT_EQ(table[1], QStringLiteral("AA normal text (4.5:1)\t") + MarkText(row.aaNormal));
+    EXPECT_EQ(table[5], QStringLiteral("Non-text (AA) (3:1)\t") + MarkText(row.nonText));
+    EXPECT_TRUE(table[6].startsWith(QStringLiteral("APCA Lc\t")));
 }
 
 INSTANTIATE_TEST_SUITE_P(
