@@ -5,8 +5,9 @@
 # the deutan swatch's pixels are tonegrid simulate's colour; with #777777 the
 # contrast tab reads 4.47:1 and fails AA for normal text, "Make it pass"
 # passes it and Ctrl+Z brings #777777 back; after a quit, the next start has
-# the panel open on the same tab; near the screen's bottom the window opens
-# upward.
+# the panel open on the same tab; a paste on the sample and a drop from
+# another window set the background; near the screen's bottom the window
+# opens upward.
 # Usage: more_panel_test.sh PATH-TO-HUEBENCH PATH-TO-TONEGRID
 set -euo pipefail
 app=$1
@@ -95,6 +96,47 @@ open_huebench "$app" '#777777'
 client_origin $((CLASSIC + PANEL))
 figures=$(copied contrast_figures)
 grep -qxF $'WCAG 2.2 contrast ratio\t4.47:1' <<<"$figures" || fail "after a restart: $figures"
+
+# The background by a paste on the sample (Ctrl+V there): the colour stays.
+ratio_on() { "$tonegrid" contrast "$1" "$2" | sed -n 's/^Contrast ratio: *//p'; }
+printf 'navy' | xclip -selection clipboard -i
+click_at 180 380
+xdotool key --clearmodifiers ctrl+v
+figures=$(copied contrast_figures)
+grep -qxF $'WCAG 2.2 contrast ratio\t'"$(ratio_on '#777777' navy)" <<<"$figures" || fail "after pasting navy on the sample: $figures"
+[ "$(copied copy_hex)" = "#777777" ] || fail "pasting on the sample changed the colour"
+
+# The background by a drop on the sample: a drag from the big colour panel of
+# a second window (it opens as the first was left, panel and all).
+xdotool windowmove --sync "$WIN" 400 290
+client_origin $((CLASSIC + PANEL))
+to_x=$((CX + 180)); to_y=$((CY + 380))
+main_pid=$APP_PID main_log=$APP_LOG main_win=$WIN
+APP_LOG=$E2E_WORK/source.log start_app "$app" '#3366cc'
+other_window() { xdotool search --onlyvisible --name '^Huebench 2 / Color coordinates$' | grep -vx "$main_win" | head -n1; }
+wait_until other_window >/dev/null || { cat "$APP_LOG" >&2; fail "no second window"; }
+WIN=$(other_window)
+wait_shown "$WIN"
+xdotool windowmove --sync "$WIN" 0 0
+client_origin $((CLASSIC + PANEL))
+from_x=$((CX + 488 + 80)); from_y=$((CY + 72 + 40))
+xdotool mousemove --sync "$from_x" "$from_y" mousedown 1
+for step in 1 2 3 4 5 6 7 8 9 10; do   # as a hand moves; the pauses pace it
+  xdotool mousemove $((from_x + step * (to_x - from_x) / 10)) $((from_y + step * (to_y - from_y) / 10))
+  sleep 0.05
+done
+xdotool mousemove "$to_x" "$to_y"
+sleep 0.2
+xdotool mouseup 1
+xdotool windowactivate --sync "$WIN" >/dev/null 2>&1 || xdotool windowfocus --sync "$WIN"
+xdotool key --clearmodifiers Escape
+finish_app "Esc in the second window"
+APP_PID=$main_pid APP_LOG=$main_log WIN=$main_win
+xdotool windowactivate --sync "$WIN" >/dev/null 2>&1 || xdotool windowfocus --sync "$WIN"
+client_origin $((CLASSIC + PANEL))
+figures=$(copied contrast_figures)
+grep -qxF $'WCAG 2.2 contrast ratio\t'"$(ratio_on '#777777' '#3366CC')" <<<"$figures" || fail "after the drop on the sample: $figures"
+[ "$(copied copy_hex)" = "#777777" ] || fail "the drop on the sample changed the colour"
 
 # Near the bottom of the screen, opening moves the window up to stay on it.
 click_at 804 180
