@@ -80,7 +80,8 @@ const Pair Pairs[] = {
     {"BlueOnWhite", 0x5B8DEF, 0xFFFFFF},
     {"SaturatedRedOnWhite", 0xFF0000, 0xFFFFFF},      // chroma at the gamut's edge
     {"OrangeOnBlack", 0x803000, 0x000000},           // lighter is the way
-    {"GreyOnMidGrey", 0x808080, 0x767676},           // both ways possible
+    {"GreyOnMidGrey", 0x808080, 0x767676},           // both ways possible, lighter nearer
+    {"DarkGreyOnMidGrey", 0x303030, 0x757575},       // both ways possible, darker nearer
     {"GreenOnNavy", 0x207020, 0x000080},
     {"YellowOnWhiteAaa", 0xDDDD00, 0xFFFFFF, Mark::AaaNormalText},
     {"PurpleOnGrey", 0x9966CC, 0x999999},
