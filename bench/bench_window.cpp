@@ -1,14 +1,18 @@
 // The window's colour handlers against Qt's own colour dialog update, on the
 // offscreen platform: one full change through the RGB master (DisplayRGB,
 // readouts, pushes, label texts), one temperature change, and
-// QColorDialog::setCurrentColor with the same colours.
+// QColorDialog::setCurrentColor with the same colours; and the first
+// opening of the "More" panel.
 #include <array>
 #include <cstdlib>
 #include <benchmark/benchmark.h>
 #include <QColorDialog>
 #include <QCoreApplication>
+#include <QTemporaryDir>
+#include <memory>
 #include "platform/application.h"
 #include "ui/hbform.h"
+#include "ui/moreswitch.h"
 
 namespace {
 
@@ -77,11 +81,36 @@ void BM_QColorDialogSetCurrentColor(benchmark::State& state)
 }
 BENCHMARK(BM_QColorDialogSetCurrentColor);
 
+// The first opening of the "More" panel (it is built then): from the click
+// to the panel painted, on a fresh window each time. Processor time of the
+// process is what counts; the window is made and shown outside the timing.
+void BM_MorePanelFirstOpening(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto form = std::make_unique<THBForm>();
+        form->show();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        form->More->SetOpen(true);
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(form->More->Panel());
+        state.PauseTiming();
+        form.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_MorePanelFirstOpening)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(30);
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // The panel's settings go to a folder of this run, not the user's.
+    const QTemporaryDir config;
+    setenv("XDG_CONFIG_HOME", config.path().toLocal8Bit().constData(), 1);
     TApplication app(argc, argv);
     app.SetTitle(QStringLiteral("Huebench"));
     benchmark::Initialize(&argc, argv);

@@ -2,7 +2,7 @@
 # window manager for this run alone and tears everything down on exit.
 #
 # Provides:
-#   DISPLAY, E2E_WORK (a scratch folder), fail MESSAGE
+#   DISPLAY, E2E_WORK (a scratch folder), XDG_CONFIG_HOME (empty, in it), fail MESSAGE
 #   wait_until [-t SECONDS] COMMAND...   polls COMMAND every 0.1 s until it succeeds (default
 #                                        10 s); returns 1 on timeout. Use it instead of sleeps.
 #   start_app CMD...                     starts the program (sets APP_PID); its standard error
@@ -60,6 +60,10 @@ unset QT_QPA_PLATFORM
 # A private runtime folder, so that Qt has no reason to warn about a missing one.
 export XDG_RUNTIME_DIR=$E2E_WORK/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+# And a private config folder: the program's settings (the "More" panel) start empty and never
+# touch the user's own.
+export XDG_CONFIG_HOME=$E2E_WORK/config
+mkdir -p "$XDG_CONFIG_HOME"
 openbox --sm-disable >"$E2E_WORK/openbox.log" 2>&1 &
 _e2e_pids+=($!)
 # openbox owns the screen once it has set its root window property.

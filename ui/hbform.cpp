@@ -7,6 +7,7 @@
 #include "ui/copymenus.h"
 #include "ui/icon.h"
 #include "ui/layout.h"
+#include "ui/moreswitch.h"
 
 THBForm* HBForm = nullptr;
 
@@ -61,6 +62,10 @@ THBForm::THBForm(QWidget* parent) : TForm(parent)
     // 7. Paste, drops, drags, Ctrl+C and the copy menus.
     ColourTransfer = new TColourTransfer(*this);
     CopyMenus = new TCopyMenus(*this, *ColourTransfer);
+
+    // 8. The "More" button, last in the tab order; its panel is built when
+    //    first opened.
+    More = new TMoreSwitch(*this);
 }
 
 void THBForm::FormKeyPress(QObject* /*Sender*/, char& Key)

@@ -15,6 +15,7 @@ class QColorDialog;
 class TLiveStatus;
 class TColourTransfer;
 class TCopyMenus;
+class TMoreSwitch;
 
 class THBForm : public TForm {
     Q_OBJECT
@@ -129,8 +130,15 @@ public:
     // itself when `What` is empty).
     void CopyToClipboard(const QString& Text, const QString& What = QString());
 
+    // The "More" button and the panel it opens (moreswitch.h).
+    TMoreSwitch* More = nullptr;
+
     // The five model pages that follow the colour (the RGB page aside).
     enum class TModelPage { None, CMYK, HSV, NLRGB, YPbPr, xyY };
+
+signals:
+    // DisplayRGB has shown `Color`.
+    void ColourShown(tonegrid::TColorRGB Color);
 
 private:
     // The current colour, read from the three RGB sliders.

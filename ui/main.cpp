@@ -7,6 +7,7 @@
 #include "ui/commandline.h"
 #include "ui/hbform.h"
 #include "ui/icon.h"
+#include "ui/moreswitch.h"
 #include "ui/notice.h"
 
 int main(int argc, char** argv)
@@ -22,6 +23,7 @@ int main(int argc, char** argv)
     try {
         form = std::make_unique<THBForm>();
         HBForm = form.get();
+        HBForm->More->Restore(ReadPanelSettings());
         if (commandLine.color) HBForm->TakeColor(*commandLine.color);
         if (!commandLine.note.isEmpty()) HBForm->ColourTransfer->Notice()->Show(commandLine.note);
         application.SetMainForm(HBForm);

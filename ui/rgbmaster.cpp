@@ -66,6 +66,7 @@ void THBForm::DisplayRGB(TColorRGB Color)
     TrackBar4->SetTag(TrackBar4->Position());
 
     UpdateHexCode(this);
+    emit ColourShown(Color);
 }
 
 void THBForm::RGBTrackBarChange(QObject* /*Sender*/)

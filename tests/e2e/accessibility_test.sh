@@ -51,8 +51,9 @@ open_huebench "$app"
 
 # ---- Tab order: each Tab reports the control taking the focus ----
 # The window starts with the focus on "Copy hex code to clipboard"; a radio
-# group is one stop (its checked button); the tenth Tab comes round again.
-order=$("${client[@]}" focus-keys Tab 10)
+# group is one stop (its checked button); the eleventh Tab reaches "More",
+# the last control, and the twelfth comes round again.
+order=$("${client[@]}" focus-keys Tab 11)
 printf 'focus after each Tab:\n%s\n' "$order"
 expected="push button:Standard color dialog
 push button:Visit WWW pages
@@ -63,7 +64,8 @@ slider:Green
 slider:Blue
 slider:Brightness
 radio button:RGB
-radio button:RGB/CMY Panels"
+radio button:RGB/CMY Panels
+push button:More"
 [ "$order" = "$expected" ] || fail "the focus did not follow the window's Tab order"
 # One more Tab and the arrow key on the red slider: its value is what its label shows.
 "${client[@]}" focus-keys Tab 1 | grep -qx 'push button:Copy hex code to clipboard' \

@@ -38,7 +38,7 @@ sizes=(16 22 24 32 48 64 128 256)
     share/man/man1/huebench.1.gz share/man/man1/tonegrid.1.gz
   for n in "${sizes[@]}"; do echo "share/icons/hicolor/${n}x${n}/apps/huebench.png"; done
   printf '%s\n' include/tonegrid/colour/contrast.h include/tonegrid/colour/vision.h \
-    include/tonegrid/colour/names.h "$libdir/libperception.a" "$libdir/pkgconfig/perception.pc"
+    include/tonegrid/colour/names.h include/tonegrid/colour/passingcontrast.h "$libdir/libperception.a" "$libdir/pkgconfig/perception.pc"
 } | sort >"$work/expected"
 (cd "$stage" && find . -type f -o -type l | sed 's|^\./||' | sort) >"$work/installed"
 diff -u "$work/expected" "$work/installed" || fail "installed files differ from the expected list (-expected +installed)"

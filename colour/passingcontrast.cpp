@@ -1,0 +1,73 @@
+// "Make it pass" (see passingcontrast.h).
+//
+// Along one direction of lightness the search walks in steps of Step from
+// the text's own lightness to 0 or 1; at the first step that passes it
+// bisects between it and the step before down to Precision, which finds the
+// boundary of the passing bytes nearest to the start. Within one step the
+// candidates' luminance changes by well under one byte, so no passing run of
+// bytes lies between two failing steps unseen.
+#include "colour/passingcontrast.h"
+
+#include <cmath>
+
+#include "colour/spaces.h"
+
+namespace contrast {
+namespace {
+
+constexpr double Step = 1.0 / 2048;
+constexpr double Precision = 1e-9;
+
+struct Candidate {
+    spaces::Coords lch;
+    tonegrid::TColorRGB background;
+    Mark mark;
+
+    tonegrid::TColorRGB Bytes(double lightness) const {
+        return spaces::ToShownBytes({spaces::Space::Oklch, {lightness, lch[1], lch[2]}});
+    }
+    bool PassesAt(double lightness) const {
+        return Passes(ContrastRatio(Bytes(lightness), background), mark);
+    }
+};
+
+// The lightness nearest to the start in `direction` (+1 lighter, -1 darker)
+// that passes, or nothing.
+std::optional<double> Search(const Candidate& c, double direction) {
+    const double start = c.lch[0];
+    const double end = direction > 0 ? 1.0 : 0.0;
+    double failing = start;
+    for (int k = 1;; ++k) {
+        double at = start + direction * k * Step;
+        const bool last = direction > 0 ? at >= end : at <= end;
+        if (last) at = end;
+        if (c.PassesAt(at)) {
+            double passing = at;
+            while (std::fabs(passing - failing) > Precision) {
+                const double middle = (passing + failing) / 2;
+                (c.PassesAt(middle) ? passing : failing) = middle;
+            }
+            return passing;
+        }
+        if (last) return std::nullopt;
+        failing = at;
+    }
+}
+
+}  // namespace
+
+std::optional<LightnessFix> PassingLightness(tonegrid::TColorRGB text, tonegrid::TColorRGB background,
+                                             Mark mark) {
+    const spaces::Coords lch =
+        spaces::Convert({spaces::Space::Srgb, spaces::FromBytes(text)}, spaces::Space::Oklch);
+    if (Passes(ContrastRatio(text, background), mark)) return LightnessFix{text, lch[0], 0.0};
+    const Candidate candidate{lch, background, mark};
+    const std::optional<double> darker = Search(candidate, -1);
+    const std::optional<double> lighter = Search(candidate, +1);
+    if (!darker && !lighter) return std::nullopt;
+    const bool takeDarker = darker && (!lighter || lch[0] - *darker <= *lighter - lch[0]);
+    const double lightness = takeDarker ? *darker : *lighter;
+    return LightnessFix{candidate.Bytes(lightness), lightness, lightness - lch[0]};
+}
+
+}  // namespace contrast

@@ -1,0 +1,28 @@
+#pragma once
+// "Make it pass": the text colour nearest in OKLCH lightness to a given one
+// that reaches a contrast pass mark on a background. Hue and chroma are kept
+// as far as sRGB allows: each candidate is oklch(L' C h) brought into sRGB
+// by CSS Color 4's gamut mapping (spaces::ToShownBytes) and judged on its
+// bytes exactly as contrast::ContrastRatio and contrast::Passes judge them.
+// Pure, no Qt. Library target: Huebench::perception.
+#include <optional>
+
+#include "colour/contrast.h"
+#include "colour/tonegrid.h"
+
+namespace contrast {
+
+struct LightnessFix {
+    tonegrid::TColorRGB color;  // the passing text colour
+    double lightness;           // its OKLCH lightness before rounding to bytes (0..1)
+    double change;              // lightness - the text's own lightness (0: it passed already)
+};
+
+// The passing colour with the smallest |change| of OKLCH lightness; of two
+// changes of the same size, the darker. The text itself when it passes.
+// Nothing when no lightness passes (a mark above what black or white reach
+// on this background).
+std::optional<LightnessFix> PassingLightness(tonegrid::TColorRGB text, tonegrid::TColorRGB background,
+                                             Mark mark = Mark::AaNormalText);
+
+}  // namespace contrast

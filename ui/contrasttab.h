@@ -1,0 +1,74 @@
+#pragma once
+// The "Contrast" tab of the "More" panel: the current colour as text on a
+// second colour, the background (white at first; set by a paste or drop on
+// the sample, by its own entry field, or by "Swap"); WCAG 2.2's ratio with
+// its pass marks and APCA's Lc, each with a copy menu; "Make it pass",
+// undone with Ctrl+Z.
+#include <vector>
+#include <QWidget>
+#include "colour/contrast.h"
+#include "colour/tonegrid.h"
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMimeData;
+class QPushButton;
+class THBForm;
+class TSwatch;
+
+// What a mark's result reads: "✓ pass" or "✗ fail".
+QString MarkText(bool passes);
+// The mark's name as the tab shows it: "AA normal text".
+QString MarkName(contrast::Mark mark);
+
+class TContrastTab : public QWidget {
+    Q_OBJECT
+public:
+    TContrastTab(QWidget* parent, THBForm& form);
+
+    void Show(tonegrid::TColorRGB colour);
+    tonegrid::TColorRGB Background() const { return background_; }
+    void SetBackground(tonegrid::TColorRGB background);
+    // Takes the background a payload brings, as a paste does; without one the
+    // window's notice says why and it returns false.
+    bool TakeBackground(const QMimeData* data);
+
+    // The text colour nearest in OKLCH lightness that passes AA for normal
+    // text, in one step the undo action takes back.
+    void MakeItPass();
+    void Swap();
+    QAction* UndoAction() const { return undo_; }
+
+    // The figures as text: one "name<TAB>value" line each (the ratio, the
+    // marks, APCA's Lc), as the tab shows them; lines joined by "\n".
+    QString FiguresTable() const;
+    // Fills the copy menu of a figure: "Copy", "Copy all values", then the
+    // window's "Paste"; false for a widget without one.
+    bool FillMenu(QMenu& menu, QWidget* figure) const;
+
+signals:
+    void BackgroundChanged(tonegrid::TColorRGB background);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Undo();
+
+    THBForm& form_;
+    tonegrid::TColorRGB colour_{0, 0, 0};
+    tonegrid::TColorRGB background_{255, 255, 255};
+    TSwatch* sample_;
+    QLineEdit* backgroundField_;
+    QLabel* ratio_;
+    std::vector<QLabel*> marks_;  // in the order of contrast::PassMarks
+    QLabel* apca_;
+    // Each figure with the label that names it, top to bottom.
+    std::vector<std::pair<QLabel*, QLabel*>> figures_;
+    QPushButton* makeItPass_;
+    QAction* undo_;
+    // The colours before each "Make it pass", latest last.
+    std::vector<tonegrid::TColorRGB> undone_;
+};

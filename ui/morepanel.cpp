@@ -1,0 +1,47 @@
+#include "ui/morepanel.h"
+
+#include "ui/contrasttab.h"
+#include "ui/hbform.h"
+#include "ui/spacestab.h"
+#include "ui/visiontab.h"
+
+TMorePanel::TMorePanel(QWidget* parent, THBForm& form) : QTabWidget(parent), form_(form)
+{
+    setObjectName(QStringLiteral("MorePanel"));
+    setAccessibleName(QStringLiteral("More"));
+    spaces_ = new TSpacesTab(this, form);
+    contrast_ = new TContrastTab(this, form);
+    vision_ = new TVisionTab(this);
+    addTab(spaces_, QStringLiteral("&Spaces"));
+    addTab(contrast_, QStringLiteral("Co&ntrast"));
+    addTab(vision_, QStringLiteral("&Vision"));
+    setTabToolTip(0, QStringLiteral("The colour in today's CSS forms"));
+    setTabToolTip(1, QStringLiteral("The colour as text on a background: WCAG and APCA contrast"));
+    setTabToolTip(2, QStringLiteral("The colour as seen with colour-vision deficiencies"));
+
+    connect(&form, &THBForm::ColourShown, this, [this](tonegrid::TColorRGB colour) {
+        if (!isHidden()) Show(colour);
+    });
+    connect(contrast_, &TContrastTab::BackgroundChanged, this, [this] {
+        vision_->Show(CurrentColour(form_), contrast_->Background());
+    });
+}
+
+tonegrid::TColorRGB TMorePanel::CurrentColour(const THBForm& form)
+{
+    return {static_cast<std::uint8_t>(form.TrackBar1->Position()),
+            static_cast<std::uint8_t>(form.TrackBar2->Position()),
+            static_cast<std::uint8_t>(form.TrackBar3->Position())};
+}
+
+void TMorePanel::Refresh()
+{
+    Show(CurrentColour(form_));
+}
+
+void TMorePanel::Show(tonegrid::TColorRGB colour)
+{
+    spaces_->Show(colour);
+    contrast_->Show(colour);
+    vision_->Show(colour, contrast_->Background());
+}

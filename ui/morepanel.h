@@ -1,0 +1,34 @@
+#pragma once
+// TMorePanel: the "More" panel under the window's classic client area, with
+// the tabs "Spaces", "Contrast" and "Vision". Built when first opened. It
+// follows the window's colour while open, and catches up when opened again.
+#include <QTabWidget>
+#include "colour/tonegrid.h"
+
+class THBForm;
+class TSpacesTab;
+class TContrastTab;
+class TVisionTab;
+
+class TMorePanel : public QTabWidget {
+    Q_OBJECT
+public:
+    TMorePanel(QWidget* parent, THBForm& form);
+
+    TSpacesTab* Spaces() const { return spaces_; }
+    TContrastTab* Contrast() const { return contrast_; }
+    TVisionTab* Vision() const { return vision_; }
+
+    // The window's current colour, from its RGB sliders.
+    static tonegrid::TColorRGB CurrentColour(const THBForm& form);
+    // Brings every tab to the window's colour (when the panel is opened).
+    void Refresh();
+
+private:
+    void Show(tonegrid::TColorRGB colour);
+
+    THBForm& form_;
+    TSpacesTab* spaces_;
+    TContrastTab* contrast_;
+    TVisionTab* vision_;
+};

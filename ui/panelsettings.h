@@ -1,0 +1,24 @@
+#pragma once
+// What the window remembers of the "More" panel between runs: whether it is
+// open and which tab it shows. Kept with QSettings in an INI file in the
+// XDG config folder ($XDG_CONFIG_HOME/Huebench/huebench.conf, by default
+// ~/.config/Huebench/huebench.conf).
+#include <array>
+#include <QString>
+
+// The panel's tabs in their order, by the keys the settings file (and
+// tools/run.sh) use for them.
+inline constexpr std::array<const char*, 3> MoreTabKeys{"spaces", "contrast", "vision"};
+
+struct TPanelSettings {
+    bool open = false;
+    int tab = 0;  // index into MoreTabKeys
+};
+
+// The settings file's path.
+QString PanelSettingsPath();
+// The settings in `path`; a missing file, key or unknown tab gives the
+// defaults (closed, first tab).
+TPanelSettings ReadPanelSettings(const QString& path = PanelSettingsPath());
+// Writes the settings to `path`, creating its folder.
+void WritePanelSettings(const TPanelSettings& settings, const QString& path = PanelSettingsPath());

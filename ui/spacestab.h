@@ -1,0 +1,51 @@
+#pragma once
+// The "Spaces" tab of the "More" panel: the current colour in each CSS form
+// (hex, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), display-p3),
+// one row each. A row is an entry field too: a colour text typed or pasted
+// there and confirmed with Enter goes to the window as a paste does. Each
+// row has a copy button and the window's copy menu.
+#include <vector>
+#include <QWidget>
+#include "colour/colourtext.h"
+#include "colour/tonegrid.h"
+
+class QLineEdit;
+class QMenu;
+class QToolButton;
+class THBForm;
+
+// A row: its label, the form it writes and the name its controls go by
+// ("Oklch": the field "SpacesOklch", the button "CopyOklch").
+struct TSpaceRow {
+    const char* label;
+    colourtext::TextForm form;
+    const char* name;
+};
+extern const std::vector<TSpaceRow> SpaceRows;
+
+// The text a row shows for a colour.
+QString SpaceText(tonegrid::TColorRGB colour, colourtext::TextForm form);
+
+class TSpacesTab : public QWidget {
+    Q_OBJECT
+public:
+    TSpacesTab(QWidget* parent, THBForm& form);
+
+    void Show(tonegrid::TColorRGB colour);
+
+    QLineEdit* Field(colourtext::TextForm form) const;
+    // Fills `menu` with the row's copy menu: "Copy <label>", then the
+    // window's "Paste".
+    void FillMenu(QMenu& menu, colourtext::TextForm form) const;
+
+private:
+    struct Row {
+        TSpaceRow row;
+        QLineEdit* field;
+        QToolButton* copy;
+    };
+    void Take(const Row& row);
+
+    THBForm& form_;
+    std::vector<Row> rows_;
+};
