@@ -1,10 +1,11 @@
 #include "cli/report.h"
 
+#include "colour/realtext.h"
+
 #include <array>
 #include <cmath>
 #include <utility>
 #include <charconv>
-#include <cstring>
 #include <type_traits>
 
 using namespace tonegrid;
@@ -142,7 +143,7 @@ void AppendIntRow(std::string& out, std::string_view name, std::initializer_list
 
 void AppendRealRow(std::string& out, std::string_view name, std::initializer_list<long double> values)
 {
-    AppendRow(out, name, values, AppendRealText);
+    AppendRow(out, name, values, [](std::string& text, long double value) { realtext::AppendRealText(text, value); });
 }
 
 }  // namespace
@@ -238,32 +239,6 @@ void AppendShortest(std::string& out, double value)
 {
     char buffer[32];
     out.append(buffer, WriteShortest(buffer, buffer + sizeof buffer, value));
-}
-
-void AppendRealText(std::string& out, long double value)
-{
-    if (value == 0) {
-        out.push_back('0');
-        return;
-    }
-    // printf's %.15Lg has the window's rule: at most 15 significant digits,
-    // trailing zeros dropped, scientific form for exponents below -4 or
-    // above 14. Only the exponent is written differently ("e-05" -> "E-5").
-    char buffer[48];
-    const auto end =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15).ptr;
-    const char* e = static_cast<const char*>(std::memchr(buffer, 'e', end - buffer));
-    if (!e) {
-        out.append(buffer, static_cast<std::size_t>(end - buffer));
-        return;
-    }
-    out.append(buffer, static_cast<std::size_t>(e - buffer));
-    out.push_back('E');
-    const char* p = e + 1;
-    if (*p == '-') out.push_back('-');
-    if (*p == '-' || *p == '+') ++p;
-    while (p + 1 < end && *p == '0') ++p;
-    out.append(p, static_cast<std::size_t>(end - p));
 }
 
 void AppendJsonString(std::string& out, std::string_view text)
