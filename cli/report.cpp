@@ -1,5 +1,6 @@
 #include "cli/report.h"
 
+#include "colour/colourtext.h"
 #include "colour/realtext.h"
 
 #include <array>
@@ -14,6 +15,7 @@ namespace cli {
 
 namespace {
 
+// The digits of a JSON \u escape.
 constexpr char HexDigits[] = "0123456789ABCDEF";
 
 void AppendInt(std::string& out, long long value)
@@ -53,18 +55,6 @@ std::size_t Utf8SequenceAt(std::string_view text, std::size_t i)
     return length;
 }
 
-// "#RRGGBB" and a terminating zero.
-std::array<char, 8> HexCode(TColorRGB color)
-{
-    std::array<char, 8> code{'#'};
-    std::size_t i = 1;
-    for (const std::uint8_t channel : {color.red, color.green, color.blue}) {
-        code[i++] = HexDigits[channel >> 4];
-        code[i++] = HexDigits[channel & 0xF];
-    }
-    return code;
-}
-
 // The shortest text that reads back to the same double; zero of either sign
 // is "0". Returns the end of the text.
 char* WriteShortest(char* p, char* end, double value)
@@ -82,6 +72,7 @@ class JsonFields {
 public:
     explicit JsonFields(std::string& out) : out_(out) {}
     void Text(std::string_view text) { out_.append(text); }
+    void Hex(TColorRGB color) { colourtext::AppendHex(out_, color); }
     void Int(long long value)
     {
         char buffer[24];
@@ -230,11 +221,6 @@ Description Describe(TColorRGB color, const spaces::Color& source, bool inSrgb)
             in(spaces::Space::DisplayP3)};
 }
 
-void AppendHex(std::string& out, TColorRGB color)
-{
-    out.append(HexCode(color).data());
-}
-
 void AppendShortest(std::string& out, double value)
 {
     char buffer[32];
@@ -280,7 +266,7 @@ void AppendJson(std::string& out, std::string_view input, const Description& d)
     AppendJsonString(out, input);
     JsonFields f(out);
     f.Text(",\"hex\":\"");
-    f.Text(HexCode(d.color).data());
+    f.Hex(d.color);
     f.Text("\",\"int\":");
     f.Int(d.packed);
     f.Text(",\"rgb\":");
@@ -331,7 +317,7 @@ void AppendBlock(std::string& out, std::string_view input, const Description& d)
     AppendRealRow(out, "CIELUV v*:", {d.lightnessLuv.v});
     AppendRealRow(out, "Luma (Y'):", {d.luma});
     AppendName(out, "HTML hex:");
-    AppendHex(out, d.color);
+    colourtext::AppendHex(out, d.color);
     out.push_back('\n');
     AppendIntRow(out, "24-bit Integer:", {d.packed});
     AppendIntRow(out, "CMY(K):", {d.cmyk.cyan, d.cmyk.magenta, d.cmyk.yellow, d.cmyk.black});

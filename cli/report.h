@@ -43,8 +43,6 @@ void AppendJson(std::string& out, std::string_view input, const Description& des
 void AppendBlock(std::string& out, std::string_view input, const Description& description);
 
 // Pieces, exposed for the tests:
-// "#RRGGBB", uppercase, as the window's hex readout.
-void AppendHex(std::string& out, tonegrid::TColorRGB color);
 // The shortest text that reads back (strtod) to the same double; zero of
 // either sign is "0".
 void AppendShortest(std::string& out, double value);

@@ -9,6 +9,7 @@
 #include <vector>
 #include "cli/report.h"
 #include "colour/tonegrid.h"
+#include "colour/colourtext.h"
 #include "colour/realtext.h"
 #include "tests/cli/json_reader.h"
 
@@ -294,7 +295,7 @@ TEST(ReportTest, HexIsUppercaseWithLeadingZeros)
         {{171, 205, 239}, "#ABCDEF"}, {{255, 255, 255}, "#FFFFFF"}};
     for (const auto& [color, text] : cases) {
         std::string out;
-        cli::AppendHex(out, color);
+        colourtext::AppendHex(out, color);
         EXPECT_EQ(out, text);
     }
 }
