@@ -20,6 +20,10 @@
 #include "platform/rect.h"
 
 enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+// The styles whose frame the user drags to resize the window, and the tool
+// windows (a small caption).
+inline bool IsSizeable(TFormBorderStyle style) { return style == bsSizeable || style == bsSizeToolWin; }
+inline bool IsToolWindow(TFormBorderStyle style) { return style == bsToolWindow || style == bsSizeToolWin; }
 enum TBorderIcon { biSystemMenu = 1, biMinimize = 2, biMaximize = 4, biHelp = 8 };
 using TBorderIcons = int;   // a set of TBorderIcon bits
 enum TFormStyle { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };
@@ -165,7 +169,6 @@ protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -204,7 +207,6 @@ private:
     std::uint32_t BaseStyle() const;
     QMargins NonClientMargins() const;
     QPoint ClientOrigin() const;
-    void UpdateNonClient();
     void SendNCPaint();
     void PaintDefaultFrame(QPainter& dc, bool active);
     void DispatchMouse(QMouseEvent* event, unsigned clientBase, unsigned ncBase);
@@ -234,7 +236,6 @@ private:
 
     void ApplyWindowFlags();
     void ApplySizeLimits(const QSize& size);
-    bool Resizable() const;
 
     QWidget* client_ = nullptr;
     // The non-client area around the client area: none while the window

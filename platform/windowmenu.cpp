@@ -215,9 +215,7 @@ bool TMouseHook::eventFilter(QObject* watched, QEvent* event)
     // once, for the widget that receives it first (a window).
     if (!watched->isWidgetType() || !static_cast<QWidget*>(watched)->isWindow())
         return QObject::eventFilter(watched, event);
-    const auto button = static_cast<QMouseEvent*>(event)->button();
-    const unsigned offset = button == Qt::RightButton ? 3 : button == Qt::MiddleButton ? 6 : 0;
-    if (callback_) callback_(base + offset);
+    if (callback_) callback_(ButtonMessage(base, static_cast<QMouseEvent*>(event)->button()));
     return QObject::eventFilter(watched, event);
 }
 
@@ -243,10 +241,7 @@ void TrackPopupMenu(TWindowMenu& menu, QPoint at, const TRect& exclude, TForm& o
     const TRect w = owner.WindowRect();
     const std::intptr_t hit = owner.NonClientHitTest(outside->ScreenPoint - QPoint(w.Left, w.Top));
     if (hit == HTCLIENT || hit == HTNOWHERE) return;
-    const unsigned msg = outside->Button == Qt::RightButton    ? WM_NCRBUTTONDOWN
-                         : outside->Button == Qt::MiddleButton ? WM_NCMBUTTONDOWN
-                                                               : WM_NCLBUTTONDOWN;
-    owner.PostMessage({msg, hit, PointToParam(outside->ScreenPoint), 0, {}});
+    owner.PostMessage({ButtonMessage(WM_NCLBUTTONDOWN, outside->Button), hit, PointToParam(outside->ScreenPoint), 0, {}});
     // The release follows as the one the form would have had from the
     // window system at that point.
     menu.RouteRelease([guard](Qt::MouseButton button, QPoint global) {
