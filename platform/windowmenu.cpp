@@ -189,36 +189,6 @@ bool TWindowMenu::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-TMouseHook::TMouseHook(std::function<void(unsigned)> callback) : callback_(std::move(callback))
-{
-    qApp->installEventFilter(this);
-}
-
-TMouseHook::~TMouseHook()
-{
-    if (qApp) qApp->removeEventFilter(this);
-}
-
-bool TMouseHook::eventFilter(QObject* watched, QEvent* event)
-{
-    unsigned base = 0;
-    switch (event->type()) {
-    case QEvent::MouseButtonPress: base = WM_LBUTTONDOWN; break;
-    case QEvent::MouseButtonRelease: base = WM_LBUTTONUP; break;
-    case QEvent::MouseButtonDblClick: base = WM_LBUTTONDBLCLK; break;
-    case QEvent::MouseMove:
-        if (callback_) callback_(WM_MOUSEMOVE);
-        return QObject::eventFilter(watched, event);
-    default: return QObject::eventFilter(watched, event);
-    }
-    // Qt delivers a mouse event to each widget it passes through; report it
-    // once, for the widget that receives it first (a window).
-    if (!watched->isWidgetType() || !static_cast<QWidget*>(watched)->isWindow())
-        return QObject::eventFilter(watched, event);
-    if (callback_) callback_(ButtonMessage(base, static_cast<QMouseEvent*>(event)->button()));
-    return QObject::eventFilter(watched, event);
-}
-
 TWindowMenu& GetSystemMenu(QWidget& window)
 {
     auto* menu = window.findChild<TWindowMenu*>(QString(), Qt::FindDirectChildrenOnly);
