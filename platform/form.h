@@ -106,8 +106,9 @@ public:
     std::uint32_t Style() const;
     void SetStyle(std::uint32_t style);
     bool OwnFrame() const { return ownFrame_; }
-    // Sends a message through the form's event filters to the form (raises an
-    // exception a handler left); what no filter takes, DefaultHandler does.
+    // Messages (form_messages.cpp). Sends a message through the form's event
+    // filters to the form (raises an exception a handler left); what no
+    // filter takes, DefaultHandler does.
     void Perform(TMessage& message);
     std::intptr_t Perform(unsigned msg, std::intptr_t wParam = 0, std::intptr_t lParam = 0);
     // What the window system does with a message.
@@ -140,7 +141,7 @@ public:
     int OpenWindowDCs() const { return openDCs_; }
     // What the window shows in its own frame (device pixels).
     const QImage& WindowSurface() const { return surface_; }
-    // SetWindowPos with SWP_* flags: move (x, y in the parent's client
+    // Placement (form_placement.cpp). SetWindowPos with SWP_* flags: move (x, y in the parent's client
     // coordinates, see ScreenToParent), show, frame changed.
     void SetWindowPos(int x, int y, unsigned flags);
     bool IsIconic() const { return WindowState() == wsMinimized; }
@@ -210,7 +211,7 @@ private:
     void SendNCPaint();
     void PaintDefaultFrame(QPainter& dc, bool active);
     void DispatchMouse(QMouseEvent* event, unsigned clientBase, unsigned ncBase);
-    void DeliverPosted();
+    void DeliverPosted();   // form_messages.cpp
     void DestroyWindow();
     void DefaultSysCommand(std::intptr_t command);
     void TrackDefaultSystemMenu(QPoint screenPoint);

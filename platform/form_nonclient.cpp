@@ -1,12 +1,11 @@
 // The non-client model of TForm: the window style, the form's own frame and
-// caption strip while it lacks the system-menu style, the messages it sends
-// through its event filters (the hook), and what the window system does with
-// each message nobody else handled: paint the frame, move or resize the
-// window through the window manager, carry out window commands.
+// caption strip while it lacks the system-menu style, the messages it makes
+// of what happens there, and what the window system does with each message
+// nobody else handled: paint the frame, move or resize the window through the
+// window manager, carry out window commands. Sending and queueing messages is
+// form_messages.cpp's; where the window stands, form_placement.cpp's.
 #include <algorithm>
 #include <QApplication>
-#include <QCoreApplication>
-#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPalette>
@@ -179,98 +178,7 @@ std::unique_ptr<TForm::TWindowDC> TForm::GetWindowDC()
     return std::make_unique<TWindowDC>(*this);
 }
 
-void TForm::SetWindowPos(int x, int y, unsigned flags)
-{
-    if (windowDestroyed_) return;
-    // (x, y) is where the window rectangle goes; move() places whatever
-    // frame the platform reports around it.
-    if (!(flags & SWP_NOMOVE) && host_) host_->move(x, y);
-    if (!(flags & SWP_NOMOVE) && !host_) {
-        const TRect w = WindowRect();
-        move(pos() + QPoint(x - w.Left, y - w.Top));
-    }
-    if (flags & SWP_SHOWWINDOW) show();
-    if (flags & SWP_FRAMECHANGED) SendNCPaint();
-}
-
-TForm::TWindowPlacement TForm::GetWindowPlacement() const
-{
-    TWindowPlacement placement;
-    placement.MinPosition = minPosition_;
-    placement.NormalPosition = normalGeometry().isValid() ? normalGeometry() : geometry();
-    if (host_) placement.NormalPosition = (IsIconic() || IsZoomed()) && mdiNormal_.isValid() ? mdiNormal_ : host_->geometry();
-    placement.ShowCmd = IsIconic() ? 2 : IsZoomed() ? 3 : 1;   // SW_SHOWMINIMIZED, SW_SHOWMAXIMIZED, SW_SHOWNORMAL
-    return placement;
-}
-
-void TForm::SetWindowPlacement(const TWindowPlacement& placement)
-{
-    minPosition_ = placement.MinPosition;
-    if (host_) {
-        if (!placement.NormalPosition.isValid()) return;
-        mdiNormal_ = placement.NormalPosition;
-        if (!IsIconic() && !IsZoomed() && placement.NormalPosition != host_->geometry()) {
-            host_->setGeometry(placement.NormalPosition);
-            resize(placement.NormalPosition.size());
-        }
-        return;
-    }
-    if (windowState() == Qt::WindowNoState && placement.NormalPosition.isValid()
-        && placement.NormalPosition != geometry())
-        setGeometry(placement.NormalPosition);
-}
-
-void TForm::BringToFront()
-{
-    if (mdiChild_) {
-        window()->raise();
-        window()->activateWindow();
-        if (mdiParent_) mdiParent_->Activate(this);
-        return;
-    }
-    raise();
-    activateWindow();
-}
-
-// ---- messages ----
-
-void TForm::Perform(TMessage& message)
-{
-    SendMessage(this, message);
-    RaisePendingException();
-}
-
-std::intptr_t TForm::Perform(unsigned msg, std::intptr_t wParam, std::intptr_t lParam)
-{
-    TMessage message{msg, wParam, lParam, 0, {}};
-    Perform(message);
-    return message.Result;
-}
-
-void TForm::PostMessage(const TMessage& message)
-{
-    posted_.push_back(message);
-    QMetaObject::invokeMethod(this, [this] { DeliverPosted(); }, Qt::QueuedConnection);
-}
-
-void TForm::DeliverPosted()
-{
-    if (posted_.empty() || windowDestroyed_) return;
-    TMessage message = posted_.front();
-    posted_.pop_front();
-    SendMessage(this, message);
-}
-
-bool TForm::PeekMessage(TMessage* found, unsigned first, unsigned last, bool remove)
-{
-    for (auto it = posted_.begin(); it != posted_.end(); ++it) {
-        if (it->Msg < first || it->Msg > last) continue;
-        if (found) *found = *it;
-        if (remove) posted_.erase(it);
-        return true;
-    }
-    return false;
-}
+// ---- the form's own messages, and the system's handling ----
 
 void TForm::SendNCPaint()
 {
