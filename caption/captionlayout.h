@@ -40,5 +40,3 @@ struct TCaptionLayout {
 
 TCaptionLayout ComputeCaptionLayout(const TLayoutInput& input);
 
-// True for bsToolWindow and bsSizeToolWin.
-inline bool IsToolWindow(TFormBorderStyle style) { return style == bsToolWindow || style == bsSizeToolWin; }

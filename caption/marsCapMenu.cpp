@@ -2,6 +2,7 @@
 // commands, with the MDI child's system-menu style around them.
 #include "caption/marsCap.h"
 #include "caption/menustate.h"
+#include "platform/applicationfilter.h"
 #include "platform/systime.h"
 #include "platform/windowmenu.h"
 

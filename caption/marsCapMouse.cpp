@@ -4,6 +4,7 @@
 #include "caption/marsCap.h"
 #include "caption/buttonlogic.h"
 #include "platform/application.h"
+#include "platform/applicationfilter.h"
 #include "platform/systime.h"
 #include "platform/windowmenu.h"
 

@@ -85,7 +85,7 @@ void TMarsCaption::DrawGradient(QPainter& dc, bool active)
     const int width = captionRect_.Right - left;
     for (int i = 0; i < n; ++i) {
         const TGradientBand band = GradientBand(i, n, left, width, begin, end);
-        const QColor colour(int(band.Color & 0xFF), int((band.Color >> 8) & 0xFF), int((band.Color >> 16) & 0xFF));
+        const QColor colour(PackedToQRgb(band.Color));
         TSelectBrush brush(dc, colour);
         Probe(TPaintStep::Band);
         PatBlt(dc, band.Left, top, band.Right - band.Left, bottom - top);

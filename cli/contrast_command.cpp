@@ -64,9 +64,9 @@ void AppendJson(std::string& out, const Side& foreground, const Side& background
     out.append(",\"background\":");
     AppendJsonString(out, background.text);
     out.append(",\"foreground_hex\":\"");
-    AppendHex(out, foreground.color);
+    colourtext::AppendHex(out, foreground.color);
     out.append("\",\"background_hex\":\"");
-    AppendHex(out, background.color);
+    colourtext::AppendHex(out, background.color);
     out.append("\",\"ratio\":");
     AppendShortest(out, ratio);
     out.append(",\"ratio_text\":\"").append(contrast::RatioText(ratio)).append("\"");
@@ -83,7 +83,7 @@ void AppendBlock(std::string& out, const Side& foreground, const Side& backgroun
     for (const auto& [label, side] : {std::pair{"Foreground:", &foreground}, std::pair{"Background:", &background}}) {
         AppendLabel(out, label);
         out.append(side->text).append(" (");
-        AppendHex(out, side->color);
+        colourtext::AppendHex(out, side->color);
         out.append(")\n");
     }
     AppendLabel(out, "Contrast ratio:");

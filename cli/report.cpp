@@ -1,10 +1,12 @@
 #include "cli/report.h"
 
+#include "colour/colourtext.h"
+#include "colour/realtext.h"
+
 #include <array>
 #include <cmath>
 #include <utility>
 #include <charconv>
-#include <cstring>
 #include <type_traits>
 
 using namespace tonegrid;
@@ -13,6 +15,7 @@ namespace cli {
 
 namespace {
 
+// The digits of a JSON \u escape.
 constexpr char HexDigits[] = "0123456789ABCDEF";
 
 void AppendInt(std::string& out, long long value)
@@ -52,18 +55,6 @@ std::size_t Utf8SequenceAt(std::string_view text, std::size_t i)
     return length;
 }
 
-// "#RRGGBB" and a terminating zero.
-std::array<char, 8> HexCode(TColorRGB color)
-{
-    std::array<char, 8> code{'#'};
-    std::size_t i = 1;
-    for (const std::uint8_t channel : {color.red, color.green, color.blue}) {
-        code[i++] = HexDigits[channel >> 4];
-        code[i++] = HexDigits[channel & 0xF];
-    }
-    return code;
-}
-
 // The shortest text that reads back to the same double; zero of either sign
 // is "0". Returns the end of the text.
 char* WriteShortest(char* p, char* end, double value)
@@ -81,6 +72,7 @@ class JsonFields {
 public:
     explicit JsonFields(std::string& out) : out_(out) {}
     void Text(std::string_view text) { out_.append(text); }
+    void Hex(TColorRGB color) { colourtext::AppendHex(out_, color); }
     void Int(long long value)
     {
         char buffer[24];
@@ -142,7 +134,7 @@ void AppendIntRow(std::string& out, std::string_view name, std::initializer_list
 
 void AppendRealRow(std::string& out, std::string_view name, std::initializer_list<long double> values)
 {
-    AppendRow(out, name, values, AppendRealText);
+    AppendRow(out, name, values, [](std::string& text, long double value) { realtext::AppendRealText(text, value); });
 }
 
 }  // namespace
@@ -229,41 +221,10 @@ Description Describe(TColorRGB color, const spaces::Color& source, bool inSrgb)
             in(spaces::Space::DisplayP3)};
 }
 
-void AppendHex(std::string& out, TColorRGB color)
-{
-    out.append(HexCode(color).data());
-}
-
 void AppendShortest(std::string& out, double value)
 {
     char buffer[32];
     out.append(buffer, WriteShortest(buffer, buffer + sizeof buffer, value));
-}
-
-void AppendRealText(std::string& out, long double value)
-{
-    if (value == 0) {
-        out.push_back('0');
-        return;
-    }
-    // printf's %.15Lg has the window's rule: at most 15 significant digits,
-    // trailing zeros dropped, scientific form for exponents below -4 or
-    // above 14. Only the exponent is written differently ("e-05" -> "E-5").
-    char buffer[48];
-    const auto end =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15).ptr;
-    const char* e = static_cast<const char*>(std::memchr(buffer, 'e', end - buffer));
-    if (!e) {
-        out.append(buffer, static_cast<std::size_t>(end - buffer));
-        return;
-    }
-    out.append(buffer, static_cast<std::size_t>(e - buffer));
-    out.push_back('E');
-    const char* p = e + 1;
-    if (*p == '-') out.push_back('-');
-    if (*p == '-' || *p == '+') ++p;
-    while (p + 1 < end && *p == '0') ++p;
-    out.append(p, static_cast<std::size_t>(end - p));
 }
 
 void AppendJsonString(std::string& out, std::string_view text)
@@ -307,7 +268,7 @@ void AppendJson(std::string& out, std::string_view input, const Description& d)
     AppendJsonString(out, input);
     JsonFields f(out);
     f.Text(",\"hex\":\"");
-    f.Text(HexCode(d.color).data());
+    f.Hex(d.color);
     f.Text("\",\"int\":");
     f.Int(d.packed);
     f.Text(",\"rgb\":");
@@ -358,7 +319,7 @@ void AppendBlock(std::string& out, std::string_view input, const Description& d)
     AppendRealRow(out, "CIELUV v*:", {d.lightnessLuv.v});
     AppendRealRow(out, "Luma (Y'):", {d.luma});
     AppendName(out, "HTML hex:");
-    AppendHex(out, d.color);
+    colourtext::AppendHex(out, d.color);
     out.push_back('\n');
     AppendIntRow(out, "24-bit Integer:", {d.packed});
     AppendIntRow(out, "CMY(K):", {d.cmyk.cyan, d.cmyk.magenta, d.cmyk.yellow, d.cmyk.black});

@@ -43,14 +43,9 @@ void AppendJson(std::string& out, std::string_view input, const Description& des
 void AppendBlock(std::string& out, std::string_view input, const Description& description);
 
 // Pieces, exposed for the tests:
-// "#RRGGBB", uppercase, as the window's hex readout.
-void AppendHex(std::string& out, tonegrid::TColorRGB color);
 // The shortest text that reads back (strtod) to the same double; zero of
 // either sign is "0".
 void AppendShortest(std::string& out, double value);
-// The window's real text with '.' as the separator: 15 significant digits,
-// trailing zeros dropped, "dE[-]x" below 1E-4 or from 1E15 on, "0" for zero.
-void AppendRealText(std::string& out, long double value);
 // A JSON string literal: quote, backslash and control characters escaped,
 // each byte that is not part of valid UTF-8 replaced by U+FFFD.
 void AppendJsonString(std::string& out, std::string_view text);

@@ -7,6 +7,7 @@
 #include "cli/commands.h"
 #include "cli/convert.h"
 #include "cli/report.h"
+#include "colour/colourtext.h"
 #include "colour/vision.h"
 
 namespace cli {
@@ -38,11 +39,11 @@ void AppendJson(std::string& out, std::string_view input, tonegrid::TColorRGB co
     out.append("{\"input\":");
     AppendJsonString(out, input);
     out.append(",\"hex\":\"");
-    AppendHex(out, color);
+    colourtext::AppendHex(out, color);
     out.append("\",\"deficiency\":\"").append(vision::Info(deficiency).name).append("\",\"severity\":");
     AppendShortest(out, severity);
     out.append(",\"simulated\":\"");
-    AppendHex(out, vision::Simulate(color, deficiency, severity));
+    colourtext::AppendHex(out, vision::Simulate(color, deficiency, severity));
     out.append("\"}\n");
 }
 
@@ -52,10 +53,10 @@ void AppendBlock(std::string& out, std::string_view input, tonegrid::TColorRGB c
     AppendLabel(out, "Input:");
     out.append(input).push_back('\n');
     AppendLabel(out, "HTML hex:");
-    AppendHex(out, color);
+    colourtext::AppendHex(out, color);
     out.push_back('\n');
     AppendLabel(out, "Simulated:");
-    AppendHex(out, vision::Simulate(color, deficiency, severity));
+    colourtext::AppendHex(out, vision::Simulate(color, deficiency, severity));
     out.append(" (").append(vision::Info(deficiency).name).append(", severity ");
     AppendShortest(out, severity);
     out.append(")\n\n");

@@ -44,9 +44,20 @@ Hsl ToHsl(tonegrid::TColorRGB color) {
 
 }  // namespace
 
+void AppendHex(std::string& out, tonegrid::TColorRGB color) {
+    static constexpr char Digits[] = "0123456789ABCDEF";
+    char text[7] = {'#'};
+    std::size_t i = 1;
+    for (const std::uint8_t channel : {color.red, color.green, color.blue}) {
+        text[i++] = Digits[channel >> 4];
+        text[i++] = Digits[channel & 0xF];
+    }
+    out.append(text, sizeof text);
+}
+
 std::string FormatHex(tonegrid::TColorRGB color) {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%02X%02X%02X", color.red, color.green, color.blue);
+    std::string text;
+    AppendHex(text, color);
     return text;
 }
 

@@ -64,6 +64,9 @@ ParseResult ParseColour(std::string_view text);
 // readout), "rgb(51 102 204)", "hsl(220 60% 50%)" (whole degrees and
 // percentages, rounded to nearest).
 std::string FormatHex(tonegrid::TColorRGB color);
+// The same "#RRGGBB" appended to `out`: the one writer of the hex form, which
+// the window's readout and tonegrid's report use too.
+void AppendHex(std::string& out, tonegrid::TColorRGB color);
 std::string FormatRgb(tonegrid::TColorRGB color);
 std::string FormatHsl(tonegrid::TColorRGB color);
 

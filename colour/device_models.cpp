@@ -28,11 +28,6 @@ constexpr std::uint8_t ByteAt(std::uint32_t packed, int shift) {
     return static_cast<std::uint8_t>(packed >> shift);
 }
 
-PackedHSV PackHSV(std::uint16_t h, std::uint8_t s, std::uint8_t v) {
-    return static_cast<PackedHSV>(h) | static_cast<PackedHSV>(s) << 16 |
-           static_cast<PackedHSV>(v) << 24;
-}
-
 // Applies `scale` to the S and V bytes of a packed HSV, keeping H.
 template <typename Scale>
 PackedHSV ScaleSV(PackedHSV hsv, Scale scale) {
@@ -52,7 +47,7 @@ PackedCMYK RGBToCMYK(TColorRGB rgb) {
     const auto m = static_cast<PackedCMYK>(255 - rgb.green);
     const auto y = static_cast<PackedCMYK>(255 - rgb.blue);
     const auto k = static_cast<PackedCMYK>(255 - Brightness(rgb));
-    return c | m << 8 | y << 16 | k << 24;
+    return PackCMYK(c, m, y, k);
 }
 
 TColorRGB CMYToRGB(PackedCMYK cmyk) {

@@ -257,7 +257,7 @@ std::string Format(TColorRGB color, TextForm form) {
 
 void AppendFormat(std::string& out, TColorRGB color, TextForm form) {
     if (form == TextForm::Hex) {
-        out.append(FormatHex(color));
+        AppendHex(out, color);
         return;
     }
     if (form == TextForm::Rgb) {

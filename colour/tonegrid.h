@@ -56,6 +56,13 @@ using PackedColor = std::uint32_t;
 using PackedHSV = std::uint32_t;
 // Packed CMYK: C bits 0-7, M 8-15, Y 16-23, K 24-31, each 0-255.
 using PackedCMYK = std::uint32_t;
+// The packed forms from their fields, each field cut to its bits.
+inline constexpr PackedHSV PackHSV(std::uint32_t hue, std::uint32_t saturation, std::uint32_t value) {
+    return (hue & 0xFFFFu) | (saturation & 0xFFu) << 16 | (value & 0xFFu) << 24;
+}
+inline constexpr PackedCMYK PackCMYK(std::uint32_t c, std::uint32_t m, std::uint32_t y, std::uint32_t k) {
+    return (c & 0xFFu) | (m & 0xFFu) << 8 | (y & 0xFFu) << 16 | (k & 0xFFu) << 24;
+}
 
 // ---- constants -------------------------------------------------------------
 

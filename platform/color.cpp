@@ -28,30 +28,22 @@ constexpr SystemColour kSystemColours[] = {
 };
 // clang-format on
 
-std::uint32_t Pack(const QColor& c)
-{
-    return static_cast<std::uint32_t>(c.red()) | static_cast<std::uint32_t>(c.green()) << 8 |
-           static_cast<std::uint32_t>(c.blue()) << 16;
-}
-
 }  // namespace
 
 std::uint32_t ColorToRGB(TColor color)
 {
     if (color >= 0) return static_cast<std::uint32_t>(color) & 0xFFFFFFu;
     for (const SystemColour& s : kSystemColours)
-        if (s.color == color) return Pack(QGuiApplication::palette().color(s.group, s.role));
+        if (s.color == color) return QRgbToPacked(QGuiApplication::palette().color(s.group, s.role).rgb());
     return 0;  // an unknown system colour reads as black
 }
 
 QColor ToQColor(TColor color)
 {
-    const std::uint32_t rgb = ColorToRGB(color);
-    return QColor(static_cast<int>(rgb & 0xFF), static_cast<int>(rgb >> 8 & 0xFF),
-                  static_cast<int>(rgb >> 16 & 0xFF));
+    return QColor(PackedToQRgb(ColorToRGB(color)));
 }
 
 TColor FromQColor(const QColor& color)
 {
-    return static_cast<TColor>(Pack(color.toRgb()));
+    return static_cast<TColor>(QRgbToPacked(color.rgb()));
 }

@@ -29,6 +29,36 @@ inline constexpr TColor clBtnShadow        = -16;
 inline constexpr TColor clBtnHighlight     = -20;
 inline constexpr TColor clGrayText         = -17;
 
+// A packed colour and its three bytes, each the inverse of the other: red in
+// bits 0-7, green 8-15, blue 16-23. UnpackRGB fills any aggregate of three
+// bytes red, green, blue in that order (the colour library's TColorRGB
+// included); the colour library packs its own with RGBToColor, the same
+// layout.
+struct TRGBBytes {
+    std::uint8_t red, green, blue;
+};
+inline constexpr std::uint32_t PackRGB(std::uint8_t red, std::uint8_t green, std::uint8_t blue)
+{
+    return std::uint32_t{red} | std::uint32_t{green} << 8 | std::uint32_t{blue} << 16;
+}
+template <class RGB = TRGBBytes>
+inline constexpr RGB UnpackRGB(std::uint32_t packed)
+{
+    return {static_cast<std::uint8_t>(packed), static_cast<std::uint8_t>(packed >> 8),
+            static_cast<std::uint8_t>(packed >> 16)};
+}
+// Qt's opaque 32-bit pixel of a packed colour, and the packed colour of a pixel.
+inline QRgb PackedToQRgb(std::uint32_t packed)
+{
+    const TRGBBytes c = UnpackRGB(packed);
+    return qRgb(c.red, c.green, c.blue);
+}
+inline std::uint32_t QRgbToPacked(QRgb rgb)
+{
+    return PackRGB(static_cast<std::uint8_t>(qRed(rgb)), static_cast<std::uint8_t>(qGreen(rgb)),
+                   static_cast<std::uint8_t>(qBlue(rgb)));
+}
+
 // The packed RGB value of a colour (system colours resolved now).
 std::uint32_t ColorToRGB(TColor color);
 QColor ToQColor(TColor color);

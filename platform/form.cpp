@@ -178,22 +178,12 @@ void TForm::closeEvent(QCloseEvent* event)
         QCoreApplication::quit();
 }
 
-bool TForm::eventFilter(QObject* watched, QEvent* event)
-{
-    return QWidget::eventFilter(watched, event);
-}
-
-bool TForm::Resizable() const
-{
-    return borderStyle_ == bsSizeable || borderStyle_ == bsSizeToolWin;
-}
-
 // A form that the user may not resize keeps its size fixed; the window
 // manager then offers neither resizing nor maximising.
 void TForm::ApplySizeLimits(const QSize& size)
 {
     if (mdiChild_) return;   // the MDI client sets a child's size
-    if (Resizable()) {
+    if (IsSizeable(borderStyle_)) {
         // A frame of its own is sized by the window manager within these.
         setMinimumSize(ownFrame_ ? MinimumTrackSize() : QSize(0, 0));
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -215,7 +205,7 @@ void TForm::ApplyWindowFlags()
     case bsSizeable: break;
     }
     if (borderStyle_ != bsNone) flags |= Qt::WindowTitleHint;
-    if (!Resizable()) flags |= Qt::MSWindowsFixedSizeDialogHint;
+    if (!IsSizeable(borderStyle_)) flags |= Qt::MSWindowsFixedSizeDialogHint;
     // Without the system menu the title bar has no buttons at all.
     if (borderIcons_ & biSystemMenu) {
         flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;

@@ -20,6 +20,10 @@
 #include "platform/rect.h"
 
 enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+// The styles whose frame the user drags to resize the window, and the tool
+// windows (a small caption).
+inline bool IsSizeable(TFormBorderStyle style) { return style == bsSizeable || style == bsSizeToolWin; }
+inline bool IsToolWindow(TFormBorderStyle style) { return style == bsToolWindow || style == bsSizeToolWin; }
 enum TBorderIcon { biSystemMenu = 1, biMinimize = 2, biMaximize = 4, biHelp = 8 };
 using TBorderIcons = int;   // a set of TBorderIcon bits
 enum TFormStyle { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };
@@ -102,8 +106,9 @@ public:
     std::uint32_t Style() const;
     void SetStyle(std::uint32_t style);
     bool OwnFrame() const { return ownFrame_; }
-    // Sends a message through the form's event filters to the form (raises an
-    // exception a handler left); what no filter takes, DefaultHandler does.
+    // Messages (form_messages.cpp). Sends a message through the form's event
+    // filters to the form (raises an exception a handler left); what no
+    // filter takes, DefaultHandler does.
     void Perform(TMessage& message);
     std::intptr_t Perform(unsigned msg, std::intptr_t wParam = 0, std::intptr_t lParam = 0);
     // What the window system does with a message.
@@ -136,7 +141,7 @@ public:
     int OpenWindowDCs() const { return openDCs_; }
     // What the window shows in its own frame (device pixels).
     const QImage& WindowSurface() const { return surface_; }
-    // SetWindowPos with SWP_* flags: move (x, y in the parent's client
+    // Placement (form_placement.cpp). SetWindowPos with SWP_* flags: move (x, y in the parent's client
     // coordinates, see ScreenToParent), show, frame changed.
     void SetWindowPos(int x, int y, unsigned flags);
     bool IsIconic() const { return WindowState() == wsMinimized; }
@@ -165,7 +170,6 @@ protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -204,11 +208,10 @@ private:
     std::uint32_t BaseStyle() const;
     QMargins NonClientMargins() const;
     QPoint ClientOrigin() const;
-    void UpdateNonClient();
     void SendNCPaint();
     void PaintDefaultFrame(QPainter& dc, bool active);
     void DispatchMouse(QMouseEvent* event, unsigned clientBase, unsigned ncBase);
-    void DeliverPosted();
+    void DeliverPosted();   // form_messages.cpp
     void DestroyWindow();
     void DefaultSysCommand(std::intptr_t command);
     void TrackDefaultSystemMenu(QPoint screenPoint);
@@ -234,7 +237,6 @@ private:
 
     void ApplyWindowFlags();
     void ApplySizeLimits(const QSize& size);
-    bool Resizable() const;
 
     QWidget* client_ = nullptr;
     // The non-client area around the client area: none while the window

@@ -116,9 +116,7 @@ void TForm::SetStates(Qt::WindowStates states)
 void TForm::SendNCActivate(bool active)
 {
     if (!ownFrame_ || windowDestroyed_) return;
-    TMessage message{WM_NCACTIVATE, active ? 1 : 0, 0, 0, {}};
-    TMessageEvent event(message);
-    QCoreApplication::sendEvent(this, &event);
+    SendMessage(this, {WM_NCACTIVATE, active ? 1 : 0, 0, 0, {}});
 }
 
 QPoint TForm::ScreenToParent(QPoint screenPoint) const

@@ -1,12 +1,11 @@
 // The non-client model of TForm: the window style, the form's own frame and
-// caption strip while it lacks the system-menu style, the messages it sends
-// through its event filters (the hook), and what the window system does with
-// each message nobody else handled: paint the frame, move or resize the
-// window through the window manager, carry out window commands.
+// caption strip while it lacks the system-menu style, the messages it makes
+// of what happens there, and what the window system does with each message
+// nobody else handled: paint the frame, move or resize the window through the
+// window manager, carry out window commands. Sending and queueing messages is
+// form_messages.cpp's; where the window stands, form_placement.cpp's.
 #include <algorithm>
 #include <QApplication>
-#include <QCoreApplication>
-#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPalette>
@@ -23,14 +22,6 @@ namespace {
 
 constexpr std::uint32_t StateBits = WS_VISIBLE | WS_MINIMIZE | WS_MAXIMIZE;
 
-bool Sizeable(TFormBorderStyle style) { return style == bsSizeable || style == bsSizeToolWin; }
-
-// The client mouse message for a button: base + 0 (left), + 3 (right), + 6 (middle).
-unsigned ButtonOffset(Qt::MouseButton button)
-{
-    return button == Qt::RightButton ? 3 : button == Qt::MiddleButton ? 6 : 0;
-}
-
 } // namespace
 
 // ---- style and frame ----
@@ -40,9 +31,9 @@ std::uint32_t TForm::BaseStyle() const
     std::uint32_t style = 0;
     if (borderStyle_ == bsNone) style |= WS_POPUP;
     else style |= WS_CAPTION;
-    if (Sizeable(borderStyle_)) style |= WS_THICKFRAME;
+    if (IsSizeable(borderStyle_)) style |= WS_THICKFRAME;
     if (borderIcons_ & biSystemMenu) style |= WS_SYSMENU;
-    const bool boxes = borderStyle_ != bsDialog && borderStyle_ != bsToolWindow && borderStyle_ != bsSizeToolWin;
+    const bool boxes = borderStyle_ != bsDialog && !IsToolWindow(borderStyle_);
     if (boxes && (borderIcons_ & biMinimize)) style |= WS_MINIMIZEBOX;
     if (boxes && (borderIcons_ & biMaximize)) style |= WS_MAXIMIZEBOX;
     return style;
@@ -107,7 +98,7 @@ QMargins TForm::NonClientMargins() const
     default: frame = GetSystemMetrics(SM_CXDLGFRAME); break;
     }
     int caption = 0;
-    if (borderStyle_ == bsToolWindow || borderStyle_ == bsSizeToolWin) caption = GetSystemMetrics(SM_CYSMCAPTION);
+    if (IsToolWindow(borderStyle_)) caption = GetSystemMetrics(SM_CYSMCAPTION);
     else if (borderStyle_ != bsNone) caption = GetSystemMetrics(SM_CYCAPTION);
     return {frame, frame + caption, frame, frame};
 }
@@ -125,7 +116,7 @@ std::intptr_t TForm::NonClientHitTest(QPoint p) const
     const QMargins m = nonClient_;
     const int frame = m.left();
     if (p.y() >= frame && p.y() < m.top() && p.x() >= frame && p.x() < width() - frame) return HTCAPTION;
-    if (!Sizeable(borderStyle_)) return HTBORDER;
+    if (!IsSizeable(borderStyle_)) return HTBORDER;
     const bool left = p.x() < frame, right = p.x() >= width() - frame;
     const bool top = p.y() < frame, bottom = p.y() >= height() - frame;
     if (top) return left ? HTTOPLEFT : right ? HTTOPRIGHT : HTTOP;
@@ -187,116 +178,19 @@ std::unique_ptr<TForm::TWindowDC> TForm::GetWindowDC()
     return std::make_unique<TWindowDC>(*this);
 }
 
-void TForm::SetWindowPos(int x, int y, unsigned flags)
-{
-    if (windowDestroyed_) return;
-    // (x, y) is where the window rectangle goes; move() places whatever
-    // frame the platform reports around it.
-    if (!(flags & SWP_NOMOVE) && host_) host_->move(x, y);
-    if (!(flags & SWP_NOMOVE) && !host_) {
-        const TRect w = WindowRect();
-        move(pos() + QPoint(x - w.Left, y - w.Top));
-    }
-    if (flags & SWP_SHOWWINDOW) show();
-    if (flags & SWP_FRAMECHANGED) SendNCPaint();
-}
-
-TForm::TWindowPlacement TForm::GetWindowPlacement() const
-{
-    TWindowPlacement placement;
-    placement.MinPosition = minPosition_;
-    placement.NormalPosition = normalGeometry().isValid() ? normalGeometry() : geometry();
-    if (host_) placement.NormalPosition = (IsIconic() || IsZoomed()) && mdiNormal_.isValid() ? mdiNormal_ : host_->geometry();
-    placement.ShowCmd = IsIconic() ? 2 : IsZoomed() ? 3 : 1;   // SW_SHOWMINIMIZED, SW_SHOWMAXIMIZED, SW_SHOWNORMAL
-    return placement;
-}
-
-void TForm::SetWindowPlacement(const TWindowPlacement& placement)
-{
-    minPosition_ = placement.MinPosition;
-    if (host_) {
-        if (!placement.NormalPosition.isValid()) return;
-        mdiNormal_ = placement.NormalPosition;
-        if (!IsIconic() && !IsZoomed() && placement.NormalPosition != host_->geometry()) {
-            host_->setGeometry(placement.NormalPosition);
-            resize(placement.NormalPosition.size());
-        }
-        return;
-    }
-    if (windowState() == Qt::WindowNoState && placement.NormalPosition.isValid()
-        && placement.NormalPosition != geometry())
-        setGeometry(placement.NormalPosition);
-}
-
-void TForm::BringToFront()
-{
-    if (mdiChild_) {
-        window()->raise();
-        window()->activateWindow();
-        if (mdiParent_) mdiParent_->Activate(this);
-        return;
-    }
-    raise();
-    activateWindow();
-}
-
-// ---- messages ----
-
-void TForm::Perform(TMessage& message)
-{
-    TMessageEvent event(message);
-    QCoreApplication::sendEvent(this, &event);
-    RaisePendingException();
-}
-
-std::intptr_t TForm::Perform(unsigned msg, std::intptr_t wParam, std::intptr_t lParam)
-{
-    TMessage message{msg, wParam, lParam, 0, {}};
-    Perform(message);
-    return message.Result;
-}
-
-void TForm::PostMessage(const TMessage& message)
-{
-    posted_.push_back(message);
-    QMetaObject::invokeMethod(this, [this] { DeliverPosted(); }, Qt::QueuedConnection);
-}
-
-void TForm::DeliverPosted()
-{
-    if (posted_.empty() || windowDestroyed_) return;
-    TMessage message = posted_.front();
-    posted_.pop_front();
-    TMessageEvent event(message);
-    QCoreApplication::sendEvent(this, &event);
-}
-
-bool TForm::PeekMessage(TMessage* found, unsigned first, unsigned last, bool remove)
-{
-    for (auto it = posted_.begin(); it != posted_.end(); ++it) {
-        if (it->Msg < first || it->Msg > last) continue;
-        if (found) *found = *it;
-        if (remove) posted_.erase(it);
-        return true;
-    }
-    return false;
-}
+// ---- the form's own messages, and the system's handling ----
 
 void TForm::SendNCPaint()
 {
     // A hidden window has no frame on screen to paint; showing it paints.
     if (!ownFrame_ || windowDestroyed_ || !isVisible()) return;
-    TMessage message{WM_NCPAINT, 1, 0, 0, QRegion(rect()) - QRegion(client_->geometry())};
-    TMessageEvent event(message);
-    QCoreApplication::sendEvent(this, &event);
+    SendMessage(this, {WM_NCPAINT, 1, 0, 0, QRegion(rect()) - QRegion(client_->geometry())});
 }
 
 void TForm::DestroyWindow()
 {
     if (windowDestroyed_) return;
-    TMessage message{WM_DESTROY, 0, 0, 0, {}};
-    TMessageEvent event(message);
-    QCoreApplication::sendEvent(this, &event);
+    SendMessage(this, {WM_DESTROY, 0, 0, 0, {}});
     windowDestroyed_ = true;
     // The form's components go while the form is still whole.
     QList<QPointer<TComponent>> components;
@@ -363,10 +257,7 @@ void TForm::DefaultHandler(TMessage& m)
     case WM_MBUTTONUP:
     case WM_MBUTTONDBLCLK:
         // Client mouse messages reach the control holding the capture.
-        if (QWidget* control = captureControl_.data()) {
-            TMessageEvent event(m);
-            QCoreApplication::sendEvent(control, &event);
-        }
+        if (QWidget* control = captureControl_.data()) SendMessage(control, m);
         break;
     default: break;
     }
@@ -472,12 +363,8 @@ bool TForm::event(QEvent* e)
     case QEvent::ActivationChange:
         if (ownFrame_ && !windowDestroyed_ && !mdiChild_) {
             const bool active = isActiveWindow();
-            TMessage ncActivate{WM_NCACTIVATE, active ? 1 : 0, 0, 0, {}};
-            TMessageEvent first(ncActivate);
-            QCoreApplication::sendEvent(this, &first);
-            TMessage activate{WM_ACTIVATE, active ? WA_ACTIVE : WA_INACTIVE, 0, 0, {}};
-            TMessageEvent second(activate);
-            QCoreApplication::sendEvent(this, &second);
+            SendMessage(this, {WM_NCACTIVATE, active ? 1 : 0, 0, 0, {}});
+            SendMessage(this, {WM_ACTIVATE, active ? WA_ACTIVE : WA_INACTIVE, 0, 0, {}});
         }
         break;
     default: break;
@@ -501,12 +388,9 @@ void TForm::paintEvent(QPaintEvent* event)
 void TForm::DispatchMouse(QMouseEvent* e, unsigned clientBase, unsigned ncBase)
 {
     const QPoint p = e->position().toPoint();
-    const unsigned offset = ButtonOffset(e->button());
     if (ownFrame_ && HasCapture()) {
-        const unsigned msg = clientBase == WM_MOUSEMOVE ? WM_MOUSEMOVE : clientBase + offset;
-        TMessage m{msg, 0, PointToParam(p - ClientOrigin()), 0, {}};
-        TMessageEvent event(m);
-        QCoreApplication::sendEvent(this, &event);
+        const unsigned msg = clientBase == WM_MOUSEMOVE ? WM_MOUSEMOVE : ButtonMessage(clientBase, e->button());
+        SendMessage(this, {msg, 0, PointToParam(p - ClientOrigin()), 0, {}});
         e->accept();
         return;
     }
@@ -516,19 +400,15 @@ void TForm::DispatchMouse(QMouseEvent* e, unsigned clientBase, unsigned ncBase)
         // off the window: the release still reaches the window, as a client
         // message, so that whoever waits for it hears of it.
         if (ownFrame_ && clientBase == WM_LBUTTONUP) {
-            TMessage m{clientBase + offset, 0, PointToParam(p - ClientOrigin()), 0, {}};
-            TMessageEvent event(m);
-            QCoreApplication::sendEvent(this, &event);
+            SendMessage(this, {ButtonMessage(clientBase, e->button()), 0, PointToParam(p - ClientOrigin()), 0, {}});
         }
         // A child's host sub-window has no part in the mouse.
         if (mdiChild_) e->accept();
         else e->ignore();
         return;
     }
-    const unsigned msg = ncBase == WM_NCMOUSEMOVE ? WM_NCMOUSEMOVE : ncBase + offset;
-    TMessage m{msg, hit, PointToParam(e->globalPosition().toPoint()), 0, {}};
-    TMessageEvent event(m);
-    QCoreApplication::sendEvent(this, &event);
+    const unsigned msg = ncBase == WM_NCMOUSEMOVE ? WM_NCMOUSEMOVE : ButtonMessage(ncBase, e->button());
+    SendMessage(this, {msg, hit, PointToParam(e->globalPosition().toPoint()), 0, {}});
     e->accept();
 }
 

@@ -8,9 +8,7 @@
 namespace {
 QRgb ToRgb32(TColor color)
 {
-    const std::uint32_t packed = ColorToRGB(color);
-    return qRgb(static_cast<int>(packed & 0xFF), static_cast<int>(packed >> 8 & 0xFF),
-                static_cast<int>(packed >> 16 & 0xFF));
+    return PackedToQRgb(ColorToRGB(color));
 }
 }  // namespace
 
@@ -67,8 +65,7 @@ void TCanvas::LineTo(int x, int y)
 TColor TCanvas::Pixel(int x, int y) const
 {
     if (!bitmap_.valid(x, y)) return -1;
-    const QRgb rgb = bitmap_.pixel(x, y);
-    return static_cast<TColor>(qRed(rgb) | qGreen(rgb) << 8 | qBlue(rgb) << 16);
+    return static_cast<TColor>(QRgbToPacked(bitmap_.pixel(x, y)));
 }
 
 void TCanvas::SetPixel(int x, int y, TColor color)

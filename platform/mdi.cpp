@@ -6,6 +6,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QShortcut>
+#include "platform/applicationfilter.h"
 #include "platform/events.h"
 #include "platform/form.h"
 #include "platform/mdimenubar.h"
@@ -16,24 +17,6 @@ namespace {
 
 // How far each cascaded (or newly placed) child sits from the one before.
 int CascadeStep() { return GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYFRAME); }
-
-// An application event filter that hands every event to a function.
-class TWatcher : public QObject {
-public:
-    explicit TWatcher(std::function<void(QObject*, QEvent*)> watch) : watch_(std::move(watch))
-    {
-        qApp->installEventFilter(this);
-    }
-    ~TWatcher() override { qApp->removeEventFilter(this); }
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        watch_(watched, event);
-        return false;
-    }
-
-private:
-    std::function<void(QObject*, QEvent*)> watch_;
-};
 
 } // namespace
 
@@ -103,7 +86,7 @@ TMDIClient::TMDIClient(TForm* frame) : QMdiArea(frame->ClientArea()), frame_(fra
     auto* previous = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6), frame_);
     connect(previous, &QShortcut::activated, this, [this] { ActivateNext(true); });
     // A press anywhere in a child activates it, whoever takes the press.
-    watcher_ = std::make_unique<TWatcher>([this](QObject* watched, QEvent* event) { Watch(watched, event); });
+    watcher_ = std::make_unique<TApplicationFilter>([this](QObject* watched, QEvent* event) { Watch(watched, event); });
 }
 
 TMDIClient::~TMDIClient()

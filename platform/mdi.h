@@ -20,6 +20,7 @@
 #include <QPointer>
 
 class QMdiSubWindow;
+class TApplicationFilter;
 class TForm;
 class TMDIMenuControls;
 
@@ -87,5 +88,5 @@ private:
     std::unique_ptr<TMDIMenuControls> menuControls_;
     bool closing_ = false;
     // Sees every event of the application: presses in a child activate it.
-    std::unique_ptr<QObject> watcher_;
+    std::unique_ptr<TApplicationFilter> watcher_;
 };

@@ -41,6 +41,13 @@ inline constexpr unsigned WM_MBUTTONUP = 0x0208;
 inline constexpr unsigned WM_MBUTTONDBLCLK = 0x0209;
 // A client mouse message is the non-client one plus this.
 inline constexpr unsigned NCToClientMouseOffset = WM_MOUSEMOVE - WM_NCMOUSEMOVE;
+// The message of `button` in the family whose left-button message is
+// `leftMessage` (WM_LBUTTONDOWN, WM_NCLBUTTONUP, ...): the right button's is
+// 3 on, the middle button's 6 on.
+inline unsigned ButtonMessage(unsigned leftMessage, Qt::MouseButton button)
+{
+    return leftMessage + (button == Qt::RightButton ? 3 : button == Qt::MiddleButton ? 6 : 0);
+}
 
 // WM_ACTIVATE states.
 inline constexpr std::intptr_t WA_INACTIVE = 0;
@@ -122,6 +129,12 @@ public:
     static QEvent::Type EventType();
     TMessage& Message;
 };
+
+// Sends a message to `target` at once, through its event filters first (the
+// hook); whoever handles it may set its Result.
+void SendMessage(QObject* target, TMessage& message);
+// The same for a message made on the spot; returns its Result.
+std::intptr_t SendMessage(QObject* target, TMessage&& message);
 
 // The message a filter sees, or null when the event is no message.
 inline TMessage* MessageOf(QEvent* event)

@@ -1,8 +1,8 @@
 #pragma once
-// The general float-to-text conversion of the form library: at most 15
-// significant digits, trailing zeros dropped, "0" for zero (never "-0"), the
-// given decimal separator; scientific form ("5E-5", "1.5E15") when the decimal
-// exponent is below -4 or above 14.
+// The general float-to-text conversion of the form library, as QString: the
+// rule itself (15 significant digits, "5E-5", ...) is colour/realtext.h's;
+// this layer only supplies the decimal separator, by default the user
+// locale's.
 #include <QChar>
 #include <QString>
 

@@ -189,38 +189,6 @@ bool TWindowMenu::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-TMouseHook::TMouseHook(std::function<void(unsigned)> callback) : callback_(std::move(callback))
-{
-    qApp->installEventFilter(this);
-}
-
-TMouseHook::~TMouseHook()
-{
-    if (qApp) qApp->removeEventFilter(this);
-}
-
-bool TMouseHook::eventFilter(QObject* watched, QEvent* event)
-{
-    unsigned base = 0;
-    switch (event->type()) {
-    case QEvent::MouseButtonPress: base = WM_LBUTTONDOWN; break;
-    case QEvent::MouseButtonRelease: base = WM_LBUTTONUP; break;
-    case QEvent::MouseButtonDblClick: base = WM_LBUTTONDBLCLK; break;
-    case QEvent::MouseMove:
-        if (callback_) callback_(WM_MOUSEMOVE);
-        return QObject::eventFilter(watched, event);
-    default: return QObject::eventFilter(watched, event);
-    }
-    // Qt delivers a mouse event to each widget it passes through; report it
-    // once, for the widget that receives it first (a window).
-    if (!watched->isWidgetType() || !static_cast<QWidget*>(watched)->isWindow())
-        return QObject::eventFilter(watched, event);
-    const auto button = static_cast<QMouseEvent*>(event)->button();
-    const unsigned offset = button == Qt::RightButton ? 3 : button == Qt::MiddleButton ? 6 : 0;
-    if (callback_) callback_(base + offset);
-    return QObject::eventFilter(watched, event);
-}
-
 TWindowMenu& GetSystemMenu(QWidget& window)
 {
     auto* menu = window.findChild<TWindowMenu*>(QString(), Qt::FindDirectChildrenOnly);
@@ -243,10 +211,7 @@ void TrackPopupMenu(TWindowMenu& menu, QPoint at, const TRect& exclude, TForm& o
     const TRect w = owner.WindowRect();
     const std::intptr_t hit = owner.NonClientHitTest(outside->ScreenPoint - QPoint(w.Left, w.Top));
     if (hit == HTCLIENT || hit == HTNOWHERE) return;
-    const unsigned msg = outside->Button == Qt::RightButton    ? WM_NCRBUTTONDOWN
-                         : outside->Button == Qt::MiddleButton ? WM_NCMBUTTONDOWN
-                                                               : WM_NCLBUTTONDOWN;
-    owner.PostMessage({msg, hit, PointToParam(outside->ScreenPoint), 0, {}});
+    owner.PostMessage({ButtonMessage(WM_NCLBUTTONDOWN, outside->Button), hit, PointToParam(outside->ScreenPoint), 0, {}});
     // The release follows as the one the form would have had from the
     // window system at that point.
     menu.RouteRelease([guard](Qt::MouseButton button, QPoint global) {

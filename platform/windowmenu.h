@@ -91,21 +91,6 @@ private:
     void StopAwaitingRelease();
 };
 
-// A mouse hook: an application event filter that reports every mouse
-// message (WM_LBUTTONDOWN, WM_LBUTTONDBLCLK, ...) while it exists.
-class TMouseHook : public QObject {
-    Q_OBJECT
-public:
-    explicit TMouseHook(std::function<void(unsigned message)> callback);
-    ~TMouseHook() override;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    std::function<void(unsigned)> callback_;
-};
-
 // The window menu of a window, made on first use and kept with the window;
 // its Close item shows the key that closes this window.
 TWindowMenu& GetSystemMenu(QWidget& window);

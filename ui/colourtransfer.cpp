@@ -95,9 +95,7 @@ QString OutsideSrgbMessage(const QString& text, TColorRGB shown)
 
 TColorRGB PanelColour(const TPanel& panel)
 {
-    const std::uint32_t packed = ColorToRGB(panel.Color());
-    return {static_cast<std::uint8_t>(packed & 0xFF), static_cast<std::uint8_t>(packed >> 8 & 0xFF),
-            static_cast<std::uint8_t>(packed >> 16 & 0xFF)};
+    return UnpackRGB<TColorRGB>(ColorToRGB(panel.Color()));
 }
 
 void CopyText(const QString& text)

@@ -34,8 +34,7 @@ void THBForm::Button4Click(QObject* /*Sender*/)
     TColor color = static_cast<TColor>(ColorToRGB(Panel1->Color()));
     ColorDialog1->setCurrentColor(ToQColor(color));
     if (ColorDialog1->exec() == QDialog::Accepted) color = FromQColor(ColorDialog1->selectedColor());
-    TakeColor({static_cast<std::uint8_t>(color & 0xFF), static_cast<std::uint8_t>(color >> 8 & 0xFF),
-               static_cast<std::uint8_t>(color >> 16 & 0xFF)});
+    TakeColor(UnpackRGB<tonegrid::TColorRGB>(static_cast<std::uint32_t>(color)));
 }
 
 // The RGB sliders take the colour and the RGB master runs, which shows it and

@@ -15,10 +15,7 @@ void THBForm::CMYKTrackBarsChange(QObject* /*Sender*/)
 
     WriteCMYKLabels(k);
 
-    const std::uint32_t cmyk = static_cast<std::uint32_t>(c) | static_cast<std::uint32_t>(m) << 8 |
-                               static_cast<std::uint32_t>(y) << 16 |
-                               static_cast<std::uint32_t>(k) << 24;
-    DisplayRGB(CMYToRGB(cmyk));
+    DisplayRGB(CMYToRGB(PackCMYK(c, m, y, k)));
     ShowOnModelPages(TModelPage::CMYK);
 }
 
@@ -43,9 +40,7 @@ void THBForm::HSVTrackBarsChange(QObject* /*Sender*/)
     const int hue = TrackBar9->Position();
     const int saturation = TrackBar10->Position();
     const int value = TrackBar11->Position();
-    const std::uint32_t hsv = (static_cast<std::uint32_t>(hue) & 0xFFFF) |
-                              static_cast<std::uint32_t>(saturation) << 16 |
-                              static_cast<std::uint32_t>(value) << 24;
+    const PackedHSV hsv = PackHSV(hue, saturation, value);
 
     WriteHSVLabels();
 

@@ -21,11 +21,6 @@
 namespace pictures {
 namespace {
 
-QRgb ToQRgb(std::uint32_t packed)
-{
-    return qRgb(packed & 0xFF, (packed >> 8) & 0xFF, (packed >> 16) & 0xFF);
-}
-
 bool HasDirectRows(const QImage& bitmap)
 {
     switch (bitmap.format()) {
@@ -51,7 +46,7 @@ void FillPixels(TCanvas& canvas, ColourAt colourAt)
         for (int row = 0; row < height; ++row) {
             auto* line = reinterpret_cast<QRgb*>(bitmap.scanLine(row));
             for (int column = 0; column < width; ++column)
-                line[column] = ToQRgb(colourAt(column, row));
+                line[column] = PackedToQRgb(colourAt(column, row));
         }
         return;
     }
@@ -111,9 +106,8 @@ std::optional<std::uint32_t> HSVCircleColour(int column, int row, double r)
     double a = tonegrid::FullAtan2(dy, dx) * static_cast<long double>(kDegreesPerRadian) + 90;
     if (a < 0) a = a + 360.0L;
     if (a > 360) a = a - 360.0L;
-    const auto hue = static_cast<std::uint32_t>(static_cast<std::int64_t>(a)) & 0xFFFFu;
-    const auto saturation = static_cast<std::uint32_t>(static_cast<std::int64_t>(p)) & 0xFFu;
-    return hue | saturation << 16 | std::uint32_t{100} << 24;
+    return tonegrid::PackHSV(static_cast<std::uint32_t>(static_cast<std::int64_t>(a)),
+                             static_cast<std::uint32_t>(static_cast<std::int64_t>(p)), 100);
 }
 
 void DrawHSVCircle(TCanvas& canvas)

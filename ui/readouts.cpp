@@ -1,26 +1,14 @@
 // The "Parameters" page: derived values of the current colour.
+#include "colour/colourtext.h"
 #include "colour/readouts.h"
 #include "platform/realtext.h"
 #include "ui/hbform.h"
 
 using namespace tonegrid;
 
-namespace {
-
-// "#RRGGBB" with uppercase hexadecimal digits.
-QString HtmlHexCode(TColorRGB color)
-{
-    QString code = QStringLiteral("#");
-    for (const int channel : {color.red, color.green, color.blue})
-        code += QStringLiteral("%1").arg(channel, 2, 16, QLatin1Char('0'));
-    return code.toUpper();
-}
-
-}  // namespace
-
 void THBForm::UpdateHexCode(QObject* /*Sender*/)
 {
-    Label8->SetCaption(HtmlHexCode(SliderColor()));
+    Label8->SetCaption(QString::fromStdString(colourtext::FormatHex(SliderColor())));
     Label19->SetCaption(QString::number(RGBToColor(SliderColor())));
     Label30->SetCaption(QString::number(Brightness(SliderColor())));
     Label31->SetCaption(FloatToStr(Luminance(SliderColor())));

@@ -9,7 +9,8 @@
 #include <vector>
 #include "cli/report.h"
 #include "colour/tonegrid.h"
-#include "platform/realtext.h"
+#include "colour/colourtext.h"
+#include "colour/realtext.h"
 #include "tests/cli/json_reader.h"
 
 using namespace tonegrid;
@@ -145,14 +146,14 @@ TEST_P(ReportTest, JsonLineHoldsTheLibraryValuesUnderEachKey)
 }
 
 // The readable block: the window's row names, values from column 18, reals
-// as the window's real text (FloatToStr, '.' as the separator).
+// as the window's real text ('.' as the separator).
 TEST_P(ReportTest, BlockShowsTheWindowsTexts)
 {
     const TColorRGB c = GetParam().color;
     std::string block;
     cli::AppendBlock(block, "some input", cli::Describe(c));
 
-    const auto real = [](long double v) { return FloatToStr(v, QLatin1Char('.')).toStdString(); };
+    const auto real = [](long double v) { return realtext::RealText(v, "."); };
     const auto integer = [](long long v) { return std::to_string(v); };
     char hex[8];
     std::snprintf(hex, sizeof hex, "#%02X%02X%02X", c.red, c.green, c.blue);
@@ -256,17 +257,35 @@ TEST(ReportTest, ShortestRealsReadBackAndZeroHasNoSign)
 
 // The block's real text is the window's, also where the window switches to
 // scientific form, drops trailing zeros or rounds to 15 digits.
-TEST(ReportTest, RealTextMatchesTheWindowsFloatToStr)
+TEST(ReportTest, RealTextIsTheWindows)
 {
-    const std::vector<long double> values{
-        0.0L, -0.0L, 0.5L, -0.5L, 1e-4L, 9.99999e-5L, 5e-5L, -2.5e-7L, 1e14L, 1e15L,
-        123456789012345.0L, 1234567890123456.0L, 1.5e15L, 254.99999999999997L, 1.0L / 3,
-        -1.0L / 3, 2.0L / 3 * 1e-10L, 12345.678900L, 1e300L};
-    for (const long double v : values) {
-        std::string out;
-        cli::AppendRealText(out, v);
-        EXPECT_EQ(out, FloatToStr(v, QLatin1Char('.')).toStdString()) << static_cast<double>(v);
+    const std::vector<std::pair<long double, std::string>> cases{
+        {0.0L, "0"},
+        {-0.0L, "0"},
+        {0.5L, "0.5"},
+        {-0.5L, "-0.5"},
+        {1e-4L, "0.0001"},
+        {9.99999e-5L, "9.99999E-5"},
+        {5e-5L, "5E-5"},
+        {-2.5e-7L, "-2.5E-7"},
+        {1e14L, "100000000000000"},
+        {1e15L, "1E15"},
+        {123456789012345.0L, "123456789012345"},
+        {1234567890123456.0L, "1.23456789012346E15"},
+        {1.5e15L, "1.5E15"},
+        {254.99999999999997L, "255"},
+        {1.0L / 3, "0.333333333333333"},
+        {-1.0L / 3, "-0.333333333333333"},
+        {2.0L / 3 * 1e-10L, "6.66666666666667E-11"},
+        {12345.678900L, "12345.6789"},
+        {1e300L, "1E300"}};
+    for (const auto& [v, text] : cases) {
+        std::string out = "x";
+        realtext::AppendRealText(out, v);
+        EXPECT_EQ(out, "x" + text) << static_cast<double>(v);
     }
+    // A separator of more than one byte (U+066B, the Arabic decimal separator).
+    EXPECT_EQ(realtext::RealText(-1.5e-7L, "\u066B"), "-1\u066B5E-7");
 }
 
 TEST(ReportTest, HexIsUppercaseWithLeadingZeros)
@@ -276,7 +295,7 @@ TEST(ReportTest, HexIsUppercaseWithLeadingZeros)
         {{171, 205, 239}, "#ABCDEF"}, {{255, 255, 255}, "#FFFFFF"}};
     for (const auto& [color, text] : cases) {
         std::string out;
-        cli::AppendHex(out, color);
+        colourtext::AppendHex(out, color);
         EXPECT_EQ(out, text);
     }
 }
