@@ -21,6 +21,7 @@ THBForm* Form()
 {
     static THBForm* form = [] {
         auto* f = new THBForm;
+        f->BuildAllPages();
         f->show();
         QCoreApplication::processEvents();
         return f;
