@@ -12,6 +12,8 @@ THBForm* HBForm = nullptr;
 
 THBForm::THBForm(QWidget* parent) : TForm(parent)
 {
+    // The icon's images are read beside the layout's building.
+    PrefetchHuebenchIcon();
     // 1. The window and the controls of the layout outside the books' later
     //    pages, handlers wired; those pages are built when first shown.
     BuildLayout(*this);
