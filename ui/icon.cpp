@@ -22,10 +22,10 @@ std::vector<QImage> ReadImages()
     return images;
 }
 
-// The images of this process, once read or being read.
-std::shared_future<std::vector<QImage>>& Images()
+// The images PrefetchHuebenchIcon() is reading, until an icon takes them.
+std::future<std::vector<QImage>>& Prefetched()
 {
-    static std::shared_future<std::vector<QImage>> images;
+    static std::future<std::vector<QImage>> images;
     return images;
 }
 
@@ -42,14 +42,14 @@ static void InitResource()
 void PrefetchHuebenchIcon()
 {
     InitResource();
-    if (!Images().valid()) Images() = std::async(std::launch::async, ReadImages).share();
+    if (!Prefetched().valid()) Prefetched() = std::async(std::launch::async, ReadImages);
 }
 
 QIcon HuebenchIcon()
 {
     InitResource();
-    if (!Images().valid()) Images() = std::async(std::launch::deferred, ReadImages).share();
+    const std::vector<QImage> images = Prefetched().valid() ? Prefetched().get() : ReadImages();
     QIcon icon;
-    for (const QImage& image : Images().get()) icon.addPixmap(QPixmap::fromImage(image));
+    for (const QImage& image : images) icon.addPixmap(QPixmap::fromImage(image));
     return icon;
 }
