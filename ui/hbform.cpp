@@ -60,11 +60,7 @@ THBForm::THBForm(QWidget* parent) : TForm(parent)
 
     // 6. From here on a page is built as it is about to show. The
     //    temperature scale and the pictures come with their pages.
-    for (TNotebook* book : {Notebook1, Notebook2}) {
-        book->OnBeforeShowPage = [this, book](int page) { EnsurePage(book, page); };
-        connect(book, &QStackedWidget::currentChanged, this,
-                [this, book](int page) { EnsurePage(book, page); });
-    }
+    BuildPagesWhenNeeded();
 }
 
 void THBForm::FormKeyPress(QObject* /*Sender*/, char& Key)

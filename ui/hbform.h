@@ -177,6 +177,7 @@ private:
     std::set<const QWidget*> BuiltPages;
     std::array<std::optional<tonegrid::TColorRGB>, 8> PendingModelColour;
     std::optional<tonegrid::TColorRGB> PendingRGBReadouts, PendingHexReadouts;
+    void BuildPagesWhenNeeded();
     void FillBuiltPage(TNotebook* Book, int Page);
     void SetModelPage(int Page, tonegrid::TColorRGB Color);
     void WriteRGBReadouts(tonegrid::TColorRGB Color);

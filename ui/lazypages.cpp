@@ -3,11 +3,46 @@
 // before it first shows, or when code asks for it. A page built late is
 // then brought to what it would show had it been built at start: the colour
 // the RGB master last pushed to it, its readouts, its scale and pictures,
-// its screen-reader names and copy menus.
+// its screen-reader names and copy menus. With assistive technology at work
+// all pages are built, as a screen reader reads the hidden ones too.
+#include <QAccessible>
 #include "ui/accessibility.h"
 #include "ui/copymenus.h"
 #include "ui/hbform.h"
 #include "ui/layout.h"
+
+namespace {
+
+// A screen reader walks every page, shown or not: while assistive technology
+// is at work, every page is built.
+class TBuildForScreenReaders : public QObject, public QAccessible::ActivationObserver {
+public:
+    explicit TBuildForScreenReaders(THBForm& form) : QObject(&form), form_(form)
+    {
+        QAccessible::installActivationObserver(this);
+    }
+    ~TBuildForScreenReaders() override { QAccessible::removeActivationObserver(this); }
+    void accessibilityActiveChanged(bool active) override
+    {
+        if (active) form_.BuildAllPages();
+    }
+
+private:
+    THBForm& form_;
+};
+
+}  // namespace
+
+void THBForm::BuildPagesWhenNeeded()
+{
+    for (TNotebook* book : {Notebook1, Notebook2}) {
+        book->OnBeforeShowPage = [this, book](int page) { EnsurePage(book, page); };
+        connect(book, &QStackedWidget::currentChanged, this,
+                [this, book](int page) { EnsurePage(book, page); });
+    }
+    new TBuildForScreenReaders(*this);
+    if (QAccessible::isActive()) BuildAllPages();
+}
 
 bool THBForm::PageBuilt(const TNotebook* Book, int Page) const
 {
