@@ -48,8 +48,9 @@ void PrefetchHuebenchIcon()
 QIcon HuebenchIcon()
 {
     InitResource();
-    const std::vector<QImage> images = Prefetched().valid() ? Prefetched().get() : ReadImages();
+    std::vector<QImage> images = Prefetched().valid() ? Prefetched().get() : ReadImages();
     QIcon icon;
-    for (const QImage& image : images) icon.addPixmap(QPixmap::fromImage(image));
+    // Handed over, each image becomes its pixmap in place instead of a copy.
+    for (QImage& image : images) icon.addPixmap(QPixmap::fromImage(std::move(image)));
     return icon;
 }
