@@ -436,6 +436,10 @@ void TForm::PaintDefaultFrame(QPainter& dc, bool active)
     const int strip = nonClient_.top() - frame - 1;
     if (strip <= 0) return;
     const QRect caption(frame, frame, width() - 2 * frame, strip);
+    // Clipped off the caption (a caption component paints it, or the painter
+    // holds a strip beside or below it), the title would be shaped only to be
+    // clipped away.
+    if (dc.hasClipping() && !dc.clipRegion().intersects(caption)) return;
     dc.fillRect(caption, active ? pal.color(QPalette::Active, QPalette::Highlight)
                                 : pal.color(QPalette::Inactive, QPalette::Dark));
     dc.setPen(active ? pal.color(QPalette::Active, QPalette::HighlightedText) : pal.color(QPalette::Button));
