@@ -85,6 +85,7 @@ void BM_CreateWindow(benchmark::State& state)
 {
     for (auto _ : state) {
         THBForm form;
+        form.BuildAllPages();
         benchmark::DoNotOptimize(form.Image4);
     }
 }

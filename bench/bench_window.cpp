@@ -1,10 +1,12 @@
 // The window's colour handlers against Qt's own colour dialog update, on the
 // offscreen platform: one full change through the RGB master (DisplayRGB,
 // readouts, pushes, label texts), one temperature change, and
-// QColorDialog::setCurrentColor with the same colours; and the first
-// opening of the "More" panel.
+// QColorDialog::setCurrentColor with the same colours; the window's creation
+// and the first building of each page that is not built at start; and the
+// first opening of the "More" panel.
 #include <array>
 #include <cstdlib>
+#include <memory>
 #include <benchmark/benchmark.h>
 #include <QColorDialog>
 #include <QCoreApplication>
@@ -25,6 +27,7 @@ THBForm* Form()
 {
     static THBForm* form = [] {
         auto* f = new THBForm;
+        f->BuildAllPages();
         f->show();
         QCoreApplication::processEvents();
         return f;
@@ -63,6 +66,41 @@ void BM_TemperatureChange(benchmark::State& state)
     }
 }
 BENCHMARK(BM_TemperatureChange);
+
+// A fresh window (its start pages only), then one page built as when first
+// shown: the CPU time each page costs the first time, pictures included.
+// Arguments: the book (1 or 2) and the page.
+void BM_BuildPage(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto form = std::make_unique<THBForm>();
+        TNotebook* book = state.range(0) == 1 ? form->Notebook1 : form->Notebook2;
+        state.ResumeTiming();
+        form->EnsurePage(book, static_cast<int>(state.range(1)));
+        state.PauseTiming();
+        form.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BuildPage)
+    ->ArgNames({"book", "page"})
+    ->Args({1, 1})->Args({1, 2})->Args({1, 3})->Args({1, 4})->Args({1, 5})->Args({1, 6})->Args({1, 7})
+    ->Args({2, 1})->Args({2, 2})->Args({2, 3})
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime();
+
+// The window as it starts, and as it was when every page was built at start.
+void BM_CreateWindow(benchmark::State& state)
+{
+    for (auto _ : state) {
+        THBForm form;
+        if (state.range(0)) form.BuildAllPages();
+        benchmark::DoNotOptimize(form.Notebook1);
+    }
+}
+BENCHMARK(BM_CreateWindow)->ArgName("all_pages")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime();
 
 void BM_QColorDialogSetCurrentColor(benchmark::State& state)
 {

@@ -2,7 +2,8 @@
 # Start-up comparison: Huebench's window from process start to its first
 # painted frame against an empty Qt window of the same client size, run
 # alternately on one virtual X server, N times each (default 20).
-# Prints the median and minimum of each and the ratio of the medians.
+# Prints the median and minimum of each and the ratio of the medians, for the
+# time and for the peak resident memory (GNU time's maximum resident set size).
 # Usage: bench/startup.sh BUILD-DIR [N]
 set -euo pipefail
 build=${1:?build directory}
@@ -22,11 +23,14 @@ if [ -z "${DISPLAY:-}" ]; then
   export DISPLAY=":$(head -n1 "$work/display")"
 fi
 
-ms() { local t0 t1; t0=$(date +%s%N); "$1" >/dev/null 2>&1; t1=$(date +%s%N); echo $(( (t1 - t0) / 1000 )); }
+[ -x /usr/bin/time ] || { echo "needs GNU time (/usr/bin/time) for the peak memory" >&2; exit 1; }
+# One run: microseconds to standard output, peak kilobytes appended to $2.
+# GNU time's own start-up is in both programs' times alike.
+run() { local t0 t1; t0=$(date +%s%N); /usr/bin/time -f %M -a -o "$2" "$1" >/dev/null 2>&1; t1=$(date +%s%N); echo $(( (t1 - t0) / 1000 )); }
 "$hue" >/dev/null 2>&1; "$empty" >/dev/null 2>&1   # warm the file cache
 for _ in $(seq "$runs"); do
-  ms "$hue" >>"$work/hue"
-  ms "$empty" >>"$work/empty"
+  run "$hue" "$work/hue-kb" >>"$work/hue"
+  run "$empty" "$work/empty-kb" >>"$work/empty"
 done
 
 stats() { sort -n "$1" | awk '{v[NR]=$1} END {m = (NR % 2) ? v[(NR+1)/2] : (v[NR/2] + v[NR/2+1]) / 2; printf "%.1f %.1f", m / 1000, v[1] / 1000}'; }
@@ -36,3 +40,9 @@ echo "runs each:              $runs"
 echo "Huebench window:        median ${hm} ms, min ${hmin} ms"
 echo "empty Qt window:        median ${em} ms, min ${emin} ms"
 awk -v a="$hm" -v b="$em" 'BEGIN { printf "ratio (median):         %.3f\n", a / b }'
+# Peak memory in MB (1000 kB): the same statistics over the kilobyte figures.
+read -r hk hkmin <<<"$(stats "$work/hue-kb")"
+read -r ek ekmin <<<"$(stats "$work/empty-kb")"
+echo "Huebench peak memory:   median ${hk} MB, min ${hkmin} MB"
+echo "empty peak memory:      median ${ek} MB, min ${ekmin} MB"
+awk -v a="$hk" -v b="$ek" 'BEGIN { printf "memory ratio (median):  %.3f\n", a / b }'

@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QWidget>
 #include "platform/events.h"
+#include "platform/framesurface.h"
 #include "platform/mdi.h"
 #include "platform/nonclient.h"
 #include "platform/rect.h"
@@ -139,8 +140,9 @@ public:
     };
     std::unique_ptr<TWindowDC> GetWindowDC();
     int OpenWindowDCs() const { return openDCs_; }
-    // What the window shows in its own frame (device pixels).
-    const QImage& WindowSurface() const { return surface_; }
+    // What the window shows in its own frame, as a whole-window image
+    // (device pixels; the client area in the window colour).
+    QImage WindowSurface() const;
     // Placement (form_placement.cpp). SetWindowPos with SWP_* flags: move (x, y in the parent's client
     // coordinates, see ScreenToParent), show, frame changed.
     void SetWindowPos(int x, int y, unsigned flags);
@@ -223,7 +225,7 @@ private:
     bool windowDestroyed_ = false;
     bool captureForm_ = false;
     QPointer<QWidget> captureControl_;
-    QImage surface_;
+    TFrameSurface surface_;
     int openDCs_ = 0;
     std::deque<TMessage> posted_;
     QPoint minPosition_{-1, -1};

@@ -150,7 +150,7 @@ QPoint TForm::ScreenToClient(QPoint p) const
 
 // ---- window device context ----
 
-TForm::TWindowDC::TWindowDC(TForm& form) : form_(form), painter_(&form.surface_)
+TForm::TWindowDC::TWindowDC(TForm& form) : form_(form), painter_(&form.surface_.Top())
 {
     ++form_.openDCs_;
 }
@@ -165,17 +165,16 @@ TForm::TWindowDC::~TWindowDC()
 std::unique_ptr<TForm::TWindowDC> TForm::GetWindowDC()
 {
     if (windowDestroyed_ || !ownFrame_ || size().isEmpty()) return nullptr;
-    const qreal ratio = devicePixelRatioF();
-    const QSize device = (QSizeF(size()) * ratio).toSize();
-    if (surface_.size() != device) {
-        QImage fresh(device, QImage::Format_RGB32);
-        if (fresh.isNull()) return nullptr;
-        fresh.setDevicePixelRatio(ratio);
-        fresh.fill(palette().color(QPalette::Window));
-        surface_ = fresh;
-    }
-    if (surface_.paintingActive()) return nullptr;   // one window DC at a time
+    if (!surface_.Fit(size(), client_->geometry(), devicePixelRatioF(), palette().color(QPalette::Window)))
+        return nullptr;
+    QImage& top = surface_.Top();
+    if (top.isNull() || top.paintingActive()) return nullptr;   // one window DC at a time
     return std::make_unique<TWindowDC>(*this);
+}
+
+QImage TForm::WindowSurface() const
+{
+    return surface_.Composed(palette().color(QPalette::Window));
 }
 
 // ---- the form's own messages, and the system's handling ----
@@ -210,6 +209,7 @@ void TForm::DefaultHandler(TMessage& m)
             if (m.Msg == WM_NCPAINT && m.WParam != 0) area &= m.Region;
             dc->Painter().setClipRegion(area);
             PaintDefaultFrame(dc->Painter(), active);
+            surface_.PaintOthers(area, [&](QPainter& strip) { PaintDefaultFrame(strip, active); });
         }
         m.Result = m.Msg == WM_NCACTIVATE ? 1 : 0;
         break;
@@ -327,6 +327,10 @@ void TForm::PaintDefaultFrame(QPainter& dc, bool active)
     const int strip = nonClient_.top() - frame - 1;
     if (strip <= 0) return;
     const QRect caption(frame, frame, width() - 2 * frame, strip);
+    // Clipped off the caption (a caption component paints it, or the painter
+    // holds a strip beside or below it), the title would be shaped only to be
+    // clipped away.
+    if (dc.hasClipping() && !dc.clipRegion().intersects(caption)) return;
     dc.fillRect(caption, active ? pal.color(QPalette::Active, QPalette::Highlight)
                                 : pal.color(QPalette::Inactive, QPalette::Dark));
     dc.setPen(active ? pal.color(QPalette::Active, QPalette::HighlightedText) : pal.color(QPalette::Button));
@@ -374,7 +378,7 @@ bool TForm::event(QEvent* e)
 
 void TForm::paintEvent(QPaintEvent* event)
 {
-    if (!ownFrame_ || surface_.isNull()) {
+    if (!ownFrame_ || surface_.IsNull()) {
         QWidget::paintEvent(event);
         return;
     }
@@ -382,7 +386,7 @@ void TForm::paintEvent(QPaintEvent* event)
     p.setClipRegion(event->region());
     p.fillRect(client_->geometry(), palette().color(QPalette::Window));
     p.setClipRegion(event->region() - QRegion(client_->geometry()));
-    p.drawImage(QPoint(0, 0), surface_);
+    surface_.Draw(p);
 }
 
 void TForm::DispatchMouse(QMouseEvent* e, unsigned clientBase, unsigned ncBase)

@@ -13,5 +13,7 @@ QWidget* TNotebook::AddPage(const QString& name)
 
 void TNotebook::SetPageIndex(int index)
 {
-    if (index >= 0 && index < count()) setCurrentIndex(index);
+    if (index < 0 || index >= count()) return;
+    if (index != currentIndex() && OnBeforeShowPage) OnBeforeShowPage(index);
+    setCurrentIndex(index);
 }

@@ -1,5 +1,6 @@
 #pragma once
 // TNotebook: a page book without tabs that shows exactly one page.
+#include <functional>
 #include <QStackedWidget>
 #include <QStringList>
 
@@ -13,6 +14,9 @@ public:
     QStringList Pages() const { return names_; }
     int PageIndex() const { return currentIndex(); }
     void SetPageIndex(int index);
+    // Called with the page's index just before SetPageIndex() shows another
+    // page, while the old one still shows: the owner may fill the page then.
+    std::function<void(int index)> OnBeforeShowPage;
 
 private:
     QStringList names_;

@@ -60,12 +60,19 @@ constexpr TPictureWords PictureWords[] = {
     {&F::Image4, "CIE xy chromaticity diagram"},
 };
 
+// Whether `control` is built and, unless `page` is null, lives on `page`.
+bool Within(const QWidget* control, const QWidget* page)
+{
+    return control && (!page || control->parentWidget() == page);
+}
+
 }  // namespace
 
-void DescribeControls(THBForm& form)
+void DescribeControls(THBForm& form, const QWidget* page)
 {
     for (const TSliderWords& words : SliderWords) {
         TTrackBar* slider = form.*words.slider;
+        if (!Within(slider, page)) continue;
         TLabel* nameLabel = form.*words.nameLabel;
         nameLabel->SetFocusControl(slider);
         slider->setAccessibleName(words.name ? QString::fromUtf8(words.name) : nameLabel->Caption());
@@ -73,7 +80,13 @@ void DescribeControls(THBForm& form)
         slider->SetValueScale(words.scale);
     }
     for (const TPictureWords& words : PictureWords)
-        (form.*words.image)->setAccessibleName(QString::fromUtf8(words.name));
+        if (TImage* image = form.*words.image; Within(image, page))
+            image->setAccessibleName(QString::fromUtf8(words.name));
+}
+
+void DescribeControls(THBForm& form)
+{
+    DescribeControls(form, nullptr);
     // The group's caption is the layout's; its name says what it chooses.
     form.GroupBox2->setAccessibleName(QStringLiteral("Display"));
     // The tooltip keeps the layout's hint; a screen reader hears what the

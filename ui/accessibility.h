@@ -3,6 +3,7 @@
 // what the window shows, said in words. Nothing here changes what is drawn.
 #include <QString>
 
+class QWidget;
 class THBForm;
 
 // Names every slider after its label (the label becomes its labelled-by
@@ -10,6 +11,8 @@ class THBForm;
 // shows it), and names the pictures, the display group and the colour
 // dialog button's hint for screen readers. Called once, after the layout.
 void DescribeControls(THBForm& form);
+// The same for the sliders and pictures of `page`, a page built later.
+void DescribeControls(THBForm& form, const QWidget* page);
 
 // Names each colour panel by what it shows: its caption, "colour" and the
 // colour's hex code ("RGB colour #3366CC"). Called whenever the colour changes.

@@ -48,9 +48,10 @@ void THBForm::TakeColor(tonegrid::TColorRGB Color)
 }
 
 // Puts the hex code shown by Label8 on the clipboard as plain text, replacing
-// whatever the clipboard held.
+// whatever the clipboard held. Its page is built for it if it is not yet.
 void THBForm::Button5Click(QObject* /*Sender*/)
 {
+    EnsurePage(Notebook2, 1);
     CopyToClipboard(Label8->Caption());
 }
 

@@ -88,9 +88,17 @@ TCopyMenus::TCopyMenus(THBForm& form, TColourTransfer& transfer)
     : QObject(&form), form_(form), transfer_(transfer)
 {
     setObjectName(QStringLiteral("CopyMenus"));
-    for (const LabelSlot label : ModelValueLabels) (form.*label)->installEventFilter(this);
-    for (const ParameterRow& row : ParameterRows) (form.*row.value)->installEventFilter(this);
-    for (const PanelSlot panel : Panels) (form.*panel)->installEventFilter(this);
+    Watch();
+}
+
+void TCopyMenus::Watch()
+{
+    auto watch = [this](QWidget* control) {
+        if (control && watched_.insert(control).second) control->installEventFilter(this);
+    };
+    for (const LabelSlot label : ModelValueLabels) watch(form_.*label);
+    for (const ParameterRow& row : ParameterRows) watch(form_.*row.value);
+    for (const PanelSlot panel : Panels) watch(form_.*panel);
 }
 
 bool TCopyMenus::Fill(QMenu& menu, QWidget* control) const

@@ -4,6 +4,7 @@
 // on the "Parameters" page also "Copy all values". Each colour panel: "Copy
 // as hex", "Copy as rgb()", "Copy as hsl()" of the panel's colour. Every menu
 // ends with the window's "Paste"; shortcuts show beside their items.
+#include <set>
 #include <QObject>
 #include <QString>
 
@@ -21,6 +22,8 @@ class TCopyMenus : public QObject {
 public:
     // Gives the labels and panels of `form` their menus; the form owns the object.
     TCopyMenus(THBForm& form, TColourTransfer& transfer);
+    // Gives the labels of pages built since their menus.
+    void Watch();
 
     // Fills `menu` with the items of `control`'s menu; false for a control
     // without one.
@@ -32,4 +35,5 @@ protected:
 private:
     THBForm& form_;
     TColourTransfer& transfer_;
+    std::set<const QWidget*> watched_;
 };

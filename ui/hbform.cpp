@@ -13,8 +13,12 @@ THBForm* HBForm = nullptr;
 
 THBForm::THBForm(QWidget* parent) : TForm(parent)
 {
-    // 1. The window and every control of the layout, handlers wired.
+    // The icon's images are read beside the layout's building.
+    PrefetchHuebenchIcon();
+    // 1. The window and the controls of the layout outside the books' later
+    //    pages, handlers wired; those pages are built when first shown.
     BuildLayout(*this);
+    for (const TNotebook* book : {Notebook1, Notebook2}) BuiltPages.insert(book->widget(0));
     DescribeControls(*this);
     CopyStatus = new TLiveStatus(ClientArea());
     CopyStatus->setObjectName(QStringLiteral("CopyStatus"));
@@ -51,19 +55,15 @@ THBForm::THBForm(QWidget* parent) : TForm(parent)
     // 4. The starting colour, without the pushes to the other model pages.
     DisplayRGB(tonegrid::ColorBlack);
 
-    // 5. The temperature scale and value from the slider itself.
-    Label71->SetCaption(QString::number(TrackBar22->Min()));
-    Label75->SetCaption(QString::number(TrackBar22->Max()));
-    Label76->SetCaption(QString::number(TrackBar22->Position()));
-
-    // 6. The pictures, drawn once.
-    DrawPictures();
-
-    // 7. Paste, drops, drags, Ctrl+C and the copy menus.
+    // 5. Paste, drops, drags, Ctrl+C and the copy menus.
     ColourTransfer = new TColourTransfer(*this);
     CopyMenus = new TCopyMenus(*this, *ColourTransfer);
 
-    // 8. The "More" button, last in the tab order; its panel is built when
+    // 6. From here on a page is built as it is about to show. The
+    //    temperature scale and the pictures come with their pages.
+    BuildPagesWhenNeeded();
+
+    // 7. The "More" button, last in the tab order; its panel is built when
     //    first opened.
     More = new TMoreSwitch(*this);
 }

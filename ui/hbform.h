@@ -2,6 +2,9 @@
 // THBForm: Huebench's main window. The current colour lives in the positions
 // of TrackBar1 (red), TrackBar2 (green) and TrackBar3 (blue); every other
 // control shows a description of it or sets it from another colour model.
+#include <array>
+#include <optional>
+#include <set>
 #include <QObject>
 #include "caption/marsCap.h"
 #include "colour/tonegrid.h"
@@ -136,6 +139,14 @@ public:
     // The five model pages that follow the colour (the RGB page aside).
     enum class TModelPage { None, CMYK, HSV, NLRGB, YPbPr, xyY };
 
+    // Pages of the books other than the first are built when first shown,
+    // or when code asks: their controls' members stay null until then.
+    // Builds page `Page` of `Book` unless it is built.
+    void EnsurePage(TNotebook* Book, int Page);
+    // Builds every page, as a window that had built them all at start.
+    void BuildAllPages();
+    bool PageBuilt(const TNotebook* Book, int Page) const;
+
 signals:
     // DisplayRGB has shown `Color`.
     void ColourShown(tonegrid::TColorRGB Color);
@@ -163,8 +174,23 @@ private:
     void WriteYPbPrLabels();
     void WritexyYLabels();
 
-    // Draws Image1 to Image4 once, at their sizes in device pixels.
-    void DrawPictures();
+    // Draws those of Image1 to Image4 that live on `Page`, once, at their
+    // sizes in device pixels.
+    void DrawPictures(const QWidget* Page);
+
+    // What a page not built yet was last told to show, given to it when it
+    // is built: the colour the RGB master last pushed to each model page (by
+    // page of Notebook1), the colour of the RGB readouts and of the others on
+    // the "Parameters" page. Empty: nothing was pushed, the layout's texts hold.
+    std::set<const QWidget*> BuiltPages;
+    std::array<std::optional<tonegrid::TColorRGB>, 8> PendingModelColour;
+    std::optional<tonegrid::TColorRGB> PendingRGBReadouts, PendingHexReadouts;
+    void BuildPagesWhenNeeded();
+    void FillBuiltPage(TNotebook* Book, int Page);
+    void SetModelPage(int Page, tonegrid::TColorRGB Color);
+    void WriteRGBReadouts(tonegrid::TColorRGB Color);
+    void WriteHexReadouts(tonegrid::TColorRGB Color);
+    void WriteTemperatureScale();
 };
 
 // The main window while the program runs.

@@ -73,6 +73,14 @@ struct TWindowDesc {
 const TWindowDesc& WindowLayout();
 std::span<const TControlDesc> ControlLayout();
 
-// Creates every control of ControlLayout() on `form`, stores it in its member,
-// names it (objectName = layout name) and wires its event.
+// Creates the controls of ControlLayout() that live outside the page books or
+// on a book's first page on `form`, stores each in its member, names it
+// (objectName = layout name) and wires its event. The other pages are left
+// empty, their members null, until BuildPage() fills them.
 void BuildLayout(THBForm& form);
+// Whether a control of the table is built by BuildLayout().
+bool OnStartPage(const TControlDesc& desc);
+// Creates the controls of the table that live on `page` (a page of a book of
+// `form`) and are not built yet, as BuildLayout() would have, shown, in the
+// tab order the table gives. Returns whether it created any.
+bool BuildPage(THBForm& form, const QWidget* page);

@@ -1,6 +1,4 @@
 // Builds the main window from its layout table.
-#include <map>
-#include <string>
 #include <type_traits>
 #include <QFont>
 #include <QPalette>
@@ -70,14 +68,41 @@ void Configure(THBForm&, TPanel& panel, const TControlDesc& desc)
 
 void Configure(THBForm&, TImage&, const TControlDesc&) {}
 
-// The widget that a control of the table lives in.
-QWidget* ParentOf(THBForm& form, const std::map<std::string, QWidget*>& built,
-                  const TParentDesc& parent)
+// The widget that a control of the table lives in, or null while that
+// control is not built.
+QWidget* ParentOf(THBForm& form, const TParentDesc& parent)
 {
     if (*parent.name == '\0') return form.ClientArea();
-    QWidget* widget = built.at(parent.name);
-    if (parent.page < 0) return widget;
+    auto* widget = form.ClientArea()->findChild<QWidget*>(QLatin1String(parent.name));
+    if (!widget || parent.page < 0) return widget;
     return static_cast<TNotebook*>(widget)->widget(parent.page);
+}
+
+// Whether the control of `desc` is built.
+bool IsBuilt(const THBForm& form, const TControlDesc& desc)
+{
+    return std::visit([&](auto slot) { return form.*slot != nullptr; }, desc.slot);
+}
+
+// Creates the control of `desc` in `parent`, stores it in its member, names
+// it and wires its event.
+QWidget* Create(THBForm& form, QWidget* parent, const TControlDesc& desc)
+{
+    QWidget* widget = std::visit(
+        [&](auto slot) -> QWidget* {
+            using Control = std::remove_pointer_t<std::remove_reference_t<decltype(form.*slot)>>;
+            auto* control = new Control(parent);
+            control->setObjectName(desc.name);
+            Configure(form, *control, desc);
+            form.*slot = control;
+            return control;
+        },
+        desc.slot);
+    if (desc.width > 0)
+        widget->setGeometry(desc.left, desc.top, desc.width, desc.height);
+    else
+        widget->move(desc.left, desc.top);
+    return widget;
 }
 
 void ApplyWindow(THBForm& form)
@@ -99,27 +124,38 @@ void ApplyWindow(THBForm& form)
 
 }  // namespace
 
+bool OnStartPage(const TControlDesc& desc)
+{
+    return desc.parent.page <= 0;
+}
+
 void BuildLayout(THBForm& form)
 {
     ApplyWindow(form);
+    for (const TControlDesc& desc : ControlLayout())
+        if (OnStartPage(desc))
+            if (QWidget* parent = ParentOf(form, desc.parent)) Create(form, parent, desc);
+}
 
-    std::map<std::string, QWidget*> built;
+bool BuildPage(THBForm& form, const QWidget* page)
+{
+    bool builtAny = false;
+    // The last focusable control before the current row, in table order: the
+    // new controls join the tab order where the table puts them.
+    QWidget* previous = nullptr;
     for (const TControlDesc& desc : ControlLayout()) {
-        QWidget* parent = ParentOf(form, built, desc.parent);
-        QWidget* widget = std::visit(
-            [&](auto slot) -> QWidget* {
-                using Control = std::remove_pointer_t<std::remove_reference_t<decltype(form.*slot)>>;
-                auto* control = new Control(parent);
-                control->setObjectName(desc.name);
-                Configure(form, *control, desc);
-                form.*slot = control;
-                return control;
-            },
-            desc.slot);
-        if (desc.width > 0)
-            widget->setGeometry(desc.left, desc.top, desc.width, desc.height);
-        else
-            widget->move(desc.left, desc.top);
-        built.emplace(desc.name, widget);
+        QWidget* parent = ParentOf(form, desc.parent);
+        if (parent && (parent == page || page->isAncestorOf(parent)) && !IsBuilt(form, desc)) {
+            QWidget* control = Create(form, parent, desc);
+            control->show();
+            builtAny = true;
+            if (previous && control->focusPolicy() != Qt::NoFocus)
+                QWidget::setTabOrder(previous, control);
+        }
+        if (IsBuilt(form, desc)) {
+            QWidget* control = std::visit([&](auto slot) -> QWidget* { return form.*slot; }, desc.slot);
+            if (control->focusPolicy() != Qt::NoFocus) previous = control;
+        }
     }
+    return builtAny;
 }

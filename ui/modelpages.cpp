@@ -10,25 +10,43 @@ using namespace tonegrid;
 
 namespace {
 
-struct TPageSetter {
+// A model page and its page of Notebook1, in the master's order.
+struct TModelPageIndex {
     THBForm::TModelPage page;
-    void (THBForm::*set)(TColorRGB);
+    int bookPage;
 };
+constexpr std::array<TModelPageIndex, 5> Pages{{
+    {THBForm::TModelPage::CMYK, 1},
+    {THBForm::TModelPage::HSV, 2},
+    {THBForm::TModelPage::NLRGB, 3},
+    {THBForm::TModelPage::YPbPr, 4},
+    {THBForm::TModelPage::xyY, 5},
+}};
 
 }  // namespace
 
+// A page not built yet keeps the colour instead; it is set from it when built.
+// Each setter is a function of the colour alone, so the page then stands as
+// it would had it followed every push.
 void THBForm::ShowOnModelPages(TModelPage Except)
 {
-    // The master's order.
-    static constexpr std::array<TPageSetter, 5> Pages{{
-        {TModelPage::CMYK, &THBForm::SetCMYKPage},
-        {TModelPage::HSV, &THBForm::SetHSVPage},
-        {TModelPage::NLRGB, &THBForm::SetNLRGBPage},
-        {TModelPage::YPbPr, &THBForm::SetYPbPrPage},
-        {TModelPage::xyY, &THBForm::SetxyYPage},
-    }};
-    for (const TPageSetter& page : Pages)
-        if (page.page != Except) (this->*page.set)(SliderColor());
+    for (const TModelPageIndex& page : Pages) {
+        if (page.page == Except) continue;
+        if (PageBuilt(Notebook1, page.bookPage))
+            SetModelPage(page.bookPage, SliderColor());
+        else
+            PendingModelColour[page.bookPage] = SliderColor();
+    }
+}
+
+void THBForm::SetModelPage(int Page, TColorRGB Color)
+{
+    // By page of Notebook1; the RGB page and the spectral pages take no pushes.
+    static constexpr std::array<void (THBForm::*)(TColorRGB), 8> Setters{
+        nullptr, &THBForm::SetCMYKPage, &THBForm::SetHSVPage, &THBForm::SetNLRGBPage,
+        &THBForm::SetYPbPrPage, &THBForm::SetxyYPage, nullptr, nullptr};
+    if (Page >= 0 && Page < static_cast<int>(Setters.size()) && Setters[Page])
+        (this->*Setters[Page])(Color);
 }
 
 void THBForm::SetCMYKPage(TColorRGB Color)

@@ -14,7 +14,6 @@
 #include "ui/pictures.h"
 
 #include <cmath>
-#include <future>
 #include <QImage>
 #include "ui/hbform.h"
 
@@ -133,22 +132,30 @@ void DrawChromaticityChart(TCanvas& canvas)
 
 }  // namespace pictures
 
-// Step 6 of creating the window: the four pictures, each at its control's size
-// in device pixels. The black-body strip (81 exponentials a column) costs about
-// as much as the other three together, so it is drawn on a second thread while
-// this one draws the rest: the bitmaps are separate and the library is pure, so
-// the pixels are the same as drawn one after another. The canvases are made
-// here, on the thread that owns the controls.
-void THBForm::DrawPictures()
+// The pictures are drawn when their pages are built, each at its control's
+// size in device pixels.
+void THBForm::DrawPictures(const QWidget* Page)
 {
-    TCanvas& blackBodyCanvas = Image1->Canvas();
-    auto blackBody = std::async(std::launch::async, [&blackBodyCanvas, min = TrackBar22->Min(),
-                                                     max = TrackBar22->Max(), gamma = SpectrumGamma] {
-        pictures::DrawSpectrumStrip(blackBodyCanvas, min, max, tonegrid::BlackBodyToRGB, gamma);
-    });
-    pictures::DrawSpectrumStrip(Image2->Canvas(), TrackBar21->Min(), TrackBar21->Max(),
-                                tonegrid::WavelengthToRGB, SpectrumGamma);
-    pictures::DrawHSVCircle(Image3->Canvas());
-    pictures::DrawChromaticityChart(Image4->Canvas());
-    blackBody.get();
+    struct TPicture {
+        TImage* THBForm::*image;
+        void (*draw)(THBForm& form, TCanvas& canvas);
+    };
+    static constexpr TPicture Pictures[] = {
+        {&THBForm::Image1,
+         [](THBForm& form, TCanvas& canvas) {
+             pictures::DrawSpectrumStrip(canvas, form.TrackBar22->Min(), form.TrackBar22->Max(),
+                                         tonegrid::BlackBodyToRGB, form.SpectrumGamma);
+         }},
+        {&THBForm::Image2,
+         [](THBForm& form, TCanvas& canvas) {
+             pictures::DrawSpectrumStrip(canvas, form.TrackBar21->Min(), form.TrackBar21->Max(),
+                                         tonegrid::WavelengthToRGB, form.SpectrumGamma);
+         }},
+        {&THBForm::Image3, [](THBForm&, TCanvas& canvas) { pictures::DrawHSVCircle(canvas); }},
+        {&THBForm::Image4, [](THBForm&, TCanvas& canvas) { pictures::DrawChromaticityChart(canvas); }},
+    };
+    for (const TPicture& picture : Pictures) {
+        TImage* image = this->*picture.image;
+        if (image && image->parentWidget() == Page) picture.draw(*this, image->Canvas());
+    }
 }

@@ -6,17 +6,26 @@
 
 using namespace tonegrid;
 
+// The page, when not built yet, keeps the colour for when it is.
 void THBForm::UpdateHexCode(QObject* /*Sender*/)
 {
-    Label8->SetCaption(QString::fromStdString(colourtext::FormatHex(SliderColor())));
-    Label19->SetCaption(QString::number(RGBToColor(SliderColor())));
-    Label30->SetCaption(QString::number(Brightness(SliderColor())));
-    Label31->SetCaption(FloatToStr(Luminance(SliderColor())));
-    Label32->SetCaption(FloatToStr(readouts::ShownLightness(SliderColor())));
+    if (PageBuilt(Notebook2, 1))
+        WriteHexReadouts(SliderColor());
+    else
+        PendingHexReadouts = SliderColor();
+}
 
-    const readouts::TShownLuv luv = readouts::ShownLuv(SliderColor());
+void THBForm::WriteHexReadouts(TColorRGB Color)
+{
+    Label8->SetCaption(QString::fromStdString(colourtext::FormatHex(Color)));
+    Label19->SetCaption(QString::number(RGBToColor(Color)));
+    Label30->SetCaption(QString::number(Brightness(Color)));
+    Label31->SetCaption(FloatToStr(Luminance(Color)));
+    Label32->SetCaption(FloatToStr(readouts::ShownLightness(Color)));
+
+    const readouts::TShownLuv luv = readouts::ShownLuv(Color);
     Label33->SetCaption(FloatToStr(luv.u));
     Label34->SetCaption(FloatToStr(luv.v));
 
-    Label35->SetCaption(FloatToStr(readouts::ShownLuma(SliderColor())));
+    Label35->SetCaption(FloatToStr(readouts::ShownLuma(Color)));
 }

@@ -57,9 +57,10 @@ void THBForm::DisplayRGB(TColorRGB Color)
     Label5->SetCaption(Decimal(Color.green));
     Label6->SetCaption(Decimal(Color.blue));
 
-    Label27->SetCaption(Label4->Caption());
-    Label28->SetCaption(Label5->Caption());
-    Label29->SetCaption(Label6->Caption());
+    if (PageBuilt(Notebook2, 1))
+        WriteRGBReadouts(Color);
+    else
+        PendingRGBReadouts = Color;
 
     TrackBar4->SetPosition(Brightness(Color));
     Label10->SetCaption(Decimal(TrackBar4->Position()));
@@ -67,6 +68,14 @@ void THBForm::DisplayRGB(TColorRGB Color)
 
     UpdateHexCode(this);
     emit ColourShown(Color);
+}
+
+// The first three rows of the "Parameters" page repeat the RGB page's values.
+void THBForm::WriteRGBReadouts(TColorRGB Color)
+{
+    Label27->SetCaption(Decimal(Color.red));
+    Label28->SetCaption(Decimal(Color.green));
+    Label29->SetCaption(Decimal(Color.blue));
 }
 
 void THBForm::RGBTrackBarChange(QObject* /*Sender*/)

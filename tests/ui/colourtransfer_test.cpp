@@ -89,6 +89,7 @@ protected:
     static TShown ShownAfterTakeColor(TColorRGB colour)
     {
         THBForm reference;
+        reference.BuildAllPages();
         LaggingState(reference);
         reference.TakeColor(colour);
         return Shown(reference);

@@ -128,7 +128,11 @@ PageSliders OtherPageSliders(const THBForm& form, tonegrid::TColorRGB c)
 
 class Commands : public testing::Test {
 protected:
-    void SetUp() override { Application()->SetTitle(QStringLiteral("Huebench")); }
+    void SetUp() override
+    {
+        Application()->SetTitle(QStringLiteral("Huebench"));
+        form.BuildAllPages();
+    }
     THBForm form;
 };
 

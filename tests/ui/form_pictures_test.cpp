@@ -52,7 +52,11 @@ QImage Chart(int width, int height)
 
 class FormPictures : public testing::TestWithParam<PictureCase> {
 protected:
-    static void SetUpTestSuite() { form = new THBForm; }
+    static void SetUpTestSuite()
+    {
+        form = new THBForm;
+        form->BuildAllPages();
+    }
     static void TearDownTestSuite()
     {
         delete form;

@@ -7,6 +7,8 @@
 void WindowTest::SetUp()
 {
     form_ = std::make_unique<THBForm>();
+    // The tests reach every control by name: all pages are built up front.
+    form_->BuildAllPages();
     HBForm = form_.get();
 }
 
