@@ -12,11 +12,11 @@
 
 add_library(huebench_warnings INTERFACE)
 target_compile_options(huebench_warnings INTERFACE -Wall -Wextra)
-# GCC 12 takes some std::string concatenations it inlines at -O3 for
-# overlapping copies (-Wrestrict inside char_traits.h), a known false alarm
-# of that compiler.
+# GCC 12 takes some std::string concatenations it inlines at -O3 (the
+# Release configuration) for overlapping copies (-Wrestrict inside
+# char_traits.h), a known false alarm of that compiler.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-  target_compile_options(huebench_warnings INTERFACE -Wno-restrict)
+  target_compile_options(huebench_warnings INTERFACE $<$<CONFIG:Release>:-Wno-restrict>)
 endif()
 add_library(Huebench::warnings ALIAS huebench_warnings)
 
