@@ -20,12 +20,14 @@ if command -v ccache >/dev/null; then
   compiler=(ccache clang++)
   export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD} CCACHE_NOHASHDIR=1
 fi
+# The warnings of Huebench::warnings, as errors, and the colour library's
+# arithmetic model (see cmake/compileflags.cmake).
 build() {  # TARGET SOURCES...
   local target=$1
   shift
   "${compiler[@]}" -std=c++20 -g -O1 -I. -DHUEBENCH_VERSION='"fuzz"' \
     -fsanitize=fuzzer,address,undefined,float-divide-by-zero -fno-sanitize-recover=all \
-    -ffp-contract=off "$@" "tests/fuzz/${target}_fuzz.cpp" -o "$out/${target}_fuzz"
+    -Wall -Wextra -Werror -ffp-contract=off "$@" "tests/fuzz/${target}_fuzz.cpp" -o "$out/${target}_fuzz"
 }
 colourtext=(colour/colourtext.cpp colour/colourformat.cpp colour/textforms.cpp colour/namedcolours.cpp
             colour/spaces.cpp colour/gamut.cpp colour/difference.cpp)

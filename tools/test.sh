@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Huebench and runs every test twice: an optimised build, then the
 # whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
-# Any failure or sanitizer report fails the command.
+# Both builds treat compiler warnings as errors. Any failure, warning or
+# sanitizer report fails the command.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh
@@ -12,14 +13,15 @@ export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1
 export LSAN_OPTIONS=suppressions=$PWD/tools/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
-echo "== optimised build"
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DHUEBENCH_BENCH=ON "${CACHE_ARGS[@]}"
+echo "== optimised build (warnings are errors)"
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DHUEBENCH_BENCH=ON \
+      -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "${CACHE_ARGS[@]}"
 cmake --build build/release -j "$jobs"
 ctest --test-dir build/release --output-on-failure -j "$jobs"
 
 echo "== sanitizer build (address, undefined, float-cast-overflow, float-divide-by-zero)"
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DHUEBENCH_SANITIZE=ON -DHUEBENCH_BENCH=OFF "${CACHE_ARGS[@]}"
+      -DHUEBENCH_SANITIZE=ON -DHUEBENCH_BENCH=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "${CACHE_ARGS[@]}"
 cmake --build build/sanitize -j "$jobs"
 ctest --test-dir build/sanitize --output-on-failure -j "$jobs"
 

@@ -9,10 +9,22 @@
 #                                        goes to $APP_LOG, its standard output to $E2E_WORK/app.out
 #   wait_window NAME                     prints the id of the first visible window so named
 #   wait_shown WIN                       waits until WIN is mapped and its picture holds still
+#   expect_window TITLE                  waits until the program started last shows a window whose
+#                                        name matches the pattern TITLE; sets WIN and WX WY WW WH.
+#                                        Fails with the program's standard error when none comes
+#                                        (at once when the program ends first)
+#   open_window TITLE CMD...             start_app CMD, then expect_window TITLE
 #   open_huebench CMD...                 starts Huebench (CMD is the program and its arguments),
 #                                        waits until its window is shown and focused; sets WIN and
 #                                        CX CY, the screen place of the 855 x 269 client area
+#   activate WIN                         makes WIN the active window (or at least focuses it)
 #   window_geometry WIN                  sets WX WY WW WH
+#   move_window WIN X Y                  moves WIN's top-left corner to X Y and waits for the move
+#   iconic WIN                           status 0 while WIN is minimised
+#   restore_window WIN                   brings minimised WIN back; fails unless it is shown again
+#   clipboard                            prints the text on the clipboard (status 1 when none)
+#   clipboard_is TEXT                    status 0 when the clipboard holds exactly TEXT
+#   offer_clipboard TEXT                 another program (xclip) owns the clipboard with TEXT
 #   screenshot WIN FILE
 #   wait_app [SECONDS]                   waits for the program to end; sets APP_RC (exit code or
 #                                        "timeout"); call it in the test's own shell
@@ -92,6 +104,10 @@ wait_window() {
   timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n1
 }
 
+activate() {
+  xdotool windowactivate --sync "$1" >/dev/null 2>&1 || xdotool windowfocus --sync "$1"
+}
+
 window_geometry() {
   eval "$(xdotool getwindowgeometry --shell "$1" | sed 's/^/_g_/')"
   WX=$_g_X; WY=$_g_Y; WW=$_g_WIDTH; WH=$_g_HEIGHT
@@ -119,20 +135,54 @@ wait_shown() {
   wait_until _shown_once "$1" || fail "window $1 did not settle"
 }
 
+_app_ended() { ! kill -0 "$APP_PID" 2>/dev/null; }
+
+_window_named() { WIN=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1); [ -n "$WIN" ]; }
+_window_or_end() { _window_named "$1" || _app_ended; }
+expect_window() {
+  wait_until -t 20 _window_or_end "$1" || true
+  if [ -z "$WIN" ]; then
+    cat "$APP_LOG" >&2
+    if _app_ended; then fail "the program ended before a window titled '$1' appeared"; fi
+    fail "the program showed no window titled '$1' within 20 s"
+  fi
+  wait_shown "$WIN"
+  window_geometry "$WIN"
+}
+open_window() {
+  local title=$1
+  shift
+  start_app "$@"
+  expect_window "$title"
+}
+
 # Huebench's client area sits at the bottom centre of its window, inside whatever frame the
 # window draws itself: layout positions are offsets from CX CY.
 open_huebench() {
-  start_app "$@"
-  WIN=$(wait_window '^Huebench 2 / Color coordinates$') || true
-  [ -n "$WIN" ] || { cat "$APP_LOG" >&2; fail "no window captioned 'Huebench 2 / Color coordinates'"; }
-  wait_shown "$WIN"
-  xdotool windowactivate --sync "$WIN" >/dev/null 2>&1 || xdotool windowfocus --sync "$WIN" || true
+  open_window '^Huebench 2 / Color coordinates$' "$@"
+  activate "$WIN" || true
   window_geometry "$WIN"
   local frame=$(((WW - 855) / 2))
   CX=$((WX + frame)); CY=$((WY + WH - 269 - frame))
 }
 
-_app_ended() { ! kill -0 "$APP_PID" 2>/dev/null; }
+move_window() { xdotool windowmove --sync "$1" "$2" "$3"; }
+
+# The window manager's state of a window (ICCCM WM_STATE): Normal, or Iconic while minimised.
+_wm_state_is() { xprop -id "$1" WM_STATE 2>/dev/null | grep -q "window state: $2"; }
+iconic() { _wm_state_is "$1" Iconic; }
+restore_window() {
+  xdotool windowactivate "$1" >/dev/null 2>&1 || xdotool windowmap "$1"
+  wait_until _wm_state_is "$1" Normal || fail "window $1 did not come back from the minimised state"
+  wait_shown "$1"
+}
+
+clipboard() { xclip -selection clipboard -o -t UTF8_STRING 2>/dev/null; }
+clipboard_is() { [ "$(clipboard)" = "$1" ]; }
+offer_clipboard() {
+  printf '%s' "$1" | xclip -selection clipboard -i
+  wait_until clipboard_is "$1" || fail "xclip did not take the clipboard for [$1]"
+}
 wait_app() {
   local seconds=${1:-10}
   if ! wait_until -t "$seconds" _app_ended; then APP_RC=timeout; return; fi

@@ -44,7 +44,7 @@ std::optional<TColorRGB> MimeColour(const QMimeData& data)
 
 TColourReading ReadColour(const QMimeData& data)
 {
-    if (const std::optional<TColorRGB> colour = MimeColour(data)) return {colour, {}};
+    if (const std::optional<TColorRGB> colour = MimeColour(data)) return {colour, {}, {}};
     const QString text = data.hasText() ? data.text() : QString();
     const colourtext::ParseResult result = colourtext::ParseColour(text.toStdString());
     if (result) return {result.color, {}, result.inSrgb ? QString() : OutsideSrgbMessage(text, result.color)};

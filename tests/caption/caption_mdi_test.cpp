@@ -18,6 +18,7 @@
 #include "platform/mdimenubar.h"
 #include "platform/windowmenu.h"
 #include "tests/caption/captionfixture.h"
+#include "tests/support/mdi_frame.h"
 
 namespace {
 
@@ -47,38 +48,27 @@ private:
     QPointer<TForm> form_;
 };
 
-class CaptionMDITest : public testing::Test {
+class CaptionMDITest : public MDIFrameTest {
 protected:
+    CaptionMDITest() : MDIFrameTest({640, 420}, {40, 40}) {}
+
     void SetUp() override
     {
-        frame_ = std::make_unique<TForm>();
-        frame_->SetCaption(QStringLiteral("Frame"));
-        frame_->SetFormStyle(fsMDIForm);
-        frame_->SetClientSize(640, 420);
-        frame_->move(40, 40);
+        MDIFrameTest::SetUp();
         frame_->MenuBar()->addMenu(QStringLiteral("&Window"));
-        Application()->SetMainForm(frame_.get());
         frameCaption_ = new TMarsCaption(frame_.get());
-        frame_->show();
-        frame_->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(frame_.get()));
+        ShowFrame();
     }
     void TearDown() override
     {
         TWindowMenu::OnShown = {};
-        Application()->SetMainForm(nullptr);
-        frame_.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        MDIFrameTest::TearDown();
     }
     // A shown child with its own caption: active colours navy to red,
     // inactive grey to green.
     TForm* AddChild(const QString& text, TBorderIcons icons = biSystemMenu | biMinimize | biMaximize)
     {
-        auto* child = new TForm(frame_.get());
-        child->SetCaption(text);
-        child->SetBorderIcons(icons);
-        child->SetFormStyle(fsMDIChild);
-        child->SetClientSize(240, 120);
+        TForm* child = NewChild(text, {240, 120}, icons);
         auto* caption = new TMarsCaption(child);
         caption->SetActiveBeginColor(Navy);
         caption->SetActiveEndColor(Red);
@@ -108,8 +98,7 @@ protected:
     }
     static QPoint Centre(const TRect& r) { return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2}; }
 
-    OffscreenNotes notes_;
-    std::unique_ptr<TForm> frame_;
+    AcceptOffscreenNotes notes_;
     TMarsCaption* frameCaption_ = nullptr;
 };
 

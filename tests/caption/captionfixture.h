@@ -11,25 +11,7 @@
 #include "platform/form.h"
 #include "platform/systime.h"
 #include "platform/windowmenu.h"
-
-// The offscreen platform has no window manager: it notes that it cannot
-// raise a window, grab the keyboard for a menu or pass size limits on. Those
-// notes are no failures of the caption; every other Qt warning still fails.
-class OffscreenNotes {
-public:
-    OffscreenNotes() { previous_ = qInstallMessageHandler(&Handle); }
-    ~OffscreenNotes() { qInstallMessageHandler(previous_); }
-
-private:
-    static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& text)
-    {
-        if (QGuiApplication::platformName() == QLatin1String("offscreen")
-            && text.startsWith(QLatin1String("This plugin does not support")))
-            return;
-        if (previous_) previous_(type, context, text);
-    }
-    static inline QtMessageHandler previous_ = nullptr;
-};
+#include "tests/support/qt_warnings.h"
 
 class CaptionTest : public testing::Test {
 protected:
@@ -79,7 +61,7 @@ protected:
         return std::uint32_t(qRed(c)) | std::uint32_t(qGreen(c)) << 8 | std::uint32_t(qBlue(c)) << 16;
     }
 
-    OffscreenNotes notes_;
+    AcceptOffscreenNotes notes_;
     std::unique_ptr<TForm> form_;
     TMarsCaption* caption_ = nullptr;
 };

@@ -1,5 +1,5 @@
-// The form's own non-client area: hit-test codes, and real mouse events on
-// the frame and strip turned into the messages the caption handles.
+// The form's own non-client area under a caption: real mouse events on the
+// frame and strip turned into the messages the caption handles.
 #include <ostream>
 #include <string>
 #include <QMenu>
@@ -11,42 +11,6 @@
 #include "captionfixture.h"
 
 namespace {
-
-struct HitRow {
-    std::string Name;
-    TFormBorderStyle Style;
-    QPoint Point;   // window coordinates; the client area is 400 x 120
-    std::intptr_t Code;
-};
-std::ostream& operator<<(std::ostream& os, const HitRow& r)
-{
-    return os << r.Name << ": style " << r.Style << " point " << r.Point.x() << ',' << r.Point.y();
-}
-
-// Single: frame 3, strip 19 (window 406 x 145). Sizeable: frame 4, strip 19
-// (window 408 x 147).
-const HitRow Hits[] = {
-    {"SingleStrip", bsSingle, {200, 10}, HTCAPTION},
-    {"SingleLineBelowStrip", bsSingle, {200, 21}, HTCAPTION},
-    {"SingleClient", bsSingle, {200, 22}, HTCLIENT},
-    {"SingleFrameLeft", bsSingle, {1, 60}, HTBORDER},
-    {"SingleFrameTop", bsSingle, {200, 1}, HTBORDER},
-    {"SizeableLeft", bsSizeable, {1, 60}, HTLEFT},
-    {"SizeableRight", bsSizeable, {406, 60}, HTRIGHT},
-    {"SizeableBottom", bsSizeable, {200, 145}, HTBOTTOM},
-    {"SizeableTopLeft", bsSizeable, {0, 0}, HTTOPLEFT},
-    {"SizeableBottomRight", bsSizeable, {407, 146}, HTBOTTOMRIGHT},
-    {"Outside", bsSizeable, {500, 10}, HTNOWHERE},
-};
-
-class HitTestTest : public CaptionTest, public testing::WithParamInterface<HitRow> {};
-TEST_P(HitTestTest, Codes)
-{
-    Make(GetParam().Style, biSystemMenu | biMinimize | biMaximize);
-    EXPECT_EQ(form_->NonClientHitTest(GetParam().Point), GetParam().Code);
-}
-INSTANTIATE_TEST_SUITE_P(Table, HitTestTest, testing::ValuesIn(Hits),
-                         [](const testing::TestParamInfo<HitRow>& info) { return info.param.Name; });
 
 void Mouse(QWidget* target, QEvent::Type type, QPoint windowPoint, Qt::MouseButton button)
 {
@@ -125,7 +89,7 @@ TEST_F(CaptionTest, PressOutsideTheOpenMenuIsQueuedThenDropped)
         const bool kept = form_->PeekMessage(&queued, WM_NCLBUTTONDOWN, WM_NCLBUTTONDOWN, true);
         // On the icon it is dropped; elsewhere it stays for the window.
         EXPECT_EQ(kept, second == text) << "second click at " << second.x() << ',' << second.y();
-        if (kept) EXPECT_EQ(ParamToPoint(queued.LParam), Screen(second));
+        if (kept) { EXPECT_EQ(ParamToPoint(queued.LParam), Screen(second)); }
     }
 }
 

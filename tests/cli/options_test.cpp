@@ -31,7 +31,7 @@ TEST(OptionsTest, ColoursAndSpectralSourcesKeepTheirOrder)
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(o.sources[i].kind, std::get<0>(expected[i])) << i;
         EXPECT_EQ(o.sources[i].text, std::get<1>(expected[i])) << i;
-        if (o.sources[i].kind != Kind::Text) EXPECT_EQ(o.sources[i].value, std::get<2>(expected[i])) << i;
+        if (o.sources[i].kind != Kind::Text) { EXPECT_EQ(o.sources[i].value, std::get<2>(expected[i])) << i; }
     }
 }
 

@@ -330,7 +330,7 @@ TEST(ReportTest, JsonStringsAreEscapedAndValidUtf8)
         EXPECT_EQ(out, expected);
         const std::optional<jsontest::Value> parsed = jsontest::Parse(out);
         ASSERT_TRUE(parsed) << out;
-        if (expected.find(fffd) == std::string::npos) EXPECT_EQ(parsed->text, input) << "read back";
+        if (expected.find(fffd) == std::string::npos) { EXPECT_EQ(parsed->text, input) << "read back"; }
     }
 }
 

@@ -67,11 +67,11 @@ TEST(WavelengthToRGBTest, EveryWholeWavelength) {
         ASSERT_NE(c, ColorBlack) << "wavelength " << nm;
         ASSERT_EQ(c, WavelengthToRGB(nm, 1.0)) << "wavelength " << nm;
         ASSERT_GE(std::max({c.red, c.green, c.blue}), 76) << "wavelength " << nm;
-        if (nm > 440 && nm <= 490) ASSERT_GE(c.green, previous.green) << "wavelength " << nm;
-        if (nm > 490 && nm <= 510) ASSERT_LE(c.blue, previous.blue) << "wavelength " << nm;
-        if (nm > 510 && nm <= 580) ASSERT_GE(c.red, previous.red) << "wavelength " << nm;
-        if (nm > 580 && nm <= 645) ASSERT_LE(c.green, previous.green) << "wavelength " << nm;
-        if (nm > 700) ASSERT_LT(c.red, previous.red) << "wavelength " << nm;
+        if (nm > 440 && nm <= 490) { ASSERT_GE(c.green, previous.green) << "wavelength " << nm; }
+        if (nm > 490 && nm <= 510) { ASSERT_LE(c.blue, previous.blue) << "wavelength " << nm; }
+        if (nm > 510 && nm <= 580) { ASSERT_GE(c.red, previous.red) << "wavelength " << nm; }
+        if (nm > 580 && nm <= 645) { ASSERT_LE(c.green, previous.green) << "wavelength " << nm; }
+        if (nm > 700) { ASSERT_LT(c.red, previous.red) << "wavelength " << nm; }
         previous = c;
     }
 }

@@ -85,10 +85,10 @@ hex=${panel##* }
 heard=$("${client[@]}" announcement ctrl+c "Copied ")
 echo "announced: $heard"
 [ "$heard" = "Copied $hex" ] || fail "Ctrl+C announced '$heard', expected 'Copied $hex'"
-[ "$(xclip -selection clipboard -o)" = "$hex" ] || fail "the clipboard does not hold $hex"
+clipboard_is "$hex" || fail "the clipboard does not hold $hex"
 
 # ---- a paste that is no colour: the note is a notification with its text ----
-printf 'no colour' | xclip -selection clipboard
+offer_clipboard 'no colour'
 heard=$("${client[@]}" announcement ctrl+v "Not a colour: ")
 echo "announced: $heard"
 grep -q '"no colour"' <<<"$heard" || fail "the note '$heard' does not name the pasted text"
@@ -102,11 +102,8 @@ grep -qx 'menu item:Move' <<<"$item" || fail "the window menu did not open on Mo
 
 # ---- Minimize through AT-SPI minimises the window ----
 "${client[@]}" press Minimize
-iconic() { xprop -id "$WIN" WM_STATE 2>/dev/null | grep -q 'Iconic'; }
-wait_until -t 5 iconic || fail "pressing Minimize through AT-SPI did not minimise the window"
-xdotool windowactivate "$WIN" >/dev/null 2>&1 || xdotool windowmap "$WIN"
-normal_state() { xprop -id "$WIN" WM_STATE 2>/dev/null | grep -q 'Normal'; }
-wait_until normal_state || fail "the window did not come back from the minimised state"
+wait_until -t 5 iconic "$WIN" || fail "pressing Minimize through AT-SPI did not minimise the window"
+restore_window "$WIN"
 
 # ---- Close through AT-SPI ends the program ----
 "${client[@]}" press Close

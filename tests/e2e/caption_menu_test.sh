@@ -19,7 +19,6 @@ btop=$((frame + 2))
 menu_window() { xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | grep -vx "$win" | head -n1; }
 menu_open() { [ -n "$(menu_window)" ]; }
 menu_closed() { ! menu_open; }
-iconic() { xprop -id "$win" WM_STATE 2>/dev/null | grep -q Iconic; }
 app_gone() { ! kill -0 "$APP_PID" 2>/dev/null; }
 # Puts the pointer at screen point X Y (`mousemove --sync` waits for a
 # motion, which never comes when the pointer is there already).
@@ -29,10 +28,8 @@ move_to() { xdotool mousemove "$1" "$2"; wait_until pointer_at "$1" "$2" || fail
 start() {
   start_app "$app"
   echo "$APP_PID" >"$E2E_WORK/case.pid"
-  win=$(wait_window "$title") || true
-  [ -n "$win" ] || { cat "$APP_LOG" >&2; fail "no main window"; }
-  wait_shown "$win"
-  window_geometry "$win"
+  expect_window "$title"
+  win=$WIN
   right=$((WW - frame))
   close_x=$((right - bw - 2)); max_x=$((close_x - 2 - bw)); min_x=$((max_x - bw))
 }
@@ -89,9 +86,8 @@ minimise_with_menu() {  # icon|right
     wait_until menu_open || fail "no window menu after a right click on the caption"
   fi
   move_to $((WX + min_x + bw / 2)) $((WY + btop + bh / 2)); xdotool click 1
-  wait_until iconic || fail "minimise with the $1 menu open: the window was not minimised"
-  xdotool windowactivate "$win" >/dev/null 2>&1 || xdotool windowmap "$win"
-  wait_shown "$win"
+  wait_until iconic "$win" || fail "minimise with the $1 menu open: the window was not minimised"
+  restore_window "$win"
   # A drag of the strip moves the window: no button holds the mouse.
   window_geometry "$win"; ox=$WX; oy=$WY
   gx=$((WX + 300)); gy=$((WY + frame + 8))
@@ -126,7 +122,7 @@ case_stale_right_click() {
 case_menu_near_bottom() {
   start
   read -r _ screen_h < <(xdotool getdisplaygeometry)
-  xdotool windowmove --sync "$win" "$WX" $((screen_h - 80)) || true
+  move_window "$win" "$WX" $((screen_h - 80)) || true
   near_bottom() { window_geometry "$win"; (( WY >= screen_h - 120 )); }
   wait_until near_bottom || fail "the window could not be moved to the bottom of the screen"
   open_icon_menu "menu near the bottom"
@@ -136,7 +132,7 @@ case_menu_near_bottom() {
   sleep 0.8   # beyond the double-click time: this click only closes the menu
   click_icon
   wait_until menu_closed || fail "near the bottom, a click on the icon did not close the menu"
-  wait_until -t 1 iconic && fail "near the bottom, a click on the icon minimised the window"
+  wait_until -t 1 iconic "$win" && fail "near the bottom, a click on the icon minimised the window"
   close_app "menu near the bottom"
   echo "menu near the bottom: above the strip, the icon free"
 }

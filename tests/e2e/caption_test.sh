@@ -27,11 +27,8 @@ colours_in() {  # FILE W H X Y: distinct colours of a region
 }
 
 
-start_app "$app"
-win=$(wait_window "$title") || true
-[ -n "$win" ] || { cat "$APP_LOG" >&2; fail "no main window"; }
-wait_shown "$win"
-window_geometry "$win"
+open_window "$title" "$app"
+win=$WIN
 echo "window ${WW}x${WH} at ${WX},${WY}"
 
 # ---- the painted strip ----
@@ -82,14 +79,9 @@ echo "after the drag: ${WX},${WY} (was ${ox},${oy})"
 
 # ---- the minimise button minimises ----
 xdotool mousemove --sync $((WX + min_x + bw / 2)) $((WY + btop + bh / 2)) click 1
-iconic() { state=$(xprop -id "$win" WM_STATE 2>/dev/null | tr -d '\n'); grep -q 'Iconic' <<<"$state"; }
-wait_until -t 5 iconic || true
-echo "after minimise: $state"
-grep -q 'Iconic' <<<"$state" || fail "the minimise button did not minimise the window"
-xdotool windowactivate "$win" >/dev/null 2>&1 || xdotool windowmap "$win"
-normal_state() { xprop -id "$win" WM_STATE 2>/dev/null | grep -q 'Normal'; }
-wait_until normal_state || fail "the window did not come back from the minimised state"
-wait_shown "$win"
+wait_until -t 5 iconic "$win" || fail "the minimise button did not minimise the window"
+echo "after minimise: iconic"
+restore_window "$win"
 window_geometry "$win"
 
 # ---- the close button ends the program ----
@@ -97,11 +89,8 @@ xdotool mousemove --sync $((WX + close_x + bw / 2)) $((WY + btop + bh / 2)) clic
 finish_app "close button"
 
 # ---- the window menu's Close ends the program ----
-start_app "$app"
-win=$(wait_window "$title") || true
-[ -n "$win" ] || fail "no main window on the second start"
-wait_shown "$win"
-window_geometry "$win"
+open_window "$title" "$app"
+win=$WIN
 menu_area="60x40+$((WX + frame + 4))+$((WY + bottom + 4))"
 import -window root -crop "$menu_area" +repage "$E2E_WORK/before.png"
 xdotool mousemove --sync $((WX + frame + 9)) $((WY + frame + 9)) click 1

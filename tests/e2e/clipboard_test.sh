@@ -12,10 +12,9 @@ expected_hex=${3:-#000000}
 open_huebench "$app" "${colour[@]}"
 # Button5 (copy) is at 288,231 size 185x25, Button1 (Close) at 768,232 size 73x25.
 xdotool mousemove --sync $((CX + 288 + 92)) $((CY + 231 + 12)) click 1
-clipboard_text() { xclip -selection clipboard -o -t UTF8_STRING 2>/dev/null; }
-wait_until clipboard_text >/dev/null || fail "nothing on the clipboard after the click"
+wait_until clipboard >/dev/null || fail "nothing on the clipboard after the click"
 
-text=$(clipboard_text | od -An -c | tr -s ' ')
+text=$(clipboard | od -An -c | tr -s ' ')
 expected=$(printf '%s' "$expected_hex" | od -An -c | tr -s ' ')
 [ "$text" = "$expected" ] || fail "clipboard holds [$text], expected [$expected]"
 targets=$(xclip -selection clipboard -o -t TARGETS 2>/dev/null || true)

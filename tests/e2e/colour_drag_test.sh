@@ -9,12 +9,9 @@ app=$1
 title='^Huebench 2 / Color coordinates$'
 
 # The source window starts on #3366CC (a colour on the command line).
-APP_LOG=$E2E_WORK/source.log start_app "$app" '#3366cc'
-source_pid=$APP_PID
-source_win=$(wait_window "$title") || true
-[ -n "$source_win" ] || { cat "$E2E_WORK/source.log" >&2; fail "no source window"; }
-wait_shown "$source_win"
-xdotool windowmove --sync "$source_win" 0 0
+APP_LOG=$E2E_WORK/source.log open_window "$title" "$app" '#3366cc'
+source_pid=$APP_PID source_win=$WIN
+move_window "$source_win" 0 0
 
 APP_LOG=$E2E_WORK/target.log start_app "$app"
 target_pid=$APP_PID
@@ -22,7 +19,7 @@ other_window() { xdotool search --onlyvisible --name "$title" | grep -vx "$sourc
 wait_until other_window >/dev/null || { cat "$E2E_WORK/target.log" >&2; fail "no target window"; }
 target_win=$(other_window)
 wait_shown "$target_win"
-xdotool windowmove --sync "$target_win" 0 400
+move_window "$target_win" 0 400
 
 # Panel1 (the big colour panel) is at 488,72 size 161x81 in the client area,
 # which sits at the bottom centre of the window inside its frame.
@@ -45,19 +42,18 @@ xdotool mousemove "$to_x" "$to_y"
 sleep 0.2
 xdotool mouseup 1
 
-clipboard_is() { [ "$(xclip -selection clipboard -o -t UTF8_STRING 2>/dev/null)" = "$1" ]; }
 copied_from_target() {
-  xdotool windowactivate --sync "$target_win" >/dev/null 2>&1 || xdotool windowfocus --sync "$target_win"
+  activate "$target_win"
   xdotool key --clearmodifiers ctrl+c
   clipboard_is '#3366CC'
 }
 wait_until copied_from_target ||
-  fail "after the drop the target's Ctrl+C gave [$(xclip -selection clipboard -o 2>/dev/null)], expected [#3366CC]"
+  fail "after the drop the target's Ctrl+C gave [$(clipboard)], expected [#3366CC]"
 echo "ok: dragged #3366CC from one window into the other"
 
 for end in target source; do
   win_var=${end}_win pid_var=${end}_pid
-  xdotool windowactivate --sync "${!win_var}" >/dev/null 2>&1 || xdotool windowfocus --sync "${!win_var}"
+  activate "${!win_var}"
   xdotool key --clearmodifiers Escape
   APP_PID=${!pid_var} APP_LOG=$E2E_WORK/$end.log finish_app "Esc in the $end window"
 done

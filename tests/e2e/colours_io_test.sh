@@ -12,19 +12,11 @@ app=$1
 open_huebench "$app"
 win=$WIN
 
-clipboard() { xclip -selection clipboard -o -t UTF8_STRING 2>/dev/null; }
-clipboard_is() { [ "$(clipboard)" = "$1" ]; }
 clipboard_is_not() { ! clipboard_is "$1"; }
-# Another program owns the clipboard with this text (xclip stays in the
-# background until the clipboard changes hands).
-offer() {
-  printf '%s' "$1" | xclip -selection clipboard -i
-  wait_until clipboard_is "$1" || fail "xclip did not take the clipboard for [$1]"
-}
 # Paste with KEYS, copy with Ctrl+C; the clipboard must then hold EXPECTED.
 paste_then_copy() {
   local text=$1 keys=$2 expected=$3
-  offer "$text"
+  offer_clipboard "$text"
   xdotool key --clearmodifiers "$keys"
   xdotool key --clearmodifiers ctrl+c
   wait_until clipboard_is_not "$text" ||

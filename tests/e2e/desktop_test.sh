@@ -7,9 +7,8 @@
 source "$(dirname "$0")/../../tools/xsession.sh"
 app=$1 entry=$2
 
-start_app "$app"
-win=$(wait_window '^Huebench 2 / Color coordinates$') || true
-[ -n "$win" ] || { cat "$APP_LOG" >&2; fail "no window captioned 'Huebench 2 / Color coordinates'"; }
+open_window '^Huebench 2 / Color coordinates$' "$app"
+win=$WIN
 
 wmclass=$(xprop -id "$win" WM_CLASS)
 echo "$wmclass"
@@ -24,7 +23,7 @@ echo "_NET_WM_ICON sizes: $sizes"
 [ "$sizes" = "16x16 22x22 24x24 32x32 48x48 64x64 128x128 256x256 " ] \
   || fail "_NET_WM_ICON offers '$sizes', expected the eight sizes 16 to 256"
 
-xdotool windowactivate --sync "$win" >/dev/null 2>&1 || xdotool windowfocus --sync "$win"
+activate "$win"
 xdotool key --clearmodifiers Escape
 finish_app "Esc"
 echo "PASS"

@@ -47,11 +47,9 @@ popup() {
 }
 no_popup() { ! popup >/dev/null; }
 
-start_app "$1"
-win=$(wait_window '^MDI example$') || true
-[ -n "$win" ] || { cat "$APP_LOG" >&2; fail "no frame window"; }
-wait_shown "$win"
-xdotool windowactivate --sync "$win" >/dev/null 2>&1 || true
+open_window '^MDI example$' "$1"
+win=$WIN
+activate "$win" >/dev/null 2>&1 || true
 window_geometry "$win"
 take
 menu_top=$((WY + frame + caption))

@@ -37,8 +37,7 @@ wait_until label_steady || fail "the K label did not settle"
 xdotool key --clearmodifiers Home
 # The colour turns red: the hex code copied to the clipboard says so.
 xdotool mousemove --sync $((cx + 288 + 92)) $((cy + 231 + 12)) click 1
-clipboard_red() { [ "$(xclip -selection clipboard -o -t UTF8_STRING 2>/dev/null)" = '#FF0000' ]; }
-wait_until clipboard_red || fail "Home on the cyan slider did not make the colour red (clipboard: $(xclip -selection clipboard -o 2>/dev/null))"
+wait_until clipboard_is '#FF0000' || fail "Home on the cyan slider did not make the colour red (clipboard: $(clipboard))"
 
 # The K label no longer reads what it read for black.
 k_changed() { crop 40 16 432 152 "$E2E_WORK/k-after.png"; ! same "$E2E_WORK/k-before.png" "$E2E_WORK/k-after.png"; }

@@ -27,7 +27,7 @@ echo "screenshot: $colours colours, grey deviation $spread"
 awk -v s="$spread" 'BEGIN { exit !(s > 0.05) }' || fail "screenshot looks blank (deviation $spread)"
 if [ -n "${HUEBENCH_E2E_SHOT:-}" ]; then cp "$shot" "$HUEBENCH_E2E_SHOT"; fi
 
-xdotool windowactivate --sync "$win" >/dev/null 2>&1 || xdotool windowfocus --sync "$win"
+activate "$win"
 xdotool key --clearmodifiers Escape
 finish_app "Esc"
 echo "PASS"

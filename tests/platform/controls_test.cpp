@@ -30,7 +30,7 @@ protected:
                 EXPECT_TRUE(radio->Checked());
                 // The others of the group are unchecked before OnClick.
                 for (TRadioButton* other : radios)
-                    if (other != radio) EXPECT_FALSE(other->Checked()) << "a sibling is still checked";
+                    if (other != radio) { EXPECT_FALSE(other->Checked()) << "a sibling is still checked"; }
                 clicks.push_back(radio);
             };
             radios.push_back(radio);

@@ -48,7 +48,7 @@ TEST(ImageBeforeShowTest, BitmapHasTheScreenScaleBeforeTheWindowIsShown)
     EXPECT_EQ(image->Picture().devicePixelRatio(), ratio);
     EXPECT_EQ(canvas.Width(), qRound(161 * ratio));
     const QByteArray scale = qgetenv("QT_SCALE_FACTOR");
-    if (!scale.isEmpty()) EXPECT_DOUBLE_EQ(ratio, scale.toDouble());
+    if (!scale.isEmpty()) { EXPECT_DOUBLE_EQ(ratio, scale.toDouble()); }
 }
 
 // The screen scale of this run, when one is asked for.

@@ -16,6 +16,7 @@
 #include "platform/mdimenubar.h"
 #include "platform/sysmetrics.h"
 #include "platform/windowmenu.h"
+#include "tests/support/mdi_frame.h"
 
 namespace {
 
@@ -67,41 +68,17 @@ TEST(MDIPlacementTest, IconSlotsFillTheBottomRowThenTheRowAbove)
 
 // ---- a frame with children ----
 
-class MDITest : public testing::Test {
+class MDITest : public MDIFrameTest {
 protected:
-    void SetUp() override
-    {
-        frame_ = std::make_unique<TForm>();
-        frame_->SetCaption(QStringLiteral("Frame"));
-        frame_->SetFormStyle(fsMDIForm);
-        frame_->SetClientSize(600, 400);
-        frame_->move(50, 50);
-        Application()->SetMainForm(frame_.get());
-    }
-    void TearDown() override
-    {
-        Application()->SetMainForm(nullptr);
-        frame_.reset();
-    }
-    void ShowFrame()
-    {
-        frame_->show();
-        frame_->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(frame_.get()));
-    }
+    MDITest() : MDIFrameTest({600, 400}, {50, 50}) {}
+
     TForm* AddChild(const QString& caption, QSize client = {200, 120})
     {
-        auto* child = new TForm(frame_.get());
-        child->SetCaption(caption);
-        child->SetFormStyle(fsMDIChild);
-        child->SetClientSize(client.width(), client.height());
+        TForm* child = NewChild(caption, client);
         child->show();
         return child;
     }
     QWidget* HostOf(TForm* child) const { return child->parentWidget(); }
-    TMDIClient* Client() const { return frame_->MDIClient(); }
-
-    std::unique_ptr<TForm> frame_;
 };
 
 // Records the non-client activation messages a form gets.
@@ -357,7 +334,7 @@ TEST_F(MDITest, CascadeAndTileArrangeTheNormalChildren)
 {
     ShowFrame();
     TForm* one = AddChild(QStringLiteral("One"));
-    TForm* two = AddChild(QStringLiteral("Two"));
+    AddChild(QStringLiteral("Two"));
     TForm* three = AddChild(QStringLiteral("Three"));
     three->SetWindowState(wsMinimized);
     const QRect bar = HostOf(three)->geometry();

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <mutex>
 #include <vector>
+#include <QGuiApplication>
 #include <QString>
 #include <QtGlobal>
 #include <gtest/gtest.h>
@@ -12,6 +13,13 @@ namespace {
 
 std::mutex g_mutex;
 std::vector<ExpectQtWarning*> g_expected;   // innermost last
+int g_offscreenNotesAccepted = 0;           // AcceptOffscreenNotes guards alive
+
+bool IsAcceptedOffscreenNote(const QString& text)
+{
+    return QGuiApplication::platformName() == QLatin1String("offscreen")
+           && text.startsWith(QLatin1String("This plugin does not support"));
+}
 
 const char* KindName(QtMsgType type)
 {
@@ -27,6 +35,10 @@ const char* KindName(QtMsgType type)
 
 void Handler(QtMsgType type, const QMessageLogContext&, const QString& text)
 {
+    {
+        std::lock_guard lock(g_mutex);
+        if (g_offscreenNotesAccepted > 0 && IsAcceptedOffscreenNote(text)) return;
+    }
     const std::string message = text.toStdString();
     std::fprintf(stderr, "Qt %s: %s\n", KindName(type), message.c_str());
     if (type == QtFatalMsg) std::abort();
@@ -65,6 +77,18 @@ ExpectQtWarning::~ExpectQtWarning()
 bool ExpectQtWarning::Matches(const std::string& message) const
 {
     return message.find(substring_) != std::string::npos;
+}
+
+AcceptOffscreenNotes::AcceptOffscreenNotes()
+{
+    std::lock_guard lock(g_mutex);
+    ++g_offscreenNotesAccepted;
+}
+
+AcceptOffscreenNotes::~AcceptOffscreenNotes()
+{
+    std::lock_guard lock(g_mutex);
+    --g_offscreenNotesAccepted;
 }
 
 void InstallQtWarningHandler()

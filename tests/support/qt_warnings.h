@@ -28,5 +28,17 @@ private:
     int count_ = 0;
 };
 
+// The offscreen platform has no window manager: it notes that it cannot
+// raise a window, grab the keyboard for a popup menu or pass size limits on.
+// While a guard lives, those notes are no failures (none need come); every
+// other Qt warning still fails the test.
+class AcceptOffscreenNotes {
+public:
+    AcceptOffscreenNotes();
+    ~AcceptOffscreenNotes();
+    AcceptOffscreenNotes(const AcceptOffscreenNotes&) = delete;
+    AcceptOffscreenNotes& operator=(const AcceptOffscreenNotes&) = delete;
+};
+
 // Installs the Qt message handler that enforces the rule above.
 void InstallQtWarningHandler();

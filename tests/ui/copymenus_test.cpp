@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QTest>
 #include "tests/ui/ui_fixture.h"
+#include "tests/support/qt_warnings.h"
 #include "ui/copymenus.h"
 
 namespace {
@@ -79,28 +80,9 @@ private:
     std::string choose_;
 };
 
-// The offscreen platform has no window manager: it notes that it cannot
-// raise a popup menu or grab the keyboard for it. Those notes are no faults
-// of the menus; every other Qt warning still fails the test.
-class OffscreenMenuNotes {
-public:
-    OffscreenMenuNotes() { previous_ = qInstallMessageHandler(&Handle); }
-    ~OffscreenMenuNotes() { qInstallMessageHandler(previous_); }
-
-private:
-    static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& text)
-    {
-        if (QGuiApplication::platformName() == QLatin1String("offscreen") &&
-            text.startsWith(QLatin1String("This plugin does not support")))
-            return;
-        if (previous_) previous_(type, context, text);
-    }
-    static inline QtMessageHandler previous_ = nullptr;
-};
-
 class CopyMenuTest : public WindowTest {
 protected:
-    OffscreenMenuNotes offscreenNotes_;
+    AcceptOffscreenNotes offscreenNotes_;
 
     void SetUp() override
     {

@@ -306,8 +306,9 @@ TEST_F(WindowLayoutTest, EveryControlOfTheWindowIsInTheTable)
             name.startsWith(QStringLiteral("Panel")) || name.startsWith(QStringLiteral("Image")) ||
             name.startsWith(QStringLiteral("Radio")) || name.startsWith(QStringLiteral("Button")) ||
             name.startsWith(QStringLiteral("Notebook")) || name.startsWith(QStringLiteral("GroupBox")) ||
-            name.startsWith(QStringLiteral("Bevel")) || name == QStringLiteral("CIELU"))
+            name.startsWith(QStringLiteral("Bevel")) || name == QStringLiteral("CIELU")) {
             EXPECT_TRUE(listed.count(name)) << name.toStdString();
+        }
     }
 }
 

@@ -77,8 +77,9 @@ TEST_P(ModelPagesTest, EveryOtherPageShowsTheNewColour)
             // The moved page: the user's positions, its handler's labels, the
             // K label showing the K of the colour before the last change event
             // (a key's release notifies again, after the colour changed).
-            if (slider != std::string(move.slider))
+            if (slider != std::string(move.slider)) {
                 EXPECT_EQ(Position(slider), before.at(slider)) << slider << " of the moved page";
+            }
             const TColorRGB kOf = move.key != 0 ? colour : colourBefore;
             const QString text = slider == std::string("TrackBar8")
                                      ? QString::number(255 - Brightness(kOf))
