@@ -166,7 +166,7 @@ Description Describe(TColorRGB color)
     return Describe(color, {spaces::Space::Srgb, spaces::FromBytes(color)}, true);
 }
 
-Description Describe(TColorRGB color, const spaces::Color& source, bool inSrgb)
+Description Describe(TColorRGB color, const spaces::Colour& source, bool inSrgb)
 {
     // RGBToNLRGB works channel by channel, so one table of its 256 results
     // (made once by the library) gives the R'G'B' that three values share.
@@ -183,9 +183,9 @@ Description Describe(TColorRGB color, const spaces::Color& source, bool inSrgb)
     // A colour given as bytes reaches XYZ from a table of linear light by a
     // matrix alone.
     const bool bytes = source.space == spaces::Space::Srgb && inSrgb && source.coords == spaces::FromBytes(color);
-    const spaces::Color linear =
-        bytes ? spaces::Color{spaces::Space::SrgbLinear, spaces::LinearFromBytes(color)}
-              : spaces::Color{spaces::Space::SrgbLinear, spaces::Convert(source, spaces::Space::SrgbLinear)};
+    const spaces::Colour linear =
+        bytes ? spaces::Colour{spaces::Space::SrgbLinear, spaces::LinearFromBytes(color)}
+              : spaces::Colour{spaces::Space::SrgbLinear, spaces::Convert(source, spaces::Space::SrgbLinear)};
     const spaces::Coords xyz = spaces::Convert(linear, spaces::Space::XyzD65);
     // A colour given as bytes goes to each space from XYZ, the polar forms
     // from their rectangular ones; a colour given in a space keeps its

@@ -34,7 +34,7 @@ struct Description {
 // A colour given as bytes (inside sRGB), or as a colour text read as `source`
 // and shown as `color`.
 Description Describe(tonegrid::TColorRGB color);
-Description Describe(tonegrid::TColorRGB color, const spaces::Color& source, bool inSrgb);
+Description Describe(tonegrid::TColorRGB color, const spaces::Colour& source, bool inSrgb);
 
 // Appends the report of one colour: `input` is the text it came from.
 void AppendReport(std::string& out, std::string_view input, const Description& description,

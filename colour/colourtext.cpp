@@ -336,7 +336,7 @@ using Channels = std::array<double, 3>;
 // What a colour text stands for: the bytes shown, and the colour as written.
 struct Parsed {
     TColorRGB color;
-    spaces::Color source;
+    spaces::Colour source;
     bool inSrgb;
 };
 
@@ -365,7 +365,7 @@ Parsed FromHwb(const Channels& v) {
 
 // A colour of the other spaces: gamut-mapped into sRGB where it lies outside.
 Parsed FromSpace(spaces::Space space, const Channels& v) {
-    const spaces::Color color{space, v};
+    const spaces::Colour color{space, v};
     const spaces::Shown shown = spaces::ToShown(color);
     return {shown.color, color, shown.inSrgb};
 }

@@ -34,12 +34,12 @@ double ClipDistance(const Coords& oklch, Coords& clipped) {
 
 }  // namespace
 
-bool InGamut(const Color& color, Space rgbSpace) {
+bool InGamut(const Colour& color, Space rgbSpace) {
     if (!Info(rgbSpace).rgb) rgbSpace = Space::Srgb;
     return Inside(Convert(color, rgbSpace));
 }
 
-Coords MapToSrgb(const Color& color) {
+Coords MapToSrgb(const Colour& color) {
     const Coords srgb = Convert(color, Space::Srgb);
     if (Inside(srgb)) return Clip(srgb);
     Coords current = Convert(color, Space::Oklch);
@@ -92,13 +92,13 @@ Coords LinearFromBytes(tonegrid::TColorRGB color) {
     return {linear[color.red], linear[color.green], linear[color.blue]};
 }
 
-Shown ToShown(const Color& color) {
+Shown ToShown(const Colour& color) {
     const Coords srgb = Convert(color, Space::Srgb);
     if (Inside(srgb)) return {ToBytes(srgb), true};
     return {ToBytes(MapToSrgb(color)), false};
 }
 
-tonegrid::TColorRGB ToShownBytes(const Color& color) {
+tonegrid::TColorRGB ToShownBytes(const Colour& color) {
     return ToShown(color).color;
 }
 

@@ -321,7 +321,7 @@ double Sane(double v) {
 }
 
 // Coordinates as the functions take them: hues reduced to a turn first.
-Coords Sane(const Color& color) {
+Coords Sane(const Colour& color) {
     Coords c;
     const int hue = Info(color.space).hueIndex;
     for (int i = 0; i < 3; ++i) c[i] = i == hue ? Turn(Sane(color.coords[i])) : Sane(color.coords[i]);
@@ -452,15 +452,15 @@ Coords LinearSrgbOfFinite(Space space, const Coords& c) {
     }
 }
 
-Coords ToXyzD65(const Color& color) {
+Coords ToXyzD65(const Colour& color) {
     return ToXyz(color.space, Sane(color));
 }
 
 Coords FromXyzD65(Space space, const Coords& xyz) {
-    return FromXyz(space, Sane(Color{Space::XyzD65, xyz}));
+    return FromXyz(space, Sane(Colour{Space::XyzD65, xyz}));
 }
 
-Coords Convert(const Color& color, Space to) {
+Coords Convert(const Colour& color, Space to) {
     const Coords c = Sane(color);
     if (color.space == to) return FromBase(to, ToBase(to, c));  // normalised (hue of greys 0)
     if (color.space == Space::Srgb && to == Space::SrgbLinear) return {LinearSrgb(c[0]), LinearSrgb(c[1]), LinearSrgb(c[2])};

@@ -65,10 +65,13 @@ inline constexpr std::size_t SpaceCount = 16;
 using Coords = std::array<double, 3>;
 
 // A colour in a space.
-struct Color {
+struct Colour {
     Space space = Space::Srgb;
     Coords coords{};
 };
+// The name the installed header first had; kept so that code built against it
+// still compiles.
+using Color [[deprecated("use spaces::Colour")]] = Colour;
 
 struct SpaceInfo {
     Space space;
@@ -94,12 +97,12 @@ const SpaceInfo& Info(Space space);
 std::optional<Space> FindPredefined(std::string_view name);
 
 // The colour in CIE XYZ relative to D65, and back.
-Coords ToXyzD65(const Color& color);
+Coords ToXyzD65(const Colour& color);
 Coords FromXyzD65(Space space, const Coords& xyz);
 // The colour in another space. Within the same family (an RGB space and its
 // HSL/HWB, Lab and LCh, OKLab and OKLCh) the way is direct, otherwise through
 // XYZ. A hue of an achromatic colour (chroma or saturation 0) is 0.
-Coords Convert(const Color& color, Space to);
+Coords Convert(const Colour& color, Space to);
 
 // Linear-light sRGB of coordinates in OKLab, CIELAB (D50 or D65), CIE XYZ
 // or linear sRGB, computed as Convert computes it but without its checks,
@@ -109,14 +112,14 @@ Coords LinearSrgbOfFinite(Space space, const Coords& c);
 
 // Whether the colour lies inside the gamut of the RGB space `rgbSpace`
 // (each component within -GamutEpsilon .. 1 + GamutEpsilon).
-bool InGamut(const Color& color, Space rgbSpace = Space::Srgb);
+bool InGamut(const Colour& color, Space rgbSpace = Space::Srgb);
 
 // CSS Color 4's gamut mapping into sRGB: a colour inside the gamut is only
 // clipped; OKLab lightness 1 or more is white, 0 or less black; otherwise
 // OKLCh chroma is reduced by binary search until clipping the result differs
 // from it by less than MappingJnd in ΔEOK, and the clipped colour is taken.
 // Returns sRGB components in 0..1.
-Coords MapToSrgb(const Color& color);
+Coords MapToSrgb(const Colour& color);
 
 // sRGB's transfer function, extended to negative values by odd symmetry:
 // an sRGB component to linear light and back.
@@ -136,8 +139,8 @@ struct Shown {
     tonegrid::TColorRGB color;
     bool inSrgb;
 };
-Shown ToShown(const Color& color);
-tonegrid::TColorRGB ToShownBytes(const Color& color);
+Shown ToShown(const Colour& color);
+tonegrid::TColorRGB ToShownBytes(const Colour& color);
 
 // Colour differences. ΔE2000 and ΔE76 of two CIELAB colours (L, a, b; the
 // same white for both), ΔEOK of two OKLab colours (the distance, OKLab's L

@@ -299,7 +299,7 @@ void AppendFormat(std::string& out, TColorRGB color, TextForm form) {
 
 // Coordinates of any size (up to the spaces' limit, and what a conversion
 // makes of it), written with to_chars.
-std::string FormatColour(const spaces::Color& color, TextForm form) {
+std::string FormatColour(const spaces::Colour& color, TextForm form) {
     const FormSpec& spec = SpecOf(form);
     if (spec.fixedDecimals == 0) return Format(spaces::ToShownBytes(color), form);
     const Coords c = spaces::Convert(color, spec.space);

@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
     RowName{});
 
 TEST(CssFormsFormatTest, ColoursGivenInOtherSpacesKeepTheirCoordinates) {
-    const spaces::Color p3Red{Space::DisplayP3, {1, 0, 0}};
+    const spaces::Colour p3Red{Space::DisplayP3, {1, 0, 0}};
     EXPECT_EQ(FormatColour(p3Red, TextForm::DisplayP3), "color(display-p3 1 0 0)");
     EXPECT_EQ(FormatColour({Space::Lab, {50, 0, 0}}, TextForm::Oklch), "oklch(0.568966 0 0)");
     // The sRGB forms take the mapped colour.

@@ -16,7 +16,7 @@
 
 namespace {
 
-using spaces::Color;
+using spaces::Colour;
 using spaces::Coords;
 using spaces::Space;
 using tonegrid::TColorRGB;
@@ -68,7 +68,7 @@ TEST(DeltaETest, SimpleDistances) {
 // Values worked in CSS Color 4's examples, to the digits printed there.
 struct KnownValue {
     const char* name;
-    Color from;
+    Colour from;
     Space to;
     Coords expected;
     double tolerance;  // half a unit of the last printed digit
@@ -150,7 +150,7 @@ TEST(SpacesGuardTest, EveryFunctionTakesAnyDoubleWithoutATrap) {
         const Space space = static_cast<Space>(s);
         for (double a : values)
             for (double b : values) {
-                const Color color{space, {a, b, a}};
+                const Colour color{space, {a, b, a}};
                 const Coords xyz = spaces::ToXyzD65(color);
                 for (std::size_t t = 0; t < spaces::SpaceCount; ++t) {
                     const Coords c = spaces::Convert(color, static_cast<Space>(t));

@@ -21,24 +21,24 @@ std::string Text15(long double x) {
 
 // ---- RGBToColor ----
 
-struct ColorRow {
+struct ColourRow {
     const char* name;
     TColorRGB rgb;
     PackedColor packed;
 };
 
-class RGBToColorTest : public ::testing::TestWithParam<ColorRow> {};
+class RGBToColorTest : public ::testing::TestWithParam<ColourRow> {};
 
 TEST_P(RGBToColorTest, PacksBlueGreenRed) {
-    const ColorRow& row = GetParam();
+    const ColourRow& row = GetParam();
     EXPECT_EQ(RGBToColor(row.rgb), row.packed) << "rgb " << row.rgb;
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, RGBToColorTest,
-                         ::testing::Values(ColorRow{"Orange", {255, 128, 0}, 0x000080FF},
-                                           ColorRow{"Black", {0, 0, 0}, 0},
-                                           ColorRow{"White", {255, 255, 255}, 0x00FFFFFF},
-                                           ColorRow{"BlueOnly", {0, 0, 1}, 0x00010000}),
+                         ::testing::Values(ColourRow{"Orange", {255, 128, 0}, 0x000080FF},
+                                           ColourRow{"Black", {0, 0, 0}, 0},
+                                           ColourRow{"White", {255, 255, 255}, 0x00FFFFFF},
+                                           ColourRow{"BlueOnly", {0, 0, 1}, 0x00010000}),
                          RowName{});
 
 TEST(RGBToColorTest, EveryColourIsItsOwnChannelsInOrder) {
