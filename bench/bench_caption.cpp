@@ -39,7 +39,7 @@ void BM_ComputeCaptionLayout(benchmark::State& state)
 }
 BENCHMARK(BM_ComputeCaptionLayout);
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -8,7 +8,8 @@
 
 namespace {
 
-void BM_ParseShort(benchmark::State& state) {
+void BM_ParseShort(benchmark::State& state)
+{
     const char* texts[] = {"#3366cc", "cornflowerblue", "rgb(51, 102, 204)", "hsl(220 60% 50% / 0.5)",
                            "hwb(0.6turn 20% 20%)"};
     unsigned i = 0;
@@ -18,7 +19,8 @@ BENCHMARK(BM_ParseShort);
 
 // Long texts of the shapes that could make a reader quadratic: white space,
 // one long number, a long hex run, a long word, and colours repeated.
-std::string LongText(int shape, std::size_t size) {
+std::string LongText(int shape, std::size_t size)
+{
     switch (shape) {
     case 0: return std::string(size, ' ') + "red";
     case 1: return "rgb(" + std::string(size, '1') + " 0 0)";
@@ -32,17 +34,21 @@ std::string LongText(int shape, std::size_t size) {
     }
 }
 
-void BM_ParseLong(benchmark::State& state) {
-    const std::string text = LongText(static_cast<int>(state.range(0)), static_cast<std::size_t>(state.range(1)));
+void BM_ParseLong(benchmark::State& state)
+{
+    const std::string text =
+        LongText(static_cast<int>(state.range(0)), static_cast<std::size_t>(state.range(1)));
     for (auto _ : state) benchmark::DoNotOptimize(colourtext::ParseColour(text));
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(text.size()));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(text.size()));
 }
 BENCHMARK(BM_ParseLong)
     ->ArgNames({"shape", "bytes"})
     ->ArgsProduct({{0, 1, 2, 3, 4}, {1 << 10, 1 << 15, 1 << 20}})
     ->Unit(benchmark::kMicrosecond);
 
-void BM_FormatAll(benchmark::State& state) {
+void BM_FormatAll(benchmark::State& state)
+{
     unsigned v = 0;
     for (auto _ : state) {
         v = v * 2654435761u + 1;
@@ -57,9 +63,11 @@ BENCHMARK(BM_FormatAll);
 
 // Reading today's forms, with the conversion and (for the last two) the gamut
 // mapping into sRGB.
-void BM_ParseSpaces(benchmark::State& state) {
-    const char* texts[] = {"lab(54.29 80.8 69.89)", "oklch(0.532 0.168 262.293)", "color(display-p3 0.25 0.395 0.774)",
-                           "color(display-p3 1 0 0)", "oklch(0.7 0.4 150)"};
+void BM_ParseSpaces(benchmark::State& state)
+{
+    const char* texts[] = {"lab(54.29 80.8 69.89)", "oklch(0.532 0.168 262.293)",
+                           "color(display-p3 0.25 0.395 0.774)", "color(display-p3 1 0 0)",
+                           "oklch(0.7 0.4 150)"};
     unsigned i = 0;
     for (auto _ : state) benchmark::DoNotOptimize(colourtext::ParseColour(texts[i++ % 5]));
 }
@@ -67,7 +75,8 @@ BENCHMARK(BM_ParseSpaces);
 
 // The shortest text that reads back, one form at a time (the form's number
 // in colourtext::TextForm), over varied colours.
-void BM_FormatShortest(benchmark::State& state) {
+void BM_FormatShortest(benchmark::State& state)
+{
     const auto form = static_cast<colourtext::TextForm>(state.range(0));
     unsigned v = 0;
     for (auto _ : state) {

@@ -14,7 +14,8 @@ namespace {
 
 constexpr std::size_t Million = 1000000;
 
-std::vector<tonegrid::TColorRGB> Colours(std::size_t count, std::uint32_t seed) {
+std::vector<tonegrid::TColorRGB> Colours(std::size_t count, std::uint32_t seed)
+{
     std::vector<tonegrid::TColorRGB> colours(count);
     for (auto& c : colours) {
         seed = seed * 1664525u + 1013904223u;
@@ -24,7 +25,8 @@ std::vector<tonegrid::TColorRGB> Colours(std::size_t count, std::uint32_t seed) 
     return colours;
 }
 
-void BM_ContrastRatioMillionPairs(benchmark::State& state) {
+void BM_ContrastRatioMillionPairs(benchmark::State& state)
+{
     const auto a = Colours(Million, 1), b = Colours(Million, 2);
     for (auto _ : state) {
         double sum = 0;
@@ -35,7 +37,8 @@ void BM_ContrastRatioMillionPairs(benchmark::State& state) {
 }
 BENCHMARK(BM_ContrastRatioMillionPairs)->Unit(benchmark::kMillisecond);
 
-void BM_ApcaLcMillionPairs(benchmark::State& state) {
+void BM_ApcaLcMillionPairs(benchmark::State& state)
+{
     const auto a = Colours(Million, 3), b = Colours(Million, 4);
     for (auto _ : state) {
         double sum = 0;
@@ -48,7 +51,8 @@ BENCHMARK(BM_ApcaLcMillionPairs)->Unit(benchmark::kMillisecond);
 
 // Arguments: the deficiency (protan, deutan, tritan, achroma) and the
 // severity in tenths (7: between published matrices, 10: the dichromat).
-void BM_SimulateMillionColours(benchmark::State& state) {
+void BM_SimulateMillionColours(benchmark::State& state)
+{
     const auto colours = Colours(Million, 5);
     const auto deficiency = static_cast<vision::Deficiency>(state.range(0));
     const double severity = static_cast<double>(state.range(1)) / 10 + 0.05 * (state.range(1) < 10);
@@ -68,7 +72,8 @@ BENCHMARK(BM_SimulateMillionColours)
     ->Unit(benchmark::kMillisecond);
 
 // Argument: the list (0 CSS, 148 names; 1 color-name-list, about 5000).
-void BM_NearestName(benchmark::State& state) {
+void BM_NearestName(benchmark::State& state)
+{
     const auto colours = Colours(4096, 6);
     const auto list = static_cast<names::NameList>(state.range(0));
     benchmark::DoNotOptimize(names::Nearest(colours[0], list));  // builds the list's index

@@ -8,31 +8,36 @@ namespace {
 
 using spaces::Space;
 
-spaces::Coords Varied(unsigned& v) {
+spaces::Coords Varied(unsigned& v)
+{
     v = v * 2654435761u + 1;
     return {(v & 0xFF) / 255.0, (v >> 8 & 0xFF) / 255.0, (v >> 16 & 0xFF) / 255.0};
 }
 
-void BM_ConvertSrgbToOklch(benchmark::State& state) {
+void BM_ConvertSrgbToOklch(benchmark::State& state)
+{
     unsigned v = 0;
     for (auto _ : state) benchmark::DoNotOptimize(spaces::Convert({Space::Srgb, Varied(v)}, Space::Oklch));
 }
 BENCHMARK(BM_ConvertSrgbToOklch);
 
-void BM_ConvertP3ToLab(benchmark::State& state) {
+void BM_ConvertP3ToLab(benchmark::State& state)
+{
     unsigned v = 0;
     for (auto _ : state) benchmark::DoNotOptimize(spaces::Convert({Space::DisplayP3, Varied(v)}, Space::Lab));
 }
 BENCHMARK(BM_ConvertP3ToLab);
 
 // Display P3 colours, about a quarter of them outside sRGB.
-void BM_MapP3ToSrgb(benchmark::State& state) {
+void BM_MapP3ToSrgb(benchmark::State& state)
+{
     unsigned v = 0;
     for (auto _ : state) benchmark::DoNotOptimize(spaces::MapToSrgb({Space::DisplayP3, Varied(v)}));
 }
 BENCHMARK(BM_MapP3ToSrgb);
 
-void BM_DeltaE2000(benchmark::State& state) {
+void BM_DeltaE2000(benchmark::State& state)
+{
     unsigned v = 0;
     for (auto _ : state) {
         const spaces::Coords a = Varied(v);

@@ -9,12 +9,15 @@ namespace {
 
 using namespace tonegrid;
 
-TColorRGB ColourAt(unsigned i) {
+TColorRGB ColourAt(unsigned i)
+{
     const unsigned v = i * 2654435761u;  // spread over the cube
-    return {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8), static_cast<std::uint8_t>(v >> 16)};
+    return {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8),
+            static_cast<std::uint8_t>(v >> 16)};
 }
 
-void BM_BlackBodyToRGB(benchmark::State& state) {
+void BM_BlackBodyToRGB(benchmark::State& state)
+{
     int kelvin = 1000;
     for (auto _ : state) {
         benchmark::DoNotOptimize(BlackBodyToRGB(kelvin, DefaultGamma));
@@ -23,7 +26,8 @@ void BM_BlackBodyToRGB(benchmark::State& state) {
 }
 BENCHMARK(BM_BlackBodyToRGB);
 
-void BM_BlackBodyToRGBDirect(benchmark::State& state) {
+void BM_BlackBodyToRGBDirect(benchmark::State& state)
+{
     int kelvin = 1000;
     for (auto _ : state) {
         benchmark::DoNotOptimize(detail::BlackBodyToRGBDirect(kelvin, DefaultGamma));
@@ -32,7 +36,8 @@ void BM_BlackBodyToRGBDirect(benchmark::State& state) {
 }
 BENCHMARK(BM_BlackBodyToRGBDirect);
 
-void BM_WavelengthToRGB(benchmark::State& state) {
+void BM_WavelengthToRGB(benchmark::State& state)
+{
     int nm = 380;
     for (auto _ : state) {
         benchmark::DoNotOptimize(WavelengthToRGB(nm, DefaultGamma));
@@ -41,7 +46,8 @@ void BM_WavelengthToRGB(benchmark::State& state) {
 }
 BENCHMARK(BM_WavelengthToRGB);
 
-void BM_HSVPercentToRGB(benchmark::State& state) {
+void BM_HSVPercentToRGB(benchmark::State& state)
+{
     unsigned i = 0;
     for (auto _ : state) {
         const std::uint32_t hsv = (i % 361) | (i % 101) << 16 | (100 - i % 97) << 24;
@@ -51,7 +57,8 @@ void BM_HSVPercentToRGB(benchmark::State& state) {
 }
 BENCHMARK(BM_HSVPercentToRGB);
 
-void BM_xyYToRGB(benchmark::State& state) {
+void BM_xyYToRGB(benchmark::State& state)
+{
     unsigned i = 0;
     for (auto _ : state) {
         const double x = (i % 751) * 0.001, y = (i % 853 + 1) * 0.001;
@@ -61,14 +68,16 @@ void BM_xyYToRGB(benchmark::State& state) {
 }
 BENCHMARK(BM_xyYToRGB);
 
-void BM_RGBToLuv(benchmark::State& state) {
+void BM_RGBToLuv(benchmark::State& state)
+{
     unsigned i = 0;
     for (auto _ : state) benchmark::DoNotOptimize(RGBToLuv(ColourAt(i++)));
 }
 BENCHMARK(BM_RGBToLuv);
 
 // Everything the readouts derive from one colour.
-void BM_ReadoutSet(benchmark::State& state) {
+void BM_ReadoutSet(benchmark::State& state)
+{
     unsigned i = 0;
     for (auto _ : state) {
         const TColorRGB c = ColourAt(i++);
@@ -86,7 +95,8 @@ BENCHMARK(BM_ReadoutSet);
 
 // The strip the window draws at creation: one call per whole temperature.
 template <TColorRGB (*Convert)(double, double)>
-void BM_BlackBodyStrip(benchmark::State& state) {
+void BM_BlackBodyStrip(benchmark::State& state)
+{
     for (auto _ : state)
         for (int kelvin = 1000; kelvin <= 11000; ++kelvin) benchmark::DoNotOptimize(Convert(kelvin, 1.0));
 }

@@ -19,8 +19,8 @@
 namespace {
 
 // Colours visited in turn, so that every iteration really changes the colour.
-constexpr std::array<std::array<int, 3>, 4> kColours{{
-    {{250, 100, 100}}, {{10, 11, 255}}, {{171, 205, 239}}, {{0, 128, 64}}}};
+constexpr std::array<std::array<int, 3>, 4> kColours{
+    {{{250, 100, 100}}, {{10, 11, 255}}, {{171, 205, 239}}, {{0, 128, 64}}}};
 
 // The window on screen (offscreen platform) on its start pages, as a user has it.
 THBForm* Form()
@@ -85,8 +85,16 @@ void BM_BuildPage(benchmark::State& state)
 }
 BENCHMARK(BM_BuildPage)
     ->ArgNames({"book", "page"})
-    ->Args({1, 1})->Args({1, 2})->Args({1, 3})->Args({1, 4})->Args({1, 5})->Args({1, 6})->Args({1, 7})
-    ->Args({2, 1})->Args({2, 2})->Args({2, 3})
+    ->Args({1, 1})
+    ->Args({1, 2})
+    ->Args({1, 3})
+    ->Args({1, 4})
+    ->Args({1, 5})
+    ->Args({1, 6})
+    ->Args({1, 7})
+    ->Args({2, 1})
+    ->Args({2, 2})
+    ->Args({2, 3})
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime();
 
@@ -99,7 +107,11 @@ void BM_CreateWindow(benchmark::State& state)
         benchmark::DoNotOptimize(form.Notebook1);
     }
 }
-BENCHMARK(BM_CreateWindow)->ArgName("all_pages")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)
+BENCHMARK(BM_CreateWindow)
+    ->ArgName("all_pages")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime();
 
 void BM_QColorDialogSetCurrentColor(benchmark::State& state)
@@ -141,7 +153,7 @@ void BM_MorePanelFirstOpening(benchmark::State& state)
 }
 BENCHMARK(BM_MorePanelFirstOpening)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(30);
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -30,7 +30,7 @@ private:
     bool seen_ = false;
 };
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

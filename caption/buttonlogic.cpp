@@ -39,7 +39,7 @@ const char* CommandName(std::intptr_t command)
         const char* name;
     };
     static constexpr TCommandName Names[] = {
-        {SC_CLOSE, "Close"},     {SC_MINIMIZE, "Minimize"},    {SC_MAXIMIZE, "Maximize"},
+        {SC_CLOSE, "Close"},     {SC_MINIMIZE, "Minimize"}, {SC_MAXIMIZE, "Maximize"},
         {SC_RESTORE, "Restore"}, {SC_CONTEXTHELP, "Help"},
     };
     for (const TCommandName& n : Names)
@@ -60,8 +60,7 @@ TPressStep PressStep(TPressState s, TPressEvent event, bool enabled, bool inside
         if (!s.Tracking) return {s};
         return {{false, false}, true, inside};
     case TPressEvent::OtherPress:
-    case TPressEvent::OtherRelease:
-        break;
+    case TPressEvent::OtherRelease: break;
     }
     return {s};
 }

@@ -29,8 +29,8 @@ struct TPressState {
 };
 struct TPressStep {
     TPressState Next;
-    bool Paint = false;     // redraw the button
-    bool Perform = false;   // send its command (after the paint)
+    bool Paint = false;  // redraw the button
+    bool Perform = false;  // send its command (after the paint)
 };
 // `inside` is the hit test of the cursor at the event (moves and releases).
 TPressStep PressStep(TPressState state, TPressEvent event, bool enabled, bool inside);

@@ -62,7 +62,7 @@ void PlaceButtons(TCaptionLayout& l, TBorderIcons formIcons)
 {
     auto& b = l.Buttons;
     b = {};
-    if (!(l.ShownIcons & biSystemMenu)) return;   // all hidden
+    if (!(l.ShownIcons & biSystemMenu)) return;  // all hidden
     const TRect& br = l.ButtonsRect;
     if (IsToolWindow(l.LayoutBorderStyle)) {
         b[bkClose] = {true, br.Left + 2, br.Top, br.Width() - 4, br.Height(), false};
@@ -72,8 +72,8 @@ void PlaceButtons(TCaptionLayout& l, TBorderIcons formIcons)
     const int bh = GetSystemMetrics(SM_CYSIZE) - 4;
     b[bkClose] = {true, br.Right - bw - 2, br.Top, bw, bh, false};
     int x = b[bkClose].Left - 2;
-    for (auto [kind, icon] : {std::pair{bkMaximize, biMaximize}, std::pair{bkMinimize, biMinimize},
-                              std::pair{bkHelp, biHelp}}) {
+    for (auto [kind, icon] :
+         {std::pair{bkMaximize, biMaximize}, std::pair{bkMinimize, biMinimize}, std::pair{bkHelp, biHelp}}) {
         if (!(l.ShownIcons & icon)) continue;
         const bool disable = kind != bkHelp && !(formIcons & icon);
         b[kind] = {true, x - bw, br.Top, bw, bh, disable};
@@ -81,7 +81,7 @@ void PlaceButtons(TCaptionLayout& l, TBorderIcons formIcons)
     }
 }
 
-} // namespace
+}  // namespace
 
 TCaptionLayout ComputeCaptionLayout(const TLayoutInput& in)
 {
@@ -95,13 +95,15 @@ TCaptionLayout ComputeCaptionLayout(const TLayoutInput& in)
     const TRect& c = l.CaptionRect;
     l.IconRect = {c.Left, c.Top, c.Left, c.Bottom};
     const bool framedWindow = l.LayoutBorderStyle == bsSingle || l.LayoutBorderStyle == bsSizeable;
-    if (framedWindow && (l.ShownIcons & biSystemMenu)) l.IconRect.Right = c.Left + GetSystemMetrics(SM_CXSIZE);
+    if (framedWindow && (l.ShownIcons & biSystemMenu))
+        l.IconRect.Right = c.Left + GetSystemMetrics(SM_CXSIZE);
 
     l.ButtonsRect = {c.Right, c.Top + 2, c.Right, c.Bottom - 2};
     if (l.ShownIcons & biSystemMenu) {
         const int w = IsToolWindow(l.LayoutBorderStyle)
-            ? GetSystemMetrics(SM_CXSMSIZE)
-            : (1 + CountOf(l.ShownIcons, biMinimize | biMaximize | biHelp)) * (GetSystemMetrics(SM_CXSIZE) - 2);
+                          ? GetSystemMetrics(SM_CXSMSIZE)
+                          : (1 + CountOf(l.ShownIcons, biMinimize | biMaximize | biHelp)) *
+                                (GetSystemMetrics(SM_CXSIZE) - 2);
         l.ButtonsRect.Left = c.Right - w - 2;
     }
     l.TextRect = {l.IconRect.Right + 2, c.Top + 2, l.ButtonsRect.Left - 2, c.Bottom - 2};

@@ -23,7 +23,7 @@ struct TLayoutInput {
 // placed button may also be disabled (never enabled again by the layout).
 struct TButtonPlacement {
     bool Visible = false;
-    int Left = 0, Top = 0, Width = 0, Height = 0;   // meaningful when Visible
+    int Left = 0, Top = 0, Width = 0, Height = 0;  // meaningful when Visible
     bool Disable = false;
     friend bool operator==(const TButtonPlacement&, const TButtonPlacement&) = default;
 };
@@ -35,8 +35,7 @@ struct TCaptionLayout {
     int CaptionHeight = 0;
     TRect CaptionRect, IconRect, ButtonsRect, TextRect;
     TBorderIcons ShownIcons = 0;
-    std::array<TButtonPlacement, 4> Buttons;   // indexed by TCaptionButtonKind
+    std::array<TButtonPlacement, 4> Buttons;  // indexed by TCaptionButtonKind
 };
 
 TCaptionLayout ComputeCaptionLayout(const TLayoutInput& input);
-

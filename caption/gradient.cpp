@@ -3,7 +3,7 @@
 
 namespace {
 int Channel(std::uint32_t packed, int shift) { return static_cast<int>((packed >> shift) & 0xFFu); }
-}
+}  // namespace
 
 TGradientBand GradientBand(int i, int numColors, int left, int width, std::uint32_t begin, std::uint32_t end)
 {

@@ -7,8 +7,8 @@
 
 struct TGradientBand {
     int Left = 0;
-    int Right = 0;              // exclusive
-    std::uint32_t Color = 0;    // packed 0x00BBGGRR
+    int Right = 0;  // exclusive
+    std::uint32_t Color = 0;  // packed 0x00BBGGRR
     friend bool operator==(const TGradientBand&, const TGradientBand&) = default;
 };
 

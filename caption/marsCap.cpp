@@ -25,7 +25,8 @@ TMarsCaption::TMarsCaption(QObject* owner, int componentState) : TComponent(owne
     helpButton_->SetKind(bkHelp);
     const char* names[] = {"CloseButton", "MinimizeButton", "MaximizeButton", "HelpButton"};
     int i = 0;
-    for (auto* b : {closeButton_.data(), minimizeButton_.data(), maximizeButton_.data(), helpButton_.data()}) {
+    for (auto* b :
+         {closeButton_.data(), minimizeButton_.data(), maximizeButton_.data(), helpButton_.data()}) {
         b->setObjectName(QString::fromLatin1(names[i++]));
         b->SetParent(form_);
     }

@@ -189,16 +189,17 @@ private:
     bool MenuCommand(TMessage& m);
     bool SysCommand(TMessage& m);
     void FreeButtons();
-    template <class T> void Write(T& field, const T& value);
+    template <class T>
+    void Write(T& field, const T& value);
 
     std::uint32_t savedStyle_ = 0;
     TBorderIcons formIcons_ = 0;
     TForm* form_ = nullptr;
     bool hooked_ = false;
     TColor activeBeginColor_ = clNavy;
-    TColor activeEndColor_ = 0xFF0000;     // clBlue
+    TColor activeEndColor_ = 0xFF0000;  // clBlue
     TColor inactiveBeginColor_ = clGray;
-    TColor inactiveEndColor_ = 0xC0C0C0;   // clSilver
+    TColor inactiveEndColor_ = 0xC0C0C0;  // clSilver
     TColor activeFontColor_ = clWhite;
     TColor inactiveFontColor_ = 0xC0C0C0;  // clSilver
     QString applicationName_;

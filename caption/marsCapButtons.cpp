@@ -49,8 +49,8 @@ void TMarsCaptionSystemButton::Step(int event)
 {
     const auto e = static_cast<TPressEvent>(event);
     const bool inside = (e == TPressEvent::Move && tracking_) || (e == TPressEvent::LeftRelease && tracking_)
-        ? CursorInside()
-        : false;
+                            ? CursorInside()
+                            : false;
     const TPressStep step = PressStep({tracking_, down_}, e, Enabled(), inside);
     tracking_ = step.Next.Tracking;
     down_ = step.Next.Down;
@@ -63,10 +63,7 @@ void TMarsCaptionSystemButton::MouseDown(Qt::MouseButton button, int, int)
     Step(static_cast<int>(button == Qt::LeftButton ? TPressEvent::LeftPress : TPressEvent::OtherPress));
 }
 
-void TMarsCaptionSystemButton::MouseMove(int, int)
-{
-    Step(static_cast<int>(TPressEvent::Move));
-}
+void TMarsCaptionSystemButton::MouseMove(int, int) { Step(static_cast<int>(TPressEvent::Move)); }
 
 void TMarsCaptionSystemButton::MouseUp(Qt::MouseButton button, int, int)
 {

@@ -43,9 +43,11 @@ TWindowMenu& TMarsCaption::PrepareSystemMenu()
         form_->IsZoomed(), form_->IsIconic(), form_->FormStyle() == fsMDIChild, shownIcons_,
         maximizeButton_ && maximizeButton_->Enabled(), minimizeButton_ && minimizeButton_->Enabled());
     menu.SetMenuDefaultItem(s.Default);
-    const std::pair<std::intptr_t, bool> items[] = {
-        {SC_RESTORE, s.Restore}, {SC_MOVE, s.Move}, {SC_SIZE, s.Size},
-        {SC_MINIMIZE, s.Minimize}, {SC_MAXIMIZE, s.Maximize}};
+    const std::pair<std::intptr_t, bool> items[] = {{SC_RESTORE, s.Restore},
+                                                    {SC_MOVE, s.Move},
+                                                    {SC_SIZE, s.Size},
+                                                    {SC_MINIMIZE, s.Minimize},
+                                                    {SC_MAXIMIZE, s.Maximize}};
     for (const auto& [command, enabled] : items)
         if (!enabled) menu.EnableMenuItem(command, MF_BYCOMMAND | MF_GRAYED);
     return menu;
@@ -69,9 +71,7 @@ bool TMarsCaption::MenuCommand(TMessage& m)
     case SC_MINIMIZE:
     case SC_MAXIMIZE:
     case SC_CLOSE:
-    case SC_RESTORE:
-        target->Perform(WM_SYSCOMMAND, m.WParam, pos);
-        return true;
+    case SC_RESTORE: target->Perform(WM_SYSCOMMAND, m.WParam, pos); return true;
     default: return false;
     }
 }

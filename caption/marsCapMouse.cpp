@@ -22,10 +22,7 @@ bool TMarsCaption::eventFilter(QObject* watched, QEvent* event)
     return handled;
 }
 
-void TMarsCaption::CallDefault(TMessage& m)
-{
-    form_->DefaultHandler(m);
-}
+void TMarsCaption::CallDefault(TMessage& m) { form_->DefaultHandler(m); }
 
 bool TMarsCaption::CaptionWndProc(TMessage& m)
 {
@@ -34,7 +31,8 @@ bool TMarsCaption::CaptionWndProc(TMessage& m)
         PaintCaption(IsCaptionActive());
         // The system paints the rest of the frame, not the strip.
         const TRect w = form_->WindowRect();
-        QRegion clip = (m.WParam != 0 && !m.Region.isEmpty()) ? m.Region : QRegion(0, 0, w.Width(), w.Height());
+        QRegion clip =
+            (m.WParam != 0 && !m.Region.isEmpty()) ? m.Region : QRegion(0, 0, w.Width(), w.Height());
         clip -= QRegion(captionRect_.ToQRect());
         m.Region = clip;
         m.WParam = 1;
@@ -46,19 +44,13 @@ bool TMarsCaption::CaptionWndProc(TMessage& m)
         PaintCaption(m.WParam != 0);
         m.Result = 1;
         return true;
-    case WM_ACTIVATE:
-        PaintCaption((m.WParam & 0xFFFF) != WA_INACTIVE);
-        return false;
-    case WM_DESTROY:
-        FreeButtons();
-        return false;
+    case WM_ACTIVATE: PaintCaption((m.WParam & 0xFFFF) != WA_INACTIVE); return false;
+    case WM_DESTROY: FreeButtons(); return false;
     case WM_COMMAND: return MenuCommand(m);
     case WM_SYSCOMMAND: return SysCommand(m);
     case WM_MOUSEMOVE: return MinimisedMouseMove(m);
     case WM_LBUTTONUP: return MinimisedButtonUp(m);
-    case WM_RBUTTONUP:
-        rightClickPending_ = false;
-        return false;
+    case WM_RBUTTONUP: rightClickPending_ = false; return false;
     default:
         if (m.Msg >= WM_NCMOUSEMOVE && m.Msg <= WM_NCMBUTTONDBLCLK) return NonClientMouse(m);
         return false;
@@ -67,8 +59,8 @@ bool TMarsCaption::CaptionWndProc(TMessage& m)
 
 TMarsCaptionSystemButton* TMarsCaption::FindButtonAt(QPoint p) const
 {
-    for (TMarsCaptionSystemButton* b : {closeButton_.data(), maximizeButton_.data(), minimizeButton_.data(),
-                                        helpButton_.data()}) {
+    for (TMarsCaptionSystemButton* b :
+         {closeButton_.data(), maximizeButton_.data(), minimizeButton_.data(), helpButton_.data()}) {
         if (!b || !b->Visible()) continue;
         if (PtInRect(ButtonHitRect(b->Kind(), b->ButtonRect()), p)) return b;
     }
@@ -82,13 +74,15 @@ bool TMarsCaption::NonClientMouse(TMessage& m)
         if (m.Msg == WM_NCRBUTTONUP) rightClickPending_ = false;
         return false;
     }
-    if (m.Msg == WM_NCLBUTTONDOWN || m.Msg == WM_NCRBUTTONDOWN || m.Msg == WM_NCMBUTTONDOWN) form_->BringToFront();
+    if (m.Msg == WM_NCLBUTTONDOWN || m.Msg == WM_NCRBUTTONDOWN || m.Msg == WM_NCMBUTTONDOWN)
+        form_->BringToFront();
     const TRect w = form_->WindowRect();
     const QPoint p = ParamToPoint(m.LParam) - QPoint(w.Left, w.Top);
 
     if (TMarsCaptionSystemButton* b = FindButtonAt(p)) {
         if (m.Msg == WM_NCRBUTTONUP) rightClickPending_ = false;
-        TMessage client{m.Msg + NCToClientMouseOffset, 0, PointToParam(p - QPoint(b->BtnLeft(), b->BtnTop())), 0, {}};
+        TMessage client{
+            m.Msg + NCToClientMouseOffset, 0, PointToParam(p - QPoint(b->BtnLeft(), b->BtnTop())), 0, {}};
         b->Perform(client);
         return true;
     }
@@ -103,7 +97,7 @@ bool TMarsCaption::NonClientMouse(TMessage& m)
             return true;
         }
         if (form_->IsZoomed()) {
-            m.WParam = HTNOWHERE;   // the system then starts no move
+            m.WParam = HTNOWHERE;  // the system then starts no move
             CallDefault(m);
             return true;
         }

@@ -43,7 +43,8 @@ void TMarsCaption::UpdateLayout()
         if (p.Disable) b->SetEnabled(false);
     }
     if (iconButton_) {
-        iconButton_->SetWindowBounds(QRect(iconRect_.Left, iconRect_.Top, iconRect_.Width(), iconRect_.Height()));
+        iconButton_->SetWindowBounds(
+            QRect(iconRect_.Left, iconRect_.Top, iconRect_.Width(), iconRect_.Height()));
         iconButton_->SetVisible(!iconRect_.IsEmpty());
     }
 }
@@ -65,8 +66,8 @@ void TMarsCaption::PaintCaption(bool active)
         DrawGradient(mem, active);
         DrawCaptionIcon(mem);
         DrawCaptionTexts(mem, active);
-        for (TMarsCaptionSystemButton* b : {closeButton_.data(), maximizeButton_.data(), minimizeButton_.data(),
-                                            helpButton_.data()})
+        for (TMarsCaptionSystemButton* b :
+             {closeButton_.data(), maximizeButton_.data(), minimizeButton_.data(), helpButton_.data()})
             if (b && b->Visible()) b->DrawButton(mem);
     }
     Probe(TPaintStep::Copy);

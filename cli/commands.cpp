@@ -11,7 +11,8 @@ constexpr std::array<Command, 4> Table{{
      "the WCAG 2.2 contrast ratio and pass marks, and APCA Lc", RunContrast},
     {"simulate", "simulate [--json] --deficiency protan|deutan|tritan|achroma [--severity S] [COLOUR...]",
      "the colours as seen with a colour-vision deficiency", RunSimulate},
-    {"name", "name [--json] [COLOUR...]", "the nearest CSS name and the nearest name of a larger list", RunName},
+    {"name", "name [--json] [COLOUR...]", "the nearest CSS name and the nearest name of a larger list",
+     RunName},
     {"delta-e", "delta-e [--method 2000|76|ok] [--json] COLOUR COLOUR",
      "the difference of two colours as given (before any gamut mapping): CIEDE2000\n"
      "      (the default), CIE76 or the OKLab distance",
@@ -27,16 +28,17 @@ const Command* FindCommand(std::string_view word)
     return nullptr;
 }
 
-std::span<const Command> Commands()
-{
-    return Table;
-}
+std::span<const Command> Commands() { return Table; }
 
 std::string CommandsHelpText()
 {
     std::string text = "\nCommands (chosen by the first argument):\n";
     for (const Command& command : Table)
-        text.append("  tonegrid ").append(command.synopsis).append("\n      ").append(command.summary).append("\n");
+        text.append("  tonegrid ")
+            .append(command.synopsis)
+            .append("\n      ")
+            .append(command.summary)
+            .append("\n");
     return text;
 }
 

@@ -33,7 +33,7 @@ constexpr std::string_view Help =
 
 struct MarkRow {
     contrast::Mark mark;
-    std::string_view key;    // JSON
+    std::string_view key;  // JSON
     std::string_view label;  // readable block
 };
 constexpr std::array<MarkRow, 5> MarkRows{{
@@ -80,7 +80,8 @@ void AppendJson(std::string& out, const Side& foreground, const Side& background
 void AppendBlock(std::string& out, const Side& foreground, const Side& background)
 {
     const double ratio = contrast::ContrastRatio(foreground.color, background.color);
-    for (const auto& [label, side] : {std::pair{"Foreground:", &foreground}, std::pair{"Background:", &background}}) {
+    for (const auto& [label, side] :
+         {std::pair{"Foreground:", &foreground}, std::pair{"Background:", &background}}) {
         AppendLabel(out, label);
         out.append(side->text).append(" (");
         colourtext::AppendHex(out, side->color);
@@ -97,7 +98,10 @@ void AppendBlock(std::string& out, const Side& foreground, const Side& backgroun
     char lc[32];
     std::snprintf(lc, sizeof lc, "%.1f", contrast::ApcaLc(foreground.color, background.color));
     AppendLabel(out, "APCA Lc:");
-    out.append(std::string_view(lc) == "-0.0" ? "0.0" : lc).append(" (").append(contrast::ApcaVersion).append(")\n\n");
+    out.append(std::string_view(lc) == "-0.0" ? "0.0" : lc)
+        .append(" (")
+        .append(contrast::ApcaVersion)
+        .append(")\n\n");
 }
 
 // The colours of one input line: split at white space or commas outside

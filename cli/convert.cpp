@@ -45,7 +45,10 @@ void ConvertText(std::string_view text, Output output, Converted& into, bool ski
     const colourtext::ParseResult result = colourtext::ParseColour(text);
     if (!result) {
         std::string line = "tonegrid: not a colour: ";
-        line.append(text.empty() ? std::string_view("(empty)") : text).append(": ").append(result.Message()).push_back('\n');
+        line.append(text.empty() ? std::string_view("(empty)") : text)
+            .append(": ")
+            .append(result.Message())
+            .push_back('\n');
         into.errors.emplace_back(into.output.size(), std::move(line));
         return;
     }
@@ -139,7 +142,8 @@ bool ConvertStream(Output format, std::FILE* in, std::FILE* out, std::FILE* err)
         std::string block = std::move(carry);
         block.append(chunk.substr(0, lastNewline + 1));
         carry.assign(chunk.substr(lastNewline + 1));
-        running.push_back(std::async(std::launch::async, ConvertLines, std::move(block), takeSpare(), format));
+        running.push_back(
+            std::async(std::launch::async, ConvertLines, std::move(block), takeSpare(), format));
         if (running.size() > threads) writeOldest();
     }
     while (!running.empty()) writeOldest();

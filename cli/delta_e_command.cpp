@@ -14,18 +14,17 @@ namespace cli {
 
 namespace {
 
-constexpr std::string_view Help =
-    "Usage: tonegrid delta-e [--method 2000|76|ok] [--json] COLOUR COLOUR\n"
-    "Prints the difference of the two colours as given, before any gamut\n"
-    "mapping: CIEDE2000 (the default) or CIE76 in CIELAB under D50, or the\n"
-    "Euclidean distance in OKLab (ok).\n"
-    "\n"
-    "Options:\n"
-    "  --method M        2000, 76 or ok\n"
-    "  --json            one JSON object: a, b, method, delta_e\n"
-    "  -h, --help        this text\n"
-    "\n"
-    "Exit status: 0 done, 1 a text was not a colour, 2 usage error.\n";
+constexpr std::string_view Help = "Usage: tonegrid delta-e [--method 2000|76|ok] [--json] COLOUR COLOUR\n"
+                                  "Prints the difference of the two colours as given, before any gamut\n"
+                                  "mapping: CIEDE2000 (the default) or CIE76 in CIELAB under D50, or the\n"
+                                  "Euclidean distance in OKLab (ok).\n"
+                                  "\n"
+                                  "Options:\n"
+                                  "  --method M        2000, 76 or ok\n"
+                                  "  --json            one JSON object: a, b, method, delta_e\n"
+                                  "  -h, --help        this text\n"
+                                  "\n"
+                                  "Exit status: 0 done, 1 a text was not a colour, 2 usage error.\n";
 
 struct Method {
     std::string_view name;
@@ -54,7 +53,9 @@ int RunDeltaE(std::span<const char* const> arguments, std::FILE*, std::FILE* out
         method = nullptr;
         for (const Method& m : Methods)
             if (m.name == *name) method = &m;
-        if (!method) return UsageError(err, Name, "option '--method': '" + std::string(*name) + "' is not 2000, 76 or ok");
+        if (!method)
+            return UsageError(err, Name,
+                              "option '--method': '" + std::string(*name) + "' is not 2000, 76 or ok");
     }
     if (read.operands.size() != 2)
         return UsageError(err, Name, "needs two colours, " + std::to_string(read.operands.size()) + " given");

@@ -10,7 +10,8 @@ int main(int argc, char** argv)
     // The first word may name a command; no colour is named like one.
     if (argc > 1)
         if (const cli::Command* command = cli::FindCommand(argv[1])) {
-            const int status = command->run({argv + 1, static_cast<std::size_t>(argc - 1)}, stdin, stdout, stderr);
+            const int status =
+                command->run({argv + 1, static_cast<std::size_t>(argc - 1)}, stdin, stdout, stderr);
             return std::fflush(stdout) == 0 ? status : cli::ExitNotAColour;
         }
     const cli::ParsedOptions parsed = cli::ParseOptions(argc, argv);

@@ -39,8 +39,7 @@ std::optional<double> ReadReal(std::string_view text)
     double value = 0;
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc{} || stop != end || !std::isfinite(value))
-        return std::nullopt;
+    if (text.empty() || error != std::errc{} || stop != end || !std::isfinite(value)) return std::nullopt;
     return value;
 }
 
@@ -101,9 +100,10 @@ ParsedOptions ParseOptions(int argc, const char* const* argv)
             }
             const std::optional<colourtext::TextForm> form = colourtext::FindTextForm(name);
             if (!form) {
-                parsed.error = "option '--to': '" + std::string(name) +
-                               "' is not a form (hex, rgb, hsl, hwb, lab, lch, oklab, oklch, srgb, srgb-linear, "
-                               "display-p3, a98-rgb, prophoto-rgb, rec2020, xyz, xyz-d65 or xyz-d50)";
+                parsed.error =
+                    "option '--to': '" + std::string(name) +
+                    "' is not a form (hex, rgb, hsl, hwb, lab, lch, oklab, oklch, srgb, srgb-linear, "
+                    "display-p3, a98-rgb, prophoto-rgb, rec2020, xyz, xyz-d65 or xyz-d50)";
                 return parsed;
             }
             options.form = *form;
@@ -139,9 +139,9 @@ ParsedOptions ParseOptions(int argc, const char* const* argv)
             if (option->name == "--gamma")
                 options.gamma = *value;
             else
-                options.sources.push_back({option->name == "--wavelength" ? Source::Kind::Wavelength
-                                                                          : Source::Kind::Kelvin,
-                                           std::string(valueText), *value});
+                options.sources.push_back(
+                    {option->name == "--wavelength" ? Source::Kind::Wavelength : Source::Kind::Kelvin,
+                     std::string(valueText), *value});
         }
     }
     if (toGiven) {
@@ -154,10 +154,7 @@ ParsedOptions ParseOptions(int argc, const char* const* argv)
     return parsed;
 }
 
-std::string_view HelpText()
-{
-    return Help;
-}
+std::string_view HelpText() { return Help; }
 
 std::string VersionText()
 {

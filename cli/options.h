@@ -16,8 +16,8 @@ enum class OutputFormat { Block, Json, Text };
 // or temperature to turn into a colour as the window's spectral pages do.
 struct Source {
     enum class Kind { Text, Wavelength, Kelvin } kind = Kind::Text;
-    std::string text;    // as given (the colour, or the option's value)
-    double value = 0;    // nm or K for the spectral kinds
+    std::string text;  // as given (the colour, or the option's value)
+    double value = 0;  // nm or K for the spectral kinds
 };
 
 struct Options {

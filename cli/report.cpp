@@ -134,7 +134,8 @@ void AppendIntRow(std::string& out, std::string_view name, std::initializer_list
 
 void AppendRealRow(std::string& out, std::string_view name, std::initializer_list<long double> values)
 {
-    AppendRow(out, name, values, [](std::string& text, long double value) { realtext::AppendRealText(text, value); });
+    AppendRow(out, name, values,
+              [](std::string& text, long double value) { realtext::AppendRealText(text, value); });
 }
 
 }  // namespace
@@ -182,7 +183,8 @@ Description Describe(TColorRGB color, const spaces::Colour& source, bool inSrgb)
                               nonLinearChannel[color.blue]};
     // A colour given as bytes reaches XYZ from a table of linear light by a
     // matrix alone.
-    const bool bytes = source.space == spaces::Space::Srgb && inSrgb && source.coords == spaces::FromBytes(color);
+    const bool bytes =
+        source.space == spaces::Space::Srgb && inSrgb && source.coords == spaces::FromBytes(color);
     const spaces::Colour linear =
         bytes ? spaces::Colour{spaces::Space::SrgbLinear, spaces::LinearFromBytes(color)}
               : spaces::Colour{spaces::Space::SrgbLinear, spaces::Convert(source, spaces::Space::SrgbLinear)};
@@ -294,8 +296,12 @@ void AppendJson(std::string& out, std::string_view input, const Description& d)
     f.Text(",\"luma\":");
     f.Real(static_cast<double>(d.luma));
     const std::pair<const char*, const spaces::Coords*> spaceMembers[] = {
-        {",\"srgb_linear\":", &d.srgbLinear}, {",\"xyz_d65\":", &d.xyzD65}, {",\"lab\":", &d.lab},
-        {",\"lch\":", &d.lch},               {",\"oklab\":", &d.oklab},    {",\"oklch\":", &d.oklch},
+        {",\"srgb_linear\":", &d.srgbLinear},
+        {",\"xyz_d65\":", &d.xyzD65},
+        {",\"lab\":", &d.lab},
+        {",\"lch\":", &d.lch},
+        {",\"oklab\":", &d.oklab},
+        {",\"oklch\":", &d.oklch},
         {",\"display_p3\":", &d.displayP3}};
     for (const auto& [name, coords] : spaceMembers) {
         f.Text(name);

@@ -14,16 +14,16 @@ namespace cli {
 // slider positions the RGB master sets on the other model pages.
 struct Description {
     tonegrid::TColorRGB color;
-    tonegrid::PackedColor packed;         // 24-bit integer
+    tonegrid::PackedColor packed;  // 24-bit integer
     int brightness;
     readouts::TCMYKPositions cmyk;
     readouts::THSVPositions hsv;
-    tonegrid::TColorRGB nonLinear;        // R'G'B'
-    tonegrid::TColorTriple ypbpr;         // (Y', Pb, Pr) of the R'G'B'
+    tonegrid::TColorRGB nonLinear;  // R'G'B'
+    tonegrid::TColorTriple ypbpr;  // (Y', Pb, Pr) of the R'G'B'
     tonegrid::TColorTriple xyY;
     long double luminance;
     readouts::TShownLightnessLuv lightnessLuv;  // L*, u*, v* cut to the shown decimals
-    long double luma;                     // of the R'G'B'
+    long double luma;  // of the R'G'B'
     // The colour as given, read as sRGB as CSS reads it (its own
     // coordinates when it came in outside sRGB; `color` is then its gamut
     // mapping), in today's spaces. Lab and LCh are CSS's, under D50.

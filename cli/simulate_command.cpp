@@ -33,8 +33,8 @@ constexpr std::string_view Help =
 
 constexpr std::array<std::string_view, 2> ValueOptions{"--deficiency", "--severity"};
 
-void AppendJson(std::string& out, std::string_view input, tonegrid::TColorRGB color, vision::Deficiency deficiency,
-                double severity)
+void AppendJson(std::string& out, std::string_view input, tonegrid::TColorRGB color,
+                vision::Deficiency deficiency, double severity)
 {
     out.append("{\"input\":");
     AppendJsonString(out, input);
@@ -47,8 +47,8 @@ void AppendJson(std::string& out, std::string_view input, tonegrid::TColorRGB co
     out.append("\"}\n");
 }
 
-void AppendBlock(std::string& out, std::string_view input, tonegrid::TColorRGB color, vision::Deficiency deficiency,
-                 double severity)
+void AppendBlock(std::string& out, std::string_view input, tonegrid::TColorRGB color,
+                 vision::Deficiency deficiency, double severity)
 {
     AppendLabel(out, "Input:");
     out.append(input).push_back('\n');
@@ -80,7 +80,8 @@ int RunSimulate(std::span<const char* const> arguments, std::FILE* in, std::FILE
     if (const std::optional<std::string_view> text = read.Value("--severity")) {
         const std::optional<double> value = ReadCommandReal(*text);
         if (!value || *value < 0 || *value > 1)
-            return UsageError(err, "simulate", "option '--severity': '" + std::string(*text) + "' is not a number 0 to 1");
+            return UsageError(err, "simulate",
+                              "option '--severity': '" + std::string(*text) + "' is not a number 0 to 1");
         severity = *value;
     }
     CommandOutput output(out, err);

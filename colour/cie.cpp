@@ -31,13 +31,16 @@ using detail::WithinDoubles;
 namespace {
 
 // Compared as bits: -0.0 is 0 too, and a NaN (even a signalling one) is not.
-bool AllZero(double X, double Y, double Z) {
+bool AllZero(double X, double Y, double Z)
+{
     return ((std::bit_cast<std::uint64_t>(X) | std::bit_cast<std::uint64_t>(Y) |
-             std::bit_cast<std::uint64_t>(Z)) << 1) == 0;
+             std::bit_cast<std::uint64_t>(Z))
+            << 1) == 0;
 }
 
 // Every component below 2^(limit + 1) in magnitude (none infinite or NaN).
-bool Moderate(double a, double b, double c, int limit) {
+bool Moderate(double a, double b, double c, int limit)
+{
     return MagnitudeBelow(a, limit) && MagnitudeBelow(b, limit) && MagnitudeBelow(c, limit);
 }
 
@@ -46,7 +49,8 @@ bool Moderate(double a, double b, double c, int limit) {
 constexpr int kModerate = 500;
 constexpr long double kSmallestDivisor = 0x1p-500L;
 
-TColorRGB XYZToRGBFormula(double X, double Y, double Z) {
+TColorRGB XYZToRGBFormula(double X, double Y, double Z)
+{
     const double r = 3.240479 * Real{X} - 1.53715 * Real{Y} - 0.498535 * Real{Z};
     const double g = -0.969256 * Real{X} + 1.875992 * Real{Y} + 0.041556 * Real{Z};
     const double b = 0.055648 * Real{X} - 0.204043 * Real{Y} + 1.057311 * Real{Z};
@@ -55,45 +59,54 @@ TColorRGB XYZToRGBFormula(double X, double Y, double Z) {
 
 Real Sum(double X, double Y, double Z) { return (Real{X} + Y) + Z; }
 
-TColorTriple XYZToxyzFormula(double X, double Y, double Z) {
+TColorTriple XYZToxyzFormula(double X, double Y, double Z)
+{
     const Real sum = Sum(X, Y, Z);
     return {static_cast<double>(Quotient(X, sum)), static_cast<double>(Quotient(Y, sum)),
             static_cast<double>(Quotient(Z, sum))};
 }
 
-TColorTriple XYZToxyYFormula(double X, double Y, double Z) {
+TColorTriple XYZToxyYFormula(double X, double Y, double Z)
+{
     const Real sum = Sum(X, Y, Z);
     return {static_cast<double>(Quotient(X, sum)), static_cast<double>(Quotient(Y, sum)), Y};
 }
 
-TColorTriple xyYToXYZFormula(double x, double y, double Y) {
-    return {static_cast<double>(Y / Real{y} * x), Y, static_cast<double>(((1 - Real{x}) - y) * (Y / Real{y}))};
+TColorTriple xyYToXYZFormula(double x, double y, double Y)
+{
+    return {static_cast<double>(Y / Real{y} * x), Y,
+            static_cast<double>(((1 - Real{x}) - y) * (Y / Real{y}))};
 }
 
 Real UVDenominator(double X, double Y, double Z) { return (15 * Real{Y} + X) + 3 * Real{Z}; }
 
-long double CIEuPrimeFormula(double X, double Y, double Z) {
+long double CIEuPrimeFormula(double X, double Y, double Z)
+{
     return WithinDoubles(Quotient(4 * Real{X}, UVDenominator(X, Y, Z)));
 }
 
-long double CIEvPrimeFormula(double X, double Y, double Z) {
+long double CIEvPrimeFormula(double X, double Y, double Z)
+{
     return WithinDoubles(Quotient(9 * Real{Y}, UVDenominator(X, Y, Z)));
 }
 
 // Direct when the components are moderate and their divisor (computed only
 // then) is not tiny.
 template <typename Divisor>
-bool EverydayQuotient(double X, double Y, double Z, Divisor divisor) {
+bool EverydayQuotient(double X, double Y, double Z, Divisor divisor)
+{
     return Moderate(X, Y, Z, kModerate) && std::fabs(divisor(X, Y, Z)) >= kSmallestDivisor;
 }
 
 }  // namespace
 
-long double Luminance(TColorRGB rgb) {
+long double Luminance(TColorRGB rgb)
+{
     return 0.2126 * Real(rgb.red) + 0.7152 * Real(rgb.green) + 0.0722 * Real(rgb.blue);
 }
 
-long double Lightness(TColorRGB rgb) {
+long double Lightness(TColorRGB rgb)
+{
     const double whiteY = Luminance(ChannelMax);
     const double colourY = Luminance(rgb);
     const Real r = colourY / Real{whiteY};
@@ -107,7 +120,8 @@ long double Lightness(TColorRGB rgb) {
     return lightness;
 }
 
-TColorTriple RGBToXYZ(TColorRGB rgb) {
+TColorTriple RGBToXYZ(TColorRGB rgb)
+{
     const double r = rgb.red * kInv255;
     const double g = rgb.green * kInv255;
     const double b = rgb.blue * kInv255;
@@ -120,26 +134,28 @@ TColorTriple RGBToXYZ(TColorRGB rgb) {
     return {X, Y, Z};
 }
 
-TColorRGB XYZToRGB(double X, double Y, double Z) {
+TColorRGB XYZToRGB(double X, double Y, double Z)
+{
     if (Moderate(X, Y, Z, 1000)) return XYZToRGBFormula(X, Y, Z);
     return Quietly<XYZToRGBFormula>(X, Y, Z);
 }
 
-TColorTriple XYZToxyz(double X, double Y, double Z) {
+TColorTriple XYZToxyz(double X, double Y, double Z)
+{
     if (AllZero(X, Y, Z)) return {0, 0, 0};
-    if (EverydayQuotient(X, Y, Z, Sum))
-        return XYZToxyzFormula(X, Y, Z);
+    if (EverydayQuotient(X, Y, Z, Sum)) return XYZToxyzFormula(X, Y, Z);
     return Quietly<XYZToxyzFormula>(X, Y, Z);
 }
 
-TColorTriple XYZToxyY(double X, double Y, double Z) {
+TColorTriple XYZToxyY(double X, double Y, double Z)
+{
     if (AllZero(X, Y, Z)) return {0, 0, 0};
-    if (EverydayQuotient(X, Y, Z, Sum))
-        return XYZToxyYFormula(X, Y, Z);
+    if (EverydayQuotient(X, Y, Z, Sum)) return XYZToxyYFormula(X, Y, Z);
     return Quietly<XYZToxyYFormula>(X, Y, Z);
 }
 
-TColorTriple xyYToXYZ(double x, double y, double Y) {
+TColorTriple xyYToXYZ(double x, double y, double Y)
+{
     if (AllZero(y, 0, 0)) return {0, 0, 0};
     // |Y / y * x| stays below 2^900 and |1 - x - y| below 2^301.
     if (Moderate(x, y, Y, 300) && detail::BinaryExponent(y) >= -300) return xyYToXYZFormula(x, y, Y);
@@ -150,19 +166,22 @@ TColorTriple RGBToxyY(TColorRGB rgb) { return XYZToxyY(RGBToXYZ(rgb)); }
 
 TColorRGB xyYToRGB(double x, double y, double Y) { return XYZToRGB(xyYToXYZ(x, y, Y)); }
 
-long double CIEuPrime(double X, double Y, double Z) {
+long double CIEuPrime(double X, double Y, double Z)
+{
     if (AllZero(X, Y, Z)) return 0;
     if (EverydayQuotient(X, Y, Z, UVDenominator)) return 4 * Real{X} / UVDenominator(X, Y, Z);
     return Quietly<CIEuPrimeFormula>(X, Y, Z);
 }
 
-long double CIEvPrime(double X, double Y, double Z) {
+long double CIEvPrime(double X, double Y, double Z)
+{
     if (AllZero(X, Y, Z)) return 0;
     if (EverydayQuotient(X, Y, Z, UVDenominator)) return 9 * Real{Y} / UVDenominator(X, Y, Z);
     return Quietly<CIEvPrimeFormula>(X, Y, Z);
 }
 
-TColorTriple RGBToLuv(TColorRGB rgb) {
+TColorTriple RGBToLuv(TColorRGB rgb)
+{
     const double lightness = Lightness(rgb);
     const TColorTriple xyz = RGBToXYZ(rgb);
     const TColorTriple white = RGBToXYZ(ChannelMax);

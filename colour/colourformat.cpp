@@ -14,12 +14,13 @@ namespace colourtext {
 namespace {
 
 struct Hsl {
-    double hue;         // degrees in [0, 360)
+    double hue;  // degrees in [0, 360)
     double saturation;  // percent
-    double lightness;   // percent
+    double lightness;  // percent
 };
 
-Hsl ToHsl(tonegrid::TColorRGB color) {
+Hsl ToHsl(tonegrid::TColorRGB color)
+{
     const double r = color.red / 255.0;
     const double g = color.green / 255.0;
     const double b = color.blue / 255.0;
@@ -29,7 +30,8 @@ Hsl ToHsl(tonegrid::TColorRGB color) {
     const double d = max - min;
     Hsl hsl{0, 0, lightness * 100};
     if (d == 0) return hsl;
-    if (lightness > 0 && lightness < 1) hsl.saturation = (max - lightness) / std::min(lightness, 1 - lightness) * 100;
+    if (lightness > 0 && lightness < 1)
+        hsl.saturation = (max - lightness) / std::min(lightness, 1 - lightness) * 100;
     double sector;
     if (max == r) {
         sector = (g - b) / d + (g < b ? 6 : 0);
@@ -44,7 +46,8 @@ Hsl ToHsl(tonegrid::TColorRGB color) {
 
 }  // namespace
 
-void AppendHex(std::string& out, tonegrid::TColorRGB color) {
+void AppendHex(std::string& out, tonegrid::TColorRGB color)
+{
     static constexpr char Digits[] = "0123456789ABCDEF";
     char text[7] = {'#'};
     std::size_t i = 1;
@@ -55,19 +58,22 @@ void AppendHex(std::string& out, tonegrid::TColorRGB color) {
     out.append(text, sizeof text);
 }
 
-std::string FormatHex(tonegrid::TColorRGB color) {
+std::string FormatHex(tonegrid::TColorRGB color)
+{
     std::string text;
     AppendHex(text, color);
     return text;
 }
 
-std::string FormatRgb(tonegrid::TColorRGB color) {
+std::string FormatRgb(tonegrid::TColorRGB color)
+{
     char text[20];
     std::snprintf(text, sizeof text, "rgb(%d %d %d)", color.red, color.green, color.blue);
     return text;
 }
 
-std::string FormatHsl(tonegrid::TColorRGB color) {
+std::string FormatHsl(tonegrid::TColorRGB color)
+{
     const Hsl hsl = ToHsl(color);
     const int hue = static_cast<int>(std::lround(hsl.hue)) % 360;
     char text[24];

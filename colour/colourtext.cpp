@@ -70,14 +70,16 @@ constexpr bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && 
 constexpr bool IsWordChar(char c) { return IsLetter(c) || IsDigit(c) || c == '-' || c == '_'; }
 constexpr char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-constexpr int HexValue(char c) {
+constexpr int HexValue(char c)
+{
     if (IsDigit(c)) return c - '0';
     const char l = Lower(c);
     return l >= 'a' && l <= 'f' ? l - 'a' + 10 : -1;
 }
 
 // `word` equals the lower-case `name` in any letter case.
-constexpr bool SameWord(std::string_view word, std::string_view name) {
+constexpr bool SameWord(std::string_view word, std::string_view name)
+{
     return word.size() == name.size() &&
            std::equal(word.begin(), word.end(), name.begin(), [](char a, char b) { return Lower(a) == b; });
 }
@@ -85,7 +87,8 @@ constexpr bool SameWord(std::string_view word, std::string_view name) {
 // What a refusal says was expected.
 constexpr const char* kColour = "a colour name, a hex code or a colour function";
 constexpr const char* kName = "a colour name";
-constexpr const char* kFunction = "rgb(), rgba(), hsl(), hsla(), hwb(), lab(), lch(), oklab(), oklch() or color()";
+constexpr const char* kFunction =
+    "rgb(), rgba(), hsl(), hsla(), hwb(), lab(), lch(), oklab(), oklch() or color()";
 constexpr const char* kSpace =
     "a colour space (srgb, srgb-linear, display-p3, a98-rgb, prophoto-rgb, rec2020, xyz, xyz-d50 or xyz-d65)";
 constexpr const char* kShortHexNeedsHash = "'#' before a hex code of 3 or 4 digits";
@@ -109,24 +112,29 @@ struct Cursor {
     bool AtEnd() const { return pos >= text.size(); }
     char Peek() const { return pos < text.size() ? text[pos] : '\0'; }
     bool At(char c) const { return pos < text.size() && text[pos] == c; }
-    bool Accept(char c) {
+    bool Accept(char c)
+    {
         if (!At(c)) return false;
         ++pos;
         return true;
     }
-    void SkipSpace() {
+    void SkipSpace()
+    {
         while (pos < text.size() && IsSpace(text[pos])) ++pos;
     }
-    std::size_t RunEnd(std::size_t from, bool (*in)(char)) const {
+    std::size_t RunEnd(std::size_t from, bool (*in)(char)) const
+    {
         while (from < text.size() && in(text[from])) ++from;
         return from;
     }
-    std::string_view Word() {
+    std::string_view Word()
+    {
         const std::size_t start = pos;
         pos = RunEnd(pos, [](char c) { return IsWordChar(c); });
         return text.substr(start, pos - start);
     }
-    bool Fail(std::size_t at, const char* what) {
+    bool Fail(std::size_t at, const char* what)
+    {
         failPos = at;
         expected = what;
         return false;
@@ -143,7 +151,8 @@ struct Number {
 // A CSS number at the cursor; nothing (cursor unmoved) when none starts here.
 // The digits are converted by from_chars, which is correctly rounded and
 // linear in their length; a size beyond a double is reported, not guessed.
-std::optional<Number> ReadNumber(Cursor& cur) {
+std::optional<Number> ReadNumber(Cursor& cur)
+{
     const std::string_view t = cur.text;
     std::size_t p = cur.pos;
     const bool negative = cur.At('-');
@@ -161,7 +170,8 @@ std::optional<Number> ReadNumber(Cursor& cur) {
         if (e < t.size() && (t[e] == '+' || t[e] == '-')) ++e;
         if (e < t.size() && IsDigit(t[e])) {
             end = cur.RunEnd(e, IsDigit);
-            for (; e < end; ++e) exponent = std::min<std::int64_t>(exponent * 10 + (t[e] - '0'), 1'000'000'000);
+            for (; e < end; ++e)
+                exponent = std::min<std::int64_t>(exponent * 10 + (t[e] - '0'), 1'000'000'000);
             if (expNegative) exponent = -exponent;
         }
     }
@@ -200,7 +210,8 @@ struct Token {
 };
 
 // A unit directly after a number: an identifier start.
-bool StartsUnit(const Cursor& cur) {
+bool StartsUnit(const Cursor& cur)
+{
     const std::string_view t = cur.text;
     const std::size_t p = cur.pos;
     if (p >= t.size()) return false;
@@ -210,7 +221,8 @@ bool StartsUnit(const Cursor& cur) {
 
 // One component: a number, a percentage, a number with a unit or 'none'.
 // Refuses with `expected` where no such token starts.
-std::optional<Token> ReadToken(Cursor& cur, const char* expected) {
+std::optional<Token> ReadToken(Cursor& cur, const char* expected)
+{
     Token token;
     token.start = cur.pos;
     if (IsLetter(cur.Peek())) {  // 'none' is the only word a component can be
@@ -243,9 +255,22 @@ std::optional<Token> ReadToken(Cursor& cur, const char* expected) {
 
 // What a component of a colour function stands for. The scaled slots take
 // a number as it is and a percentage of their full scale (PercentScale).
-enum class Slot { Channel, Hue, Fraction, Alpha, Lightness, LabAxis, LabChroma, OkLightness, OkAxis, OkChroma, Unit };
+enum class Slot {
+    Channel,
+    Hue,
+    Fraction,
+    Alpha,
+    Lightness,
+    LabAxis,
+    LabChroma,
+    OkLightness,
+    OkAxis,
+    OkChroma,
+    Unit
+};
 
-constexpr double PercentScale(Slot slot) {
+constexpr double PercentScale(Slot slot)
+{
     switch (slot) {
     case Slot::Lightness: return 100;
     case Slot::LabAxis: return 125;
@@ -259,10 +284,13 @@ enum class Syntax { Modern, Legacy };
 
 // What a slot takes, by syntax. In legacy rgb() the channels all take the
 // kind of the first (`first`, Kind::None while reading the first itself).
-bool Allowed(Slot slot, Syntax syntax, Kind kind, Kind first) {
-    if (syntax == Syntax::Modern) return slot == Slot::Hue ? kind != Kind::Percentage : kind != Kind::Dimension;
+bool Allowed(Slot slot, Syntax syntax, Kind kind, Kind first)
+{
+    if (syntax == Syntax::Modern)
+        return slot == Slot::Hue ? kind != Kind::Percentage : kind != Kind::Dimension;
     switch (slot) {
-    case Slot::Channel: return first == Kind::None ? kind == Kind::Number || kind == Kind::Percentage : kind == first;
+    case Slot::Channel:
+        return first == Kind::None ? kind == Kind::Number || kind == Kind::Percentage : kind == first;
     case Slot::Hue: return kind == Kind::Number || kind == Kind::Dimension;
     case Slot::Fraction: return kind == Kind::Percentage;
     case Slot::Alpha: return kind == Kind::Number || kind == Kind::Percentage;
@@ -270,7 +298,8 @@ bool Allowed(Slot slot, Syntax syntax, Kind kind, Kind first) {
     }
 }
 
-const char* ExpectedFor(Slot slot, Syntax syntax, Kind first) {
+const char* ExpectedFor(Slot slot, Syntax syntax, Kind first)
+{
     const bool modern = syntax == Syntax::Modern;
     switch (slot) {
     case Slot::Channel:
@@ -280,8 +309,9 @@ const char* ExpectedFor(Slot slot, Syntax syntax, Kind first) {
         return "a number or a percentage";
     case Slot::Hue: return modern ? "a hue (a number or an angle) or 'none'" : "a hue (a number or an angle)";
     case Slot::Fraction: return modern ? "a percentage, a number or 'none'" : "a percentage";
-    case Slot::Alpha: return modern ? "an alpha value (a number or a percentage) or 'none'"
-                                    : "an alpha value (a number or a percentage)";
+    case Slot::Alpha:
+        return modern ? "an alpha value (a number or a percentage) or 'none'"
+                      : "an alpha value (a number or a percentage)";
     default: return "a number, a percentage or 'none'";
     }
 }
@@ -290,13 +320,14 @@ struct AngleUnit {
     std::string_view name;
     double degrees;  // one unit in degrees
 };
-constexpr std::array<AngleUnit, 4> kAngleUnits{{
-    {"deg", 1.0}, {"grad", 0.9}, {"rad", 180 / std::numbers::pi}, {"turn", 360.0}}};
+constexpr std::array<AngleUnit, 4> kAngleUnits{
+    {{"deg", 1.0}, {"grad", 0.9}, {"rad", 180 / std::numbers::pi}, {"turn", 360.0}}};
 
 // An angle in degrees in [0, 360), reduced by whole turns in its own unit
 // first, so that large angles keep their place on the circle (1e300turn is
 // a whole number of turns) and never overflow.
-double HueDegrees(double value, double unitDegrees) {
+double HueDegrees(double value, double unitDegrees)
+{
     const double h = std::fmod(std::fmod(value, 360 / unitDegrees) * unitDegrees, 360.0);
     return h < 0 ? h + 360 : h;
 }
@@ -304,7 +335,8 @@ double HueDegrees(double value, double unitDegrees) {
 // The value a component gives its slot: a channel on the 0..255 scale, a hue
 // in degrees, a fraction (saturation, lightness, whiteness, blackness) in
 // percent; 'none' is 0.
-std::optional<double> ReadComponent(Cursor& cur, Slot slot, Syntax syntax, Kind first, Kind* kind = nullptr) {
+std::optional<double> ReadComponent(Cursor& cur, Slot slot, Syntax syntax, Kind first, Kind* kind = nullptr)
+{
     const char* expected = ExpectedFor(slot, syntax, first);
     const std::optional<Token> token = ReadToken(cur, expected);
     if (!token) return std::nullopt;
@@ -340,7 +372,8 @@ struct Parsed {
     bool inSrgb;
 };
 
-std::uint8_t Byte(double scaled) {
+std::uint8_t Byte(double scaled)
+{
     if (!(scaled > 0)) return 0;
     if (scaled >= 255) return 255;
     return static_cast<std::uint8_t>(std::round(scaled));
@@ -354,28 +387,39 @@ Parsed FromRgb(const Channels& v) { return InSrgb({Byte(v[0]), Byte(v[1]), Byte(
 
 // hsl() and hwb() in degrees and percent, through the spaces' conversion
 // (computed in percent, so that exact halves of 255 round up).
-Parsed FromHsl(const Channels& v) {
-    return InSrgb(spaces::ToBytes(spaces::Convert({spaces::Space::Hsl, {v[0], std::max(0.0, v[1]), v[2]}},
-                                                  spaces::Space::Srgb)));
+Parsed FromHsl(const Channels& v)
+{
+    return InSrgb(spaces::ToBytes(
+        spaces::Convert({spaces::Space::Hsl, {v[0], std::max(0.0, v[1]), v[2]}}, spaces::Space::Srgb)));
 }
 
-Parsed FromHwb(const Channels& v) {
+Parsed FromHwb(const Channels& v)
+{
     return InSrgb(spaces::ToBytes(spaces::Convert({spaces::Space::Hwb, v}, spaces::Space::Srgb)));
 }
 
 // A colour of the other spaces: gamut-mapped into sRGB where it lies outside.
-Parsed FromSpace(spaces::Space space, const Channels& v) {
+Parsed FromSpace(spaces::Space space, const Channels& v)
+{
     const spaces::Colour color{space, v};
     const spaces::Shown shown = spaces::ToShown(color);
     return {shown.color, color, shown.inSrgb};
 }
 
-Parsed FromLab(const Channels& v) { return FromSpace(spaces::Space::Lab, {std::clamp(v[0], 0.0, 100.0), v[1], v[2]}); }
-Parsed FromLch(const Channels& v) {
+Parsed FromLab(const Channels& v)
+{
+    return FromSpace(spaces::Space::Lab, {std::clamp(v[0], 0.0, 100.0), v[1], v[2]});
+}
+Parsed FromLch(const Channels& v)
+{
     return FromSpace(spaces::Space::Lch, {std::clamp(v[0], 0.0, 100.0), std::max(0.0, v[1]), v[2]});
 }
-Parsed FromOklab(const Channels& v) { return FromSpace(spaces::Space::Oklab, {std::clamp(v[0], 0.0, 1.0), v[1], v[2]}); }
-Parsed FromOklch(const Channels& v) {
+Parsed FromOklab(const Channels& v)
+{
+    return FromSpace(spaces::Space::Oklab, {std::clamp(v[0], 0.0, 1.0), v[1], v[2]});
+}
+Parsed FromOklch(const Channels& v)
+{
     return FromSpace(spaces::Space::Oklch, {std::clamp(v[0], 0.0, 1.0), std::max(0.0, v[1]), v[2]});
 }
 
@@ -401,7 +445,8 @@ constexpr std::array<FunctionForm, 10> kFunctions{{
     {"color", {Slot::Unit, Slot::Unit, Slot::Unit}, false, nullptr},
 }};
 
-const FunctionForm* FindFunction(std::string_view word) {
+const FunctionForm* FindFunction(std::string_view word)
+{
     for (const FunctionForm& form : kFunctions)
         if (SameWord(word, form.name)) return &form;
     return nullptr;
@@ -409,7 +454,8 @@ const FunctionForm* FindFunction(std::string_view word) {
 
 // The components and closing parenthesis of a function, the cursor after
 // its '('. The separator after the first component picks the syntax.
-std::optional<Channels> ReadArguments(Cursor& cur, const FunctionForm& form) {
+std::optional<Channels> ReadArguments(Cursor& cur, const FunctionForm& form)
+{
     Channels values{};
     cur.SkipSpace();
     const std::size_t firstStart = cur.pos;
@@ -454,7 +500,8 @@ std::optional<Channels> ReadArguments(Cursor& cur, const FunctionForm& form) {
 
 // `word` (at `start`) followed by '(' at the cursor. color() names its
 // space before the components.
-std::optional<Parsed> ReadFunction(Cursor& cur, std::string_view word, std::size_t start) {
+std::optional<Parsed> ReadFunction(Cursor& cur, std::string_view word, std::size_t start)
+{
     const FunctionForm* form = FindFunction(word);
     if (!form) {
         cur.Fail(start, kFunction);
@@ -477,7 +524,8 @@ std::optional<Parsed> ReadFunction(Cursor& cur, std::string_view word, std::size
 }
 
 // 3, 4, 6 or 8 hex digits at the cursor (after '#' or alone).
-std::optional<Parsed> ReadHex(Cursor& cur) {
+std::optional<Parsed> ReadHex(Cursor& cur)
+{
     const std::size_t start = cur.pos;
     const std::size_t count = cur.RunEnd(start, [](char c) { return HexValue(c) >= 0; }) - start;
     if (count > 8) {
@@ -497,7 +545,8 @@ std::optional<Parsed> ReadHex(Cursor& cur) {
     return InSrgb({channel(0), channel(1), channel(2)});
 }
 
-std::optional<Parsed> ReadName(Cursor& cur, std::string_view word, std::size_t start) {
+std::optional<Parsed> ReadName(Cursor& cur, std::string_view word, std::size_t start)
+{
     if (const auto color = detail::FindNamedColour(word)) return InSrgb(*color);
     if (SameWord(word, "transparent")) {
         cur.Fail(start, kTransparent);
@@ -509,14 +558,16 @@ std::optional<Parsed> ReadName(Cursor& cur, std::string_view word, std::size_t s
     return std::nullopt;
 }
 
-bool AllHex(std::string_view word) {
+bool AllHex(std::string_view word)
+{
     return std::all_of(word.begin(), word.end(), [](char c) { return HexValue(c) >= 0; });
 }
 
 // One colour in any form at the cursor. A word is a function before '(';
 // hex digits when it starts with a digit (no name does) or is 6 or 8 hex
 // digits; otherwise a name. Without '#' a hex code has 6 or 8 digits.
-std::optional<Parsed> ReadColour(Cursor& cur) {
+std::optional<Parsed> ReadColour(Cursor& cur)
+{
     if (cur.Accept('#')) return ReadHex(cur);
     const std::size_t start = cur.pos;
     const std::string_view word = cur.Word();
@@ -543,7 +594,8 @@ std::optional<Parsed> ReadColour(Cursor& cur) {
 
 }  // namespace
 
-ParseResult ParseColour(std::string_view text) {
+ParseResult ParseColour(std::string_view text)
+{
     Cursor cur{text};
     cur.SkipSpace();
     ParseResult result;
@@ -563,7 +615,8 @@ ParseResult ParseColour(std::string_view text) {
     return result;
 }
 
-std::string ParseResult::Message() const {
+std::string ParseResult::Message() const
+{
     if (ok) return {};
     return "expected " + expected + " at character " + std::to_string(position + 1);
 }

@@ -49,7 +49,7 @@ struct ParseResult {
     spaces::Colour source;
     bool inSrgb = true;  // false: `source` lies outside sRGB and `color` is its gamut mapping
     std::size_t position = 0;
-    std::string expected;   // e.g. "')'", "a number", "a colour name"
+    std::string expected;  // e.g. "')'", "a number", "a colour name"
 
     explicit operator bool() const { return ok; }
     // One line for people: "expected ')' at character 12" (1-based there).
@@ -73,8 +73,22 @@ std::string FormatHsl(tonegrid::TColorRGB color);
 // The forms a colour can be written in: hex, rgb(), hsl(), hwb(), lab(),
 // lch(), oklab(), oklch() and color() in each predefined space.
 enum class TextForm : std::uint8_t {
-    Hex, Rgb, Hsl, Hwb, Lab, Lch, Oklab, Oklch,
-    Srgb, SrgbLinear, DisplayP3, A98Rgb, ProphotoRgb, Rec2020, XyzD65, XyzD50,
+    Hex,
+    Rgb,
+    Hsl,
+    Hwb,
+    Lab,
+    Lch,
+    Oklab,
+    Oklch,
+    Srgb,
+    SrgbLinear,
+    DisplayP3,
+    A98Rgb,
+    ProphotoRgb,
+    Rec2020,
+    XyzD65,
+    XyzD50,
 };
 inline constexpr std::size_t TextFormCount = 16;
 

@@ -31,7 +31,8 @@ constexpr double WcagRed = 0.2126, WcagGreen = 0.7152, WcagBlue = 0.0722;
 constexpr double Flare = 0.05;  // WCAG's added luminance
 constexpr double MaxRatio = (1 + Flare) / Flare;
 
-double WeightedWcag(const spaces::Coords& linear) {
+double WeightedWcag(const spaces::Coords& linear)
+{
     return WcagRed * linear[0] + WcagGreen * linear[1] + WcagBlue * linear[2];
 }
 
@@ -45,14 +46,16 @@ constexpr double LowBoWOffset = 0.027, LowWoBOffset = 0.027;
 constexpr double DeltaYMin = 0.0005, LowClip = 0.1;
 constexpr double MaxInputY = 1.1;
 
-double ApcaWeighted(double r, double g, double b) {
+double ApcaWeighted(double r, double g, double b)
+{
     return ApcaRed * std::pow(r, ApcaExponent) + ApcaGreen * std::pow(g, ApcaExponent) +
            ApcaBlue * std::pow(b, ApcaExponent);
 }
 
 // (v / 255)^2.4 of each 8-bit value, made once: the same doubles APCA's
 // own expression gives, without three powers a colour.
-double ApcaChannel(std::uint8_t v) {
+double ApcaChannel(std::uint8_t v)
+{
     static const std::array<double, 256> table = [] {
         std::array<double, 256> values{};
         for (int i = 0; i < 256; ++i) values[static_cast<std::size_t>(i)] = std::pow(i / 255.0, ApcaExponent);
@@ -61,40 +64,45 @@ double ApcaChannel(std::uint8_t v) {
     return table[v];
 }
 
-double SoftBlackClamp(double y) {
+double SoftBlackClamp(double y)
+{
     return y > BlackThreshold ? y : y + std::pow(BlackThreshold - y, BlackClamp);
 }
 
 }  // namespace
 
-double RelativeLuminance(const spaces::Coords& srgb) {
+double RelativeLuminance(const spaces::Coords& srgb)
+{
     return WeightedWcag(spaces::Convert({spaces::Space::Srgb, UnitClip(srgb)}, spaces::Space::SrgbLinear));
 }
 
-double RelativeLuminance(tonegrid::TColorRGB color) {
-    return WeightedWcag(spaces::LinearFromBytes(color));
-}
+double RelativeLuminance(tonegrid::TColorRGB color) { return WeightedWcag(spaces::LinearFromBytes(color)); }
 
-double ContrastRatio(double luminance1, double luminance2) {
+double ContrastRatio(double luminance1, double luminance2)
+{
     const double y1 = UnitClip(luminance1), y2 = UnitClip(luminance2);
     return y1 > y2 ? (y1 + Flare) / (y2 + Flare) : (y2 + Flare) / (y1 + Flare);
 }
 
-double ContrastRatio(tonegrid::TColorRGB a, tonegrid::TColorRGB b) {
+double ContrastRatio(tonegrid::TColorRGB a, tonegrid::TColorRGB b)
+{
     return ContrastRatio(RelativeLuminance(a), RelativeLuminance(b));
 }
 
-double ContrastRatio(const spaces::Coords& srgb1, const spaces::Coords& srgb2) {
+double ContrastRatio(const spaces::Coords& srgb1, const spaces::Coords& srgb2)
+{
     return ContrastRatio(RelativeLuminance(srgb1), RelativeLuminance(srgb2));
 }
 
-bool Passes(double ratio, Mark mark) {
+bool Passes(double ratio, Mark mark)
+{
     for (const PassMark& p : PassMarks)
         if (p.mark == mark) return !std::isnan(ratio) && ratio >= p.minimum;
     return false;
 }
 
-double CutToHundredths(double ratio) {
+double CutToHundredths(double ratio)
+{
     if (std::isnan(ratio) || ratio < 1) return 1;
     if (ratio > MaxRatio) ratio = MaxRatio;
     double hundredths = std::floor(ratio * 100);
@@ -104,24 +112,28 @@ double CutToHundredths(double ratio) {
     return hundredths / 100;
 }
 
-std::string RatioText(double ratio) {
+std::string RatioText(double ratio)
+{
     const double cut = CutToHundredths(ratio);
     const auto hundredths = static_cast<long>(std::lround(cut * 100));
     const long fraction = hundredths % 100;
     return std::to_string(hundredths / 100) + (fraction < 10 ? ".0" : ".") + std::to_string(fraction) + ":1";
 }
 
-double ApcaLuminance(const spaces::Coords& srgb) {
+double ApcaLuminance(const spaces::Coords& srgb)
+{
     const spaces::Coords c = UnitClip(srgb);
     return ApcaWeighted(c[0], c[1], c[2]);
 }
 
-double ApcaLuminance(tonegrid::TColorRGB color) {
+double ApcaLuminance(tonegrid::TColorRGB color)
+{
     return ApcaRed * ApcaChannel(color.red) + ApcaGreen * ApcaChannel(color.green) +
            ApcaBlue * ApcaChannel(color.blue);
 }
 
-double ApcaContrast(double textY, double backgroundY) {
+double ApcaContrast(double textY, double backgroundY)
+{
     if (std::isnan(textY) || std::isnan(backgroundY)) return 0;
     if (textY < 0 || backgroundY < 0 || textY > MaxInputY || backgroundY > MaxInputY) return 0;
     const double text = SoftBlackClamp(textY);
@@ -138,11 +150,13 @@ double ApcaContrast(double textY, double backgroundY) {
     return lc * 100;
 }
 
-double ApcaLc(tonegrid::TColorRGB text, tonegrid::TColorRGB background) {
+double ApcaLc(tonegrid::TColorRGB text, tonegrid::TColorRGB background)
+{
     return ApcaContrast(ApcaLuminance(text), ApcaLuminance(background));
 }
 
-double ApcaLc(const spaces::Coords& textSrgb, const spaces::Coords& backgroundSrgb) {
+double ApcaLc(const spaces::Coords& textSrgb, const spaces::Coords& backgroundSrgb)
+{
     return ApcaContrast(ApcaLuminance(textSrgb), ApcaLuminance(backgroundSrgb));
 }
 

@@ -33,11 +33,11 @@ double ContrastRatio(const spaces::Coords& srgb1, const spaces::Coords& srgb2);
 
 // The success criteria a ratio is compared with, unrounded.
 enum class Mark : std::uint8_t {
-    AaNormalText,   // 1.4.3 Contrast (Minimum), 4.5:1
-    AaLargeText,    // 1.4.3 for large text, 3:1
+    AaNormalText,  // 1.4.3 Contrast (Minimum), 4.5:1
+    AaLargeText,  // 1.4.3 for large text, 3:1
     AaaNormalText,  // 1.4.6 Contrast (Enhanced), 7:1
-    AaaLargeText,   // 1.4.6 for large text, 4.5:1
-    NonText,        // 1.4.11 Non-text Contrast, 3:1
+    AaaLargeText,  // 1.4.6 for large text, 4.5:1
+    NonText,  // 1.4.11 Non-text Contrast, 3:1
 };
 
 struct PassMark {

@@ -24,25 +24,29 @@ constexpr Real kInv60 = Recip(60);
 constexpr double kPercentScale = 2.55;
 constexpr Real kInvPercentScale = Recip(kPercentScale);
 
-constexpr std::uint8_t ByteAt(std::uint32_t packed, int shift) {
+constexpr std::uint8_t ByteAt(std::uint32_t packed, int shift)
+{
     return static_cast<std::uint8_t>(packed >> shift);
 }
 
 // Applies `scale` to the S and V bytes of a packed HSV, keeping H.
 template <typename Scale>
-PackedHSV ScaleSV(PackedHSV hsv, Scale scale) {
+PackedHSV ScaleSV(PackedHSV hsv, Scale scale)
+{
     return PackHSV(static_cast<std::uint16_t>(hsv), TruncByte(scale(ByteAt(hsv, 16))),
                    TruncByte(scale(ByteAt(hsv, 24))));
 }
 
 }  // namespace
 
-int Brightness(TColorRGB rgb) {
+int Brightness(TColorRGB rgb)
+{
     const int sum = rgb.red + rgb.green + rgb.blue;
     return static_cast<int>(TruncInt(sum * kThird));
 }
 
-PackedCMYK RGBToCMYK(TColorRGB rgb) {
+PackedCMYK RGBToCMYK(TColorRGB rgb)
+{
     const auto c = static_cast<PackedCMYK>(255 - rgb.red);
     const auto m = static_cast<PackedCMYK>(255 - rgb.green);
     const auto y = static_cast<PackedCMYK>(255 - rgb.blue);
@@ -50,13 +54,15 @@ PackedCMYK RGBToCMYK(TColorRGB rgb) {
     return PackCMYK(c, m, y, k);
 }
 
-TColorRGB CMYToRGB(PackedCMYK cmyk) {
+TColorRGB CMYToRGB(PackedCMYK cmyk)
+{
     return {static_cast<std::uint8_t>(255 - ByteAt(cmyk, 0)),
             static_cast<std::uint8_t>(255 - ByteAt(cmyk, 8)),
             static_cast<std::uint8_t>(255 - ByteAt(cmyk, 16))};
 }
 
-PackedHSV RGBToHSV(TColorRGB rgb) {
+PackedHSV RGBToHSV(TColorRGB rgb)
+{
     const int r = rgb.red, g = rgb.green, b = rgb.blue;
     const double max = std::max({r, g, b});
     const double min = std::min({r, g, b});
@@ -80,13 +86,14 @@ PackedHSV RGBToHSV(TColorRGB rgb) {
     return PackHSV(static_cast<std::uint16_t>(TruncInt(h)), s, v);
 }
 
-TColorRGB HSVToRGB(PackedHSV hsv) {
+TColorRGB HSVToRGB(PackedHSV hsv)
+{
     const int h = static_cast<std::int16_t>(hsv);
     const int s = ByteAt(hsv, 16);
     const int v = ByteAt(hsv, 24);
 
     const double c = Real(s * v) * kInv255;  // chroma
-    const double m = v - Real{c};            // smallest channel
+    const double m = v - Real{c};  // smallest channel
     Real red, green, blue;
     if (h <= 60 || h > 300) {
         red = v;
@@ -123,11 +130,13 @@ TColorRGB HSVToRGB(PackedHSV hsv) {
     return {TruncByte(red), TruncByte(green), TruncByte(blue)};
 }
 
-PackedHSV HSVToPercent(PackedHSV hsv) {
+PackedHSV HSVToPercent(PackedHSV hsv)
+{
     return ScaleSV(hsv, [](int byte) { return byte * kInvPercentScale; });
 }
 
-PackedHSV HSVFromPercent(PackedHSV hsv) {
+PackedHSV HSVFromPercent(PackedHSV hsv)
+{
     return ScaleSV(hsv, [](int percent) { return percent * Real{kPercentScale}; });
 }
 

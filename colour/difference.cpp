@@ -16,23 +16,27 @@
 namespace spaces {
 namespace {
 
-double Sane(double v) {
+double Sane(double v)
+{
     if (std::isnan(v)) return 0;
     return v < -CoordinateLimit ? -CoordinateLimit : (v > CoordinateLimit ? CoordinateLimit : v);
 }
 
 Coords Sane(const Coords& c) { return {Sane(c[0]), Sane(c[1]), Sane(c[2])}; }
 
-double Distance(const Coords& a, const Coords& b) {
+double Distance(const Coords& a, const Coords& b)
+{
     const Coords p = Sane(a);
     const Coords q = Sane(b);
-    return std::sqrt((p[0] - q[0]) * (p[0] - q[0]) + (p[1] - q[1]) * (p[1] - q[1]) + (p[2] - q[2]) * (p[2] - q[2]));
+    return std::sqrt((p[0] - q[0]) * (p[0] - q[0]) + (p[1] - q[1]) * (p[1] - q[1]) +
+                     (p[2] - q[2]) * (p[2] - q[2]));
 }
 
 constexpr double Radians = std::numbers::pi / 180;
 
 // Hue angle in degrees [0, 360) of (a, b); 0 where both are 0.
-double HueDegrees(double a, double b) {
+double HueDegrees(double a, double b)
+{
     if (a == 0 && b == 0) return 0;
     const double h = std::atan2(b, a) / Radians;
     return h < 0 ? h + 360 : h;
@@ -44,7 +48,8 @@ double DeltaE76(const Coords& lab1, const Coords& lab2) { return Distance(lab1, 
 
 double DeltaEOK(const Coords& oklab1, const Coords& oklab2) { return Distance(oklab1, oklab2); }
 
-double DeltaE2000(const Coords& lab1, const Coords& lab2) {
+double DeltaE2000(const Coords& lab1, const Coords& lab2)
+{
     const auto [l1, a1, b1] = Sane(lab1);
     const auto [l2, a2, b2] = Sane(lab2);
     const double pow25To7 = 6103515625.0;  // 25^7

@@ -17,29 +17,35 @@
 namespace spaces {
 namespace {
 
-Coords Clip(const Coords& c) {
+Coords Clip(const Coords& c)
+{
     return {std::clamp(c[0], 0.0, 1.0), std::clamp(c[1], 0.0, 1.0), std::clamp(c[2], 0.0, 1.0)};
 }
 
-bool Inside(const Coords& rgb) {
+bool Inside(const Coords& rgb)
+{
     return std::all_of(rgb.begin(), rgb.end(),
                        [](double v) { return v >= -GamutEpsilon && v <= 1 + GamutEpsilon; });
 }
 
 // ΔEOK between an OKLCh colour and its sRGB clip; the clip in `clipped`.
-double ClipDistance(const Coords& oklch, Coords& clipped) {
+double ClipDistance(const Coords& oklch, Coords& clipped)
+{
     clipped = Clip(Convert({Space::Oklch, oklch}, Space::Srgb));
-    return DeltaEOK(Convert({Space::Oklch, oklch}, Space::Oklab), Convert({Space::Srgb, clipped}, Space::Oklab));
+    return DeltaEOK(Convert({Space::Oklch, oklch}, Space::Oklab),
+                    Convert({Space::Srgb, clipped}, Space::Oklab));
 }
 
 }  // namespace
 
-bool InGamut(const Colour& color, Space rgbSpace) {
+bool InGamut(const Colour& color, Space rgbSpace)
+{
     if (!Info(rgbSpace).rgb) rgbSpace = Space::Srgb;
     return Inside(Convert(color, rgbSpace));
 }
 
-Coords MapToSrgb(const Colour& color) {
+Coords MapToSrgb(const Colour& color)
+{
     const Coords srgb = Convert(color, Space::Srgb);
     if (Inside(srgb)) return Clip(srgb);
     Coords current = Convert(color, Space::Oklch);
@@ -69,7 +75,8 @@ Coords MapToSrgb(const Colour& color) {
     return clipped;
 }
 
-tonegrid::TColorRGB ToBytes(const Coords& srgb) {
+tonegrid::TColorRGB ToBytes(const Coords& srgb)
+{
     auto byte = [](double v) -> std::uint8_t {
         if (std::isnan(v) || v <= 0) return 0;
         if (v >= 1) return 255;
@@ -79,11 +86,13 @@ tonegrid::TColorRGB ToBytes(const Coords& srgb) {
     return {byte(srgb[0]), byte(srgb[1]), byte(srgb[2])};
 }
 
-Coords FromBytes(tonegrid::TColorRGB color) {
+Coords FromBytes(tonegrid::TColorRGB color)
+{
     return {color.red / 255.0, color.green / 255.0, color.blue / 255.0};
 }
 
-Coords LinearFromBytes(tonegrid::TColorRGB color) {
+Coords LinearFromBytes(tonegrid::TColorRGB color)
+{
     static const std::array<double, 256> linear = [] {
         std::array<double, 256> table{};
         for (int v = 0; v < 256; ++v) table[v] = SrgbToLinear(v / 255.0);
@@ -92,14 +101,13 @@ Coords LinearFromBytes(tonegrid::TColorRGB color) {
     return {linear[color.red], linear[color.green], linear[color.blue]};
 }
 
-Shown ToShown(const Colour& color) {
+Shown ToShown(const Colour& color)
+{
     const Coords srgb = Convert(color, Space::Srgb);
     if (Inside(srgb)) return {ToBytes(srgb), true};
     return {ToBytes(MapToSrgb(color)), false};
 }
 
-tonegrid::TColorRGB ToShownBytes(const Colour& color) {
-    return ToShown(color).color;
-}
+tonegrid::TColorRGB ToShownBytes(const Colour& color) { return ToShown(color).color; }
 
 }  // namespace spaces

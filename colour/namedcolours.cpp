@@ -164,7 +164,8 @@ constexpr std::size_t kLongestName = 20;  // lightgoldenrodyellow
 
 constexpr char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-constexpr bool IsSortedByName() {
+constexpr bool IsSortedByName()
+{
     for (std::size_t i = 1; i < NamedColours.size(); ++i)
         if (!(NamedColours[i - 1].name < NamedColours[i].name)) return false;
     return true;
@@ -172,7 +173,8 @@ constexpr bool IsSortedByName() {
 
 }  // namespace
 
-std::optional<tonegrid::TColorRGB> FindNamedColour(std::string_view word) {
+std::optional<tonegrid::TColorRGB> FindNamedColour(std::string_view word)
+{
     static_assert(IsSortedByName(), "the named colours must stay sorted for the binary search");
     if (word.empty() || word.size() > kLongestName) return std::nullopt;
     char folded[kLongestName];

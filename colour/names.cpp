@@ -16,7 +16,8 @@
 namespace names {
 namespace {
 
-spaces::Coords OklabOf(tonegrid::TColorRGB color) {
+spaces::Coords OklabOf(tonegrid::TColorRGB color)
+{
     return spaces::Convert({spaces::Space::Srgb, spaces::FromBytes(color)}, spaces::Space::Oklab);
 }
 
@@ -25,21 +26,24 @@ struct Index {
     std::vector<spaces::Coords> oklab;
 };
 
-Index MakeIndex(std::span<const NamedColour> names) {
+Index MakeIndex(std::span<const NamedColour> names)
+{
     Index index{{names.begin(), names.end()}, {}};
     index.oklab.reserve(names.size());
     for (const NamedColour& named : names) index.oklab.push_back(OklabOf(named.color));
     return index;
 }
 
-std::vector<NamedColour> CssNames() {
+std::vector<NamedColour> CssNames()
+{
     std::vector<NamedColour> names;
     for (const colourtext::detail::NamedColour& css : colourtext::detail::NamedColours)
         names.push_back({css.name, css.color});
     return names;
 }
 
-const Index& IndexOf(NameList list) {
+const Index& IndexOf(NameList list)
+{
     static const Index css = MakeIndex(CssNames());
     static const Index colorNameList = MakeIndex(detail::ColourNameList());
     return list == NameList::Css ? css : colorNameList;
@@ -49,11 +53,13 @@ const Index& IndexOf(NameList list) {
 
 std::span<const NamedColour> Names(NameList list) { return IndexOf(list).names; }
 
-std::string_view Source(NameList list) {
+std::string_view Source(NameList list)
+{
     return list == NameList::Css ? "CSS Color 4" : detail::ColourNameListSource;
 }
 
-NameMatch Nearest(tonegrid::TColorRGB color, NameList list) {
+NameMatch Nearest(tonegrid::TColorRGB color, NameList list)
+{
     const Index& index = IndexOf(list);
     const spaces::Coords target = OklabOf(color);
     std::size_t best = 0;
@@ -68,8 +74,8 @@ NameMatch Nearest(tonegrid::TColorRGB color, NameList list) {
         }
     }
     const NamedColour& named = index.names[best];
-    const bool exact = named.color.red == color.red && named.color.green == color.green &&
-                       named.color.blue == color.blue;
+    const bool exact =
+        named.color.red == color.red && named.color.green == color.green && named.color.blue == color.blue;
     return {named, exact ? 0.0 : spaces::DeltaEOK(target, index.oklab[best]), exact};
 }
 

@@ -23,13 +23,13 @@ struct NamedColour {
 };
 
 enum class NameList : std::uint8_t {
-    Css,            // the 148 named colours of CSS Color 4
+    Css,  // the 148 named colours of CSS Color 4
     ColorNameList,  // color-name-list, "best of" selection
 };
 
 struct ListInfo {
     NameList list;
-    std::string_view key;    // for JSON: "css", "color_name_list"
+    std::string_view key;  // for JSON: "css", "color_name_list"
     std::string_view label;  // for people: "CSS name"
 };
 
@@ -47,7 +47,7 @@ std::string_view Source(NameList list);
 struct NameMatch {
     NamedColour named;
     double deltaEOK;  // from the colour to the named colour (0 when exact)
-    bool exact;       // the named colour has the colour's very bytes
+    bool exact;  // the named colour has the colour's very bytes
 };
 
 NameMatch Nearest(tonegrid::TColorRGB color, NameList list);

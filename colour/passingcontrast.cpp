@@ -23,17 +23,20 @@ struct Candidate {
     tonegrid::TColorRGB background;
     Mark mark;
 
-    tonegrid::TColorRGB Bytes(double lightness) const {
+    tonegrid::TColorRGB Bytes(double lightness) const
+    {
         return spaces::ToShownBytes({spaces::Space::Oklch, {lightness, lch[1], lch[2]}});
     }
-    bool PassesAt(double lightness) const {
+    bool PassesAt(double lightness) const
+    {
         return Passes(ContrastRatio(Bytes(lightness), background), mark);
     }
 };
 
 // The lightness nearest to the start in `direction` (+1 lighter, -1 darker)
 // that passes, or nothing.
-std::optional<double> Search(const Candidate& c, double direction) {
+std::optional<double> Search(const Candidate& c, double direction)
+{
     const double start = c.lch[0];
     const double end = direction > 0 ? 1.0 : 0.0;
     double failing = start;
@@ -57,7 +60,8 @@ std::optional<double> Search(const Candidate& c, double direction) {
 }  // namespace
 
 std::optional<LightnessFix> PassingLightness(tonegrid::TColorRGB text, tonegrid::TColorRGB background,
-                                             Mark mark) {
+                                             Mark mark)
+{
     const spaces::Coords lch =
         spaces::Convert({spaces::Space::Srgb, spaces::FromBytes(text)}, spaces::Space::Oklch);
     if (Passes(ContrastRatio(text, background), mark)) return LightnessFix{text, lch[0], 0.0};

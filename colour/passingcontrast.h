@@ -14,8 +14,8 @@ namespace contrast {
 
 struct LightnessFix {
     tonegrid::TColorRGB color;  // the passing text colour
-    double lightness;           // its OKLCH lightness before rounding to bytes (0..1)
-    double change;              // lightness - the text's own lightness (0: it passed already)
+    double lightness;  // its OKLCH lightness before rounding to bytes (0..1)
+    double change;  // lightness - the text's own lightness (0: it passed already)
 };
 
 // The passing colour with the smallest |change| of OKLCH lightness; of two

@@ -59,8 +59,7 @@ struct TShownLuv {
 inline TShownLuv ShownLuv(tonegrid::TColorRGB color)
 {
     const tonegrid::TColorTriple luv = tonegrid::RGBToLuv(color);
-    return {tonegrid::TruncateTo(ShownDecimals, luv.second),
-            tonegrid::TruncateTo(ShownDecimals, luv.third)};
+    return {tonegrid::TruncateTo(ShownDecimals, luv.second), tonegrid::TruncateTo(ShownDecimals, luv.third)};
 }
 
 // Lightness, u* and v* cut to the shown decimals from one RGBToLuv, whose
@@ -72,16 +71,12 @@ struct TShownLightnessLuv {
 inline TShownLightnessLuv ShownLightnessAndLuv(tonegrid::TColorRGB color)
 {
     const tonegrid::TColorTriple luv = tonegrid::RGBToLuv(color);
-    return {tonegrid::TruncateTo(ShownDecimals, luv.first),
-            tonegrid::TruncateTo(ShownDecimals, luv.second),
+    return {tonegrid::TruncateTo(ShownDecimals, luv.first), tonegrid::TruncateTo(ShownDecimals, luv.second),
             tonegrid::TruncateTo(ShownDecimals, luv.third)};
 }
 
 // Luma Y' of the non-linear R'G'B' of the colour, 0-255.
-inline long double ShownLumaOfNonLinear(tonegrid::TColorRGB nonLinear)
-{
-    return tonegrid::Luma(nonLinear);
-}
+inline long double ShownLumaOfNonLinear(tonegrid::TColorRGB nonLinear) { return tonegrid::Luma(nonLinear); }
 inline long double ShownLuma(tonegrid::TColorRGB color)
 {
     return ShownLumaOfNonLinear(tonegrid::RGBToNLRGB(color));

@@ -25,7 +25,8 @@ namespace {
 
 using Matrix = std::array<Coords, 3>;
 
-Coords Multiply(const Matrix& m, const Coords& v) {
+Coords Multiply(const Matrix& m, const Coords& v)
+{
     return {m[0][0] * v[0] + m[0][1] * v[1] + m[0][2] * v[2],
             m[1][0] * v[0] + m[1][1] * v[1] + m[1][2] * v[2],
             m[2][0] * v[0] + m[2][1] * v[1] + m[2][2] * v[2]};
@@ -48,36 +49,45 @@ constexpr Matrix D50ToD65{{{0.955473421488075, -0.02309845494876471, 0.063259243
 
 // A transfer function applied to |x| with the sign of x kept.
 template <typename F>
-double Odd(double x, F f) {
+double Odd(double x, F f)
+{
     return std::signbit(x) ? -f(-x) : f(x);
 }
 
-double LinearSrgb(double x) {
+double LinearSrgb(double x)
+{
     return Odd(x, [](double a) { return a < 0.04045 ? a / 12.92 : std::pow((a + 0.055) / 1.055, 2.4); });
 }
-double GammaSrgb(double x) {
+double GammaSrgb(double x)
+{
     return Odd(x, [](double a) { return a > 0.0031308 ? 1.055 * std::pow(a, 1 / 2.4) - 0.055 : 12.92 * a; });
 }
-double LinearA98(double x) {
+double LinearA98(double x)
+{
     return Odd(x, [](double a) { return std::pow(a, 563.0 / 256); });
 }
-double GammaA98(double x) {
+double GammaA98(double x)
+{
     return Odd(x, [](double a) { return std::pow(a, 256.0 / 563); });
 }
-double LinearProphoto(double x) {
+double LinearProphoto(double x)
+{
     return Odd(x, [](double a) { return a <= 16.0 / 512 ? a / 16 : std::pow(a, 1.8); });
 }
-double GammaProphoto(double x) {
+double GammaProphoto(double x)
+{
     return Odd(x, [](double a) { return a >= 1.0 / 512 ? std::pow(a, 1 / 1.8) : 16 * a; });
 }
 constexpr double Rec2020Alpha = 1.09929682680944;
 constexpr double Rec2020Beta = 0.018053968510807;
-double LinearRec2020(double x) {
+double LinearRec2020(double x)
+{
     return Odd(x, [](double a) {
         return a < Rec2020Beta * 4.5 ? a / 4.5 : std::pow((a + Rec2020Alpha - 1) / Rec2020Alpha, 1 / 0.45);
     });
 }
-double GammaRec2020(double x) {
+double GammaRec2020(double x)
+{
     return Odd(x, [](double a) {
         return a > Rec2020Beta ? Rec2020Alpha * std::pow(a, 0.45) - (Rec2020Alpha - 1) : 4.5 * a;
     });
@@ -87,9 +97,9 @@ double Identity(double x) { return x; }
 struct RgbSpace {
     double (*linear)(double);
     double (*gamma)(double);
-    Matrix toXyz;    // linear RGB -> XYZ under the space's own white
+    Matrix toXyz;  // linear RGB -> XYZ under the space's own white
     Matrix fromXyz;  // and back
-    bool d50;        // the space's white is D50
+    bool d50;  // the space's white is D50
 };
 
 // CSS Color 4 writes most matrices as exact fractions, computed from the
@@ -128,7 +138,8 @@ constexpr Matrix XyzToRec2020{{{30757411.0 / 17917100, -6372589.0 / 17917100, -4
 constexpr Matrix Unit{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
 
 // The RGB-like spaces (XYZ is RGB with identity matrices), or nullptr.
-const RgbSpace* RgbOf(Space space) {
+const RgbSpace* RgbOf(Space space)
+{
     static constexpr RgbSpace srgb{LinearSrgb, GammaSrgb, SrgbToXyz, XyzToSrgb, false};
     static constexpr RgbSpace srgbLinear{Identity, Identity, SrgbToXyz, XyzToSrgb, false};
     static constexpr RgbSpace p3{LinearSrgb, GammaSrgb, P3ToXyz, XyzToP3, false};
@@ -150,12 +161,14 @@ const RgbSpace* RgbOf(Space space) {
     }
 }
 
-Coords RgbToXyzD65(const RgbSpace& rgb, const Coords& c) {
+Coords RgbToXyzD65(const RgbSpace& rgb, const Coords& c)
+{
     const Coords xyz = Multiply(rgb.toXyz, {rgb.linear(c[0]), rgb.linear(c[1]), rgb.linear(c[2])});
     return rgb.d50 ? Multiply(D50ToD65, xyz) : xyz;
 }
 
-Coords XyzD65ToRgb(const RgbSpace& rgb, const Coords& xyz) {
+Coords XyzD65ToRgb(const RgbSpace& rgb, const Coords& xyz)
+{
     const Coords l = Multiply(rgb.fromXyz, rgb.d50 ? Multiply(D65ToD50, xyz) : xyz);
     return {rgb.gamma(l[0]), rgb.gamma(l[1]), rgb.gamma(l[2])};
 }
@@ -165,7 +178,8 @@ Coords XyzD65ToRgb(const RgbSpace& rgb, const Coords& xyz) {
 constexpr double LabEpsilon = 216.0 / 24389;
 constexpr double LabKappa = 24389.0 / 27;
 
-Coords XyzToLab(const Coords& xyz, const Coords& white) {
+Coords XyzToLab(const Coords& xyz, const Coords& white)
+{
     Coords f;
     for (int i = 0; i < 3; ++i) {
         const double t = xyz[i] / white[i];
@@ -174,7 +188,8 @@ Coords XyzToLab(const Coords& xyz, const Coords& white) {
     return {116 * f[1] - 16, 500 * (f[0] - f[1]), 200 * (f[1] - f[2])};
 }
 
-Coords LabToXyz(const Coords& lab, const Coords& white) {
+Coords LabToXyz(const Coords& lab, const Coords& white)
+{
     const double f1 = (lab[0] + 16) / 116;
     const double f0 = lab[1] / 500 + f1;
     const double f2 = f1 - lab[2] / 200;
@@ -201,12 +216,14 @@ constexpr Matrix OklabToLms{{{1.0, 0.3963377773761749, 0.2158037573099136},
                              {1.0, -0.1055613458156586, -0.0638541728258133},
                              {1.0, -0.0894841775298119, -1.2914855480194092}}};
 
-Coords XyzToOklab(const Coords& xyz) {
+Coords XyzToOklab(const Coords& xyz)
+{
     const Coords lms = Multiply(XyzToLms, xyz);
     return Multiply(LmsToOklab, {std::cbrt(lms[0]), std::cbrt(lms[1]), std::cbrt(lms[2])});
 }
 
-Coords OklabToXyz(const Coords& oklab) {
+Coords OklabToXyz(const Coords& oklab)
+{
     const Coords l = Multiply(OklabToLms, oklab);
     return Multiply(LmsToXyz, {l[0] * l[0] * l[0], l[1] * l[1] * l[1], l[2] * l[2] * l[2]});
 }
@@ -216,19 +233,22 @@ Coords OklabToXyz(const Coords& oklab) {
 constexpr double DegreesPerRadian = 180 / std::numbers::pi;
 
 // A hue in [0, 360).
-double Turn(double degrees) {
+double Turn(double degrees)
+{
     if (degrees >= 0 && degrees < 360) return degrees;
     const double h = std::fmod(degrees, 360.0);
     return h < 0 ? h + 360 : (h >= 360 ? 0 : h);
 }
 
-Coords ToPolar(const Coords& lab) {
+Coords ToPolar(const Coords& lab)
+{
     const double chroma = std::hypot(lab[1], lab[2]);
     const double hue = chroma == 0 ? 0 : Turn(std::atan2(lab[2], lab[1]) * DegreesPerRadian);
     return {lab[0], chroma, hue};
 }
 
-Coords FromPolar(const Coords& lch) {
+Coords FromPolar(const Coords& lch)
+{
     const double radians = lch[2] / DegreesPerRadian;
     return {lch[0], lch[1] * std::cos(radians), lch[1] * std::sin(radians)};
 }
@@ -241,7 +261,8 @@ struct HueOfRgb {
     double max, min;
 };
 
-HueOfRgb RgbHue(const Coords& c) {
+HueOfRgb RgbHue(const Coords& c)
+{
     HueOfRgb h{0, std::max({c[0], c[1], c[2]}), std::min({c[0], c[1], c[2]})};
     const double d = h.max - h.min;
     if (d == 0) return h;
@@ -257,7 +278,8 @@ HueOfRgb RgbHue(const Coords& c) {
     return h;
 }
 
-Coords SrgbToHsl(const Coords& c) {
+Coords SrgbToHsl(const Coords& c)
+{
     const HueOfRgb h = RgbHue(c);
     const double lightness = (h.max + h.min) / 2;
     double saturation = 0;
@@ -275,27 +297,31 @@ Coords SrgbToHsl(const Coords& c) {
 // The HSL channel function of CSS Color 4, on the percent scale so that
 // exact values (50% of 255) stay exact: saturation and lightness in
 // percent in, channel in percent out.
-double HslChannelPercent(double n, double hue, double saturation, double lightness) {
+double HslChannelPercent(double n, double hue, double saturation, double lightness)
+{
     const double k = std::fmod(n + hue / 30, 12.0);
     const double x = std::max(-1.0, std::min({k - 3, 9 - k, 1.0}));
     const double a = saturation * std::min(lightness, 100 - lightness) / 100;
     return lightness - (x == 0 ? 0.0 : a * x);
 }
 
-Coords HslToSrgb(const Coords& hsl) {
+Coords HslToSrgb(const Coords& hsl)
+{
     const double hue = Turn(hsl[0]);
     return {HslChannelPercent(0, hue, hsl[1], hsl[2]) / 100, HslChannelPercent(8, hue, hsl[1], hsl[2]) / 100,
             HslChannelPercent(4, hue, hsl[1], hsl[2]) / 100};
 }
 
-Coords SrgbToHwb(const Coords& c) {
+Coords SrgbToHwb(const Coords& c)
+{
     const HueOfRgb h = RgbHue(c);
     return {h.hue, h.min * 100, (1 - h.max) * 100};
 }
 
 // Whiteness and blackness in percent; a channel is c (100 - w - b) + w
 // percent, computed so that exact halves stay exact.
-Coords HwbToSrgb(const Coords& hwb) {
+Coords HwbToSrgb(const Coords& hwb)
+{
     const double white = hwb[1];
     const double black = hwb[2];
     if (white + black >= 100) {
@@ -315,20 +341,23 @@ Coords HwbToSrgb(const Coords& hwb) {
 // ---- entry --------------------------------------------------------------------
 
 // A coordinate as the functions take it: finite and within the limit.
-double Sane(double v) {
+double Sane(double v)
+{
     if (std::isnan(v)) return 0;
     return std::clamp(v, -CoordinateLimit, CoordinateLimit);
 }
 
 // Coordinates as the functions take them: hues reduced to a turn first.
-Coords Sane(const Colour& color) {
+Coords Sane(const Colour& color)
+{
     Coords c;
     const int hue = Info(color.space).hueIndex;
     for (int i = 0; i < 3; ++i) c[i] = i == hue ? Turn(Sane(color.coords[i])) : Sane(color.coords[i]);
     return c;
 }
 
-Coords ToXyz(Space space, const Coords& c) {
+Coords ToXyz(Space space, const Coords& c)
+{
     if (const RgbSpace* rgb = RgbOf(space)) return RgbToXyzD65(*rgb, c);
     switch (space) {
     case Space::Lab: return Multiply(D50ToD65, LabToXyz(c, D50White));
@@ -343,7 +372,8 @@ Coords ToXyz(Space space, const Coords& c) {
     }
 }
 
-Coords FromXyz(Space space, const Coords& xyz) {
+Coords FromXyz(Space space, const Coords& xyz)
+{
     if (const RgbSpace* rgb = RgbOf(space)) return XyzD65ToRgb(*rgb, xyz);
     switch (space) {
     case Space::Lab: return XyzToLab(Multiply(D65ToD50, xyz), D50White);
@@ -361,7 +391,8 @@ Coords FromXyz(Space space, const Coords& xyz) {
 // The space a polar or cylindrical space is a form of.
 enum class Family { Srgb, Lab, LabD65, Oklab, Other };
 
-Family FamilyOf(Space space) {
+Family FamilyOf(Space space)
+{
     switch (space) {
     case Space::Srgb:
     case Space::Hsl:
@@ -377,7 +408,8 @@ Family FamilyOf(Space space) {
 }
 
 // The family's base form (sRGB, Lab, OKLab) of a colour in it, and back.
-Coords ToBase(Space space, const Coords& c) {
+Coords ToBase(Space space, const Coords& c)
+{
     switch (space) {
     case Space::Hsl: return HslToSrgb(c);
     case Space::Hwb: return HwbToSrgb(c);
@@ -388,7 +420,8 @@ Coords ToBase(Space space, const Coords& c) {
     }
 }
 
-Coords FromBase(Space space, const Coords& c) {
+Coords FromBase(Space space, const Coords& c)
+{
     switch (space) {
     case Space::Hsl: return SrgbToHsl(c);
     case Space::Hwb: return SrgbToHwb(c);
@@ -420,12 +453,14 @@ constexpr std::array<SpaceInfo, SpaceCount> Infos{{
 
 }  // namespace
 
-const SpaceInfo& Info(Space space) {
+const SpaceInfo& Info(Space space)
+{
     const auto index = static_cast<std::size_t>(space);
     return Infos[index < SpaceCount ? index : 0];
 }
 
-std::optional<Space> FindPredefined(std::string_view name) {
+std::optional<Space> FindPredefined(std::string_view name)
+{
     auto same = [](std::string_view a, std::string_view b) {
         return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                    return (x >= 'A' && x <= 'Z' ? static_cast<char>(x - 'A' + 'a') : x) == y;
@@ -440,7 +475,8 @@ std::optional<Space> FindPredefined(std::string_view name) {
 double SrgbToLinear(double component) { return LinearSrgb(Sane(component)); }
 double LinearToSrgb(double linear) { return GammaSrgb(Sane(linear)); }
 
-Coords LinearSrgbOfFinite(Space space, const Coords& c) {
+Coords LinearSrgbOfFinite(Space space, const Coords& c)
+{
     switch (space) {
     case Space::SrgbLinear: return c;
     case Space::XyzD65: return Multiply(XyzToSrgb, c);
@@ -452,19 +488,18 @@ Coords LinearSrgbOfFinite(Space space, const Coords& c) {
     }
 }
 
-Coords ToXyzD65(const Colour& color) {
-    return ToXyz(color.space, Sane(color));
-}
+Coords ToXyzD65(const Colour& color) { return ToXyz(color.space, Sane(color)); }
 
-Coords FromXyzD65(Space space, const Coords& xyz) {
-    return FromXyz(space, Sane(Colour{Space::XyzD65, xyz}));
-}
+Coords FromXyzD65(Space space, const Coords& xyz) { return FromXyz(space, Sane(Colour{Space::XyzD65, xyz})); }
 
-Coords Convert(const Colour& color, Space to) {
+Coords Convert(const Colour& color, Space to)
+{
     const Coords c = Sane(color);
     if (color.space == to) return FromBase(to, ToBase(to, c));  // normalised (hue of greys 0)
-    if (color.space == Space::Srgb && to == Space::SrgbLinear) return {LinearSrgb(c[0]), LinearSrgb(c[1]), LinearSrgb(c[2])};
-    if (color.space == Space::SrgbLinear && to == Space::Srgb) return {GammaSrgb(c[0]), GammaSrgb(c[1]), GammaSrgb(c[2])};
+    if (color.space == Space::Srgb && to == Space::SrgbLinear)
+        return {LinearSrgb(c[0]), LinearSrgb(c[1]), LinearSrgb(c[2])};
+    if (color.space == Space::SrgbLinear && to == Space::Srgb)
+        return {GammaSrgb(c[0]), GammaSrgb(c[1]), GammaSrgb(c[2])};
     const Family family = FamilyOf(color.space);
     if (family != Family::Other && family == FamilyOf(to)) return FromBase(to, ToBase(color.space, c));
     return FromXyz(to, ToXyz(color.space, c));

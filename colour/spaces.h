@@ -51,8 +51,8 @@ enum class Space : std::uint8_t {
     Rec2020,
     XyzD65,
     XyzD50,
-    Lab,     // CIELAB under D50, CSS lab()
-    Lch,     // CIE LCh under D50, CSS lch()
+    Lab,  // CIELAB under D50, CSS lab()
+    Lch,  // CIE LCh under D50, CSS lch()
     Oklab,
     Oklch,
     Hsl,
@@ -75,11 +75,11 @@ using Color [[deprecated("use spaces::Colour")]] = Colour;
 
 struct SpaceInfo {
     Space space;
-    std::string_view name;   // CSS name ("display-p3", "oklch"); "lab-d65", "lch-d65" for the D65 pair
+    std::string_view name;  // CSS name ("display-p3", "oklch"); "lab-d65", "lch-d65" for the D65 pair
     std::string_view label;  // for people: "Display P3", "CIELAB (D50)", "CIELAB (D65)"
-    bool rgb;                // an RGB space: it has a gamut, 0..1 a component
-    bool predefined;         // a predefined space of CSS color()
-    int hueIndex;            // the component that is a hue, or -1
+    bool rgb;  // an RGB space: it has a gamut, 0..1 a component
+    bool predefined;  // a predefined space of CSS color()
+    int hueIndex;  // the component that is a hue, or -1
 };
 
 // Coordinates beyond this size count as this size.

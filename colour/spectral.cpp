@@ -42,7 +42,8 @@ constexpr double kFirstWavelength = 380;
 constexpr double kWavelengthStep = 5;
 
 // P from l^5 (held in extended precision) and l, T > 0, both finite.
-long double Exitance(Real fifthPower, double wavelength, double temperature) {
+long double Exitance(Real fifthPower, double wavelength, double temperature)
+{
     // The exponent and the factor are judged in extended precision first:
     // stored as doubles, a tiny temperature or wavelength would overflow.
     const Real exponent = kC2 / (Real{wavelength} * temperature);
@@ -61,7 +62,8 @@ long double Exitance(Real fifthPower, double wavelength, double temperature) {
 
 // Whole wavelengths of the table: l^5 is an integer below 2^64, so the
 // product is exact and equals the power function's result.
-long double ExitanceOfWholeWavelength(double wavelength, double temperature) {
+long double ExitanceOfWholeWavelength(double wavelength, double temperature)
+{
     const Real l = wavelength;
     return Exitance(l * l * l * l * l, wavelength, temperature);
 }
@@ -77,7 +79,8 @@ bool Positive(double x) { return !detail::IsNaNBits(x) && std::isgreater(x, 0.0)
 // `exitance`, then gamma and the normalisation by the largest sum; (0, 0, 0)
 // where the colour is black.
 template <typename ExitanceFn>
-TColorTriple BlackBodyXYZ(double temperature, double gamma, ExitanceFn exitance) {
+TColorTriple BlackBodyXYZ(double temperature, double gamma, ExitanceFn exitance)
+{
     if (!Positive(temperature) || !GoodGamma(gamma)) return {0, 0, 0};
     // The colour stops changing long before the largest double (Planck's law
     // tends to c1 T / (c2 l^4), whose ratios do not depend on T); an
@@ -101,7 +104,8 @@ TColorTriple BlackBodyXYZ(double temperature, double gamma, ExitanceFn exitance)
     if (!std::isgreater(largest, 0.0)) return {0, 0, 0};
     // A gamma so large that a sum's power leaves the double range: the sums
     // that reached infinity become 1, the others 0.
-    if (std::isinf(largest)) return {std::isinf(X) ? 1.0 : 0.0, std::isinf(Y) ? 1.0 : 0.0, std::isinf(Z) ? 1.0 : 0.0};
+    if (std::isinf(largest))
+        return {std::isinf(X) ? 1.0 : 0.0, std::isinf(Y) ? 1.0 : 0.0, std::isinf(Z) ? 1.0 : 0.0};
     X = X / Real{largest};
     Y = Y / Real{largest};
     Z = Z / Real{largest};
@@ -110,7 +114,8 @@ TColorTriple BlackBodyXYZ(double temperature, double gamma, ExitanceFn exitance)
 
 }  // namespace
 
-TColorRGB WavelengthToRGB(double wavelength, double gamma) {
+TColorRGB WavelengthToRGB(double wavelength, double gamma)
+{
     if (detail::IsNaNBits(wavelength)) return ColorBlack;
     const Real l = wavelength;
     // Quiet comparisons: not a number is outside the range, and raises nothing.
@@ -151,24 +156,28 @@ TColorRGB WavelengthToRGB(double wavelength, double gamma) {
     return {channel(r), channel(g), channel(b)};
 }
 
-long double PlanckExitance(double wavelength, double temperature) {
+long double PlanckExitance(double wavelength, double temperature)
+{
     if (!Positive(wavelength) || !Positive(temperature)) return 0;
     if (std::isinf(wavelength)) return 0;
     if (std::isinf(temperature)) return HUGE_VALL;
     return Exitance(std::pow(Real{wavelength}, Real{5}), wavelength, temperature);
 }
 
-TColorRGB BlackBodyToRGB(double temperature, double gamma) {
+TColorRGB BlackBodyToRGB(double temperature, double gamma)
+{
     return XYZToRGB(BlackBodyXYZ(temperature, gamma, ExitanceOfWholeWavelength));
 }
 
 namespace detail {
 
-TColorTriple BlackBodyToXYZ(double temperature, double gamma) {
+TColorTriple BlackBodyToXYZ(double temperature, double gamma)
+{
     return BlackBodyXYZ(temperature, gamma, ExitanceOfWholeWavelength);
 }
 
-TColorRGB BlackBodyToRGBDirect(double temperature, double gamma) {
+TColorRGB BlackBodyToRGBDirect(double temperature, double gamma)
+{
     return XYZToRGB(BlackBodyXYZ(temperature, gamma, PlanckExitance));
 }
 

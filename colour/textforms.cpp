@@ -28,12 +28,12 @@ using tonegrid::TColorRGB;
 
 struct FormSpec {
     TextForm form;
-    std::string_view name;      // for --to and FindTextForm
-    Space space;                // the space of its coordinates
+    std::string_view name;  // for --to and FindTextForm
+    Space space;  // the space of its coordinates
     std::string_view function;  // "lab", "color", ...
     std::array<bool, 3> percent;
-    int chromaIndex;            // the component whose zero makes the hue meaningless, or -1
-    int fixedDecimals;          // for colours written as given (FormatColour)
+    int chromaIndex;  // the component whose zero makes the hue meaningless, or -1
+    int fixedDecimals;  // for colours written as given (FormatColour)
 };
 
 constexpr std::array<FormSpec, TextFormCount> Forms{{
@@ -55,7 +55,8 @@ constexpr std::array<FormSpec, TextFormCount> Forms{{
     {TextForm::XyzD50, "xyz-d50", Space::XyzD50, "color", {}, -1, 6},
 }};
 
-const FormSpec& SpecOf(TextForm form) {
+const FormSpec& SpecOf(TextForm form)
+{
     const auto index = static_cast<std::size_t>(form);
     return Forms[index < TextFormCount ? index : 0];
 }
@@ -63,7 +64,7 @@ const FormSpec& SpecOf(TextForm form) {
 // More decimals than any colour needs; the search ends here.
 constexpr int MaxDecimals = 12;
 constexpr std::array<double, MaxDecimals + 1> PowersOfTen{1,   1e1, 1e2, 1e3,  1e4,  1e5, 1e6,
-                                                         1e7, 1e8, 1e9, 1e10, 1e11, 1e12};
+                                                          1e7, 1e8, 1e9, 1e10, 1e11, 1e12};
 
 // Coordinates rounded to a number of decimals: each as the whole number of
 // units of the last decimal, and as the double that reading its text gives
@@ -74,7 +75,8 @@ struct Rounded {
     Coords value;
 };
 
-Rounded Round(const FormSpec& spec, const Coords& c, int decimals) {
+Rounded Round(const FormSpec& spec, const Coords& c, int decimals)
+{
     const double scale = PowersOfTen[decimals];
     Rounded r{decimals, {}, {}};
     // Half away from zero; the coordinates of an 8-bit colour times 10^12
@@ -96,7 +98,8 @@ Rounded Round(const FormSpec& spec, const Coords& c, int decimals) {
 
 // A whole number of units with `decimals` decimals: the point put in, trailing
 // zeros and a lone point dropped. Returns the end.
-char* WriteUnits(char* p, long long units, int decimals) {
+char* WriteUnits(char* p, long long units, int decimals)
+{
     if (units < 0) *p++ = '-';
     char digits[24];
     const char* end = std::to_chars(digits, digits + sizeof digits, units < 0 ? -units : units).ptr;
@@ -118,7 +121,8 @@ char* WriteUnits(char* p, long long units, int decimals) {
 }
 
 // The function's opening: "lab(", "color(display-p3 ". Returns the end.
-char* WriteOpening(char* p, const FormSpec& spec) {
+char* WriteOpening(char* p, const FormSpec& spec)
+{
     p = std::copy(spec.function.begin(), spec.function.end(), p);
     *p++ = '(';
     if (spec.function == "color") {
@@ -129,7 +133,8 @@ char* WriteOpening(char* p, const FormSpec& spec) {
     return p;
 }
 
-void Write(std::string& out, const FormSpec& spec, const Rounded& r) {
+void Write(std::string& out, const FormSpec& spec, const Rounded& r)
+{
     char buffer[160];
     char* p = WriteOpening(buffer, spec);
     for (int i = 0; i < 3; ++i) {
@@ -149,7 +154,8 @@ struct Bound {
     double below, above;  // the bound minus and plus its margin
 };
 
-const std::array<Bound, 257>& LinearBounds() {
+const std::array<Bound, 257>& LinearBounds()
+{
     static const std::array<Bound, 257> bounds = [] {
         std::array<Bound, 257> b{};
         for (int i = 0; i <= 256; ++i) {
@@ -170,7 +176,8 @@ enum class Fit { Inside, Outside, Close };
 // Whether a linear value falls in a byte's interval; Close within a relative
 // 1e-9 of an end, where the rounding of the transfer function decides (exact
 // halves are common: a decimal in display-p3 can be exactly 25.5/255 in sRGB).
-Fit InByte(double linear, std::uint8_t byte, const std::array<Bound, 257>& bounds) {
+Fit InByte(double linear, std::uint8_t byte, const std::array<Bound, 257>& bounds)
+{
     const Bound& low = bounds[byte];
     const Bound& high = bounds[byte + 1];
     if (linear < low.below || linear > high.above) return Fit::Outside;
@@ -179,7 +186,8 @@ Fit InByte(double linear, std::uint8_t byte, const std::array<Bound, 257>& bound
 }
 
 // Whether the parser's own conversion gives `color`, inside sRGB.
-bool ShownAs(const FormSpec& spec, const Coords& written, TColorRGB color) {
+bool ShownAs(const FormSpec& spec, const Coords& written, TColorRGB color)
+{
     const spaces::Shown shown = spaces::ToShown({spec.space, written});
     return shown.inSrgb && shown.color == color;
 }
@@ -188,7 +196,8 @@ bool LinearFits(const FormSpec& spec, const Coords& linear, const Coords& writte
 
 // Whether coordinates read from text give `color`, inside sRGB, as the parser
 // would take them.
-bool ReadsBackAs(const FormSpec& spec, const Coords& written, TColorRGB color) {
+bool ReadsBackAs(const FormSpec& spec, const Coords& written, TColorRGB color)
+{
     if (spec.space == Space::Hsl || spec.space == Space::Hwb) {
         return spaces::ToBytes(spaces::Convert({spec.space, written}, Space::Srgb)) == color;
     }
@@ -198,7 +207,8 @@ bool ReadsBackAs(const FormSpec& spec, const Coords& written, TColorRGB color) {
 
 // Whether linear-light sRGB values fit `color`'s bytes, inside sRGB; near an
 // edge the reader's own conversion of `written` decides.
-bool LinearFits(const FormSpec& spec, const Coords& linear, const Coords& written, TColorRGB color) {
+bool LinearFits(const FormSpec& spec, const Coords& linear, const Coords& written, TColorRGB color)
+{
     const std::array<Bound, 257>& bounds = LinearBounds();
     const Fit fits[3] = {InByte(linear[0], color.red, bounds), InByte(linear[1], color.green, bounds),
                          InByte(linear[2], color.blue, bounds)};
@@ -211,7 +221,8 @@ bool LinearFits(const FormSpec& spec, const Coords& linear, const Coords& writte
 
 }  // namespace
 
-std::optional<TextForm> FindTextForm(std::string_view name) {
+std::optional<TextForm> FindTextForm(std::string_view name)
+{
     if (name == "xyz") return TextForm::XyzD65;
     for (const FormSpec& spec : Forms)
         if (spec.name == name) return spec.form;
@@ -229,7 +240,8 @@ struct Turning {
     double hue, cos, sin;  // the colour's own hue in degrees, and its cosine and sine
 };
 
-Coords Rectangular(const Rounded& r, const Turning& own) {
+Coords Rectangular(const Rounded& r, const Turning& own)
+{
     constexpr double RadiansPerDegree = 3.14159265358979323846 / 180;
     const double chroma = r.value[1];
     double delta = r.value[2] - own.hue;
@@ -249,13 +261,15 @@ Coords Rectangular(const Rounded& r, const Turning& own) {
     return {r.value[0], chroma * cos, chroma * sin};
 }
 
-std::string Format(TColorRGB color, TextForm form) {
+std::string Format(TColorRGB color, TextForm form)
+{
     std::string text;
     AppendFormat(text, color, form);
     return text;
 }
 
-void AppendFormat(std::string& out, TColorRGB color, TextForm form) {
+void AppendFormat(std::string& out, TColorRGB color, TextForm form)
+{
     if (form == TextForm::Hex) {
         AppendHex(out, color);
         return;
@@ -276,8 +290,9 @@ void AppendFormat(std::string& out, TColorRGB color, TextForm form) {
     const bool direct = polar || spec.space == Space::Lab || spec.space == Space::Oklab ||
                         spec.space == Space::XyzD65 || spec.space == Space::XyzD50 ||
                         spec.space == Space::SrgbLinear;
-    const Space rectangular = spec.space == Space::Lch ? Space::Lab : spec.space == Space::Oklch ? Space::Oklab
-                                                                                                  : spec.space;
+    const Space rectangular = spec.space == Space::Lch     ? Space::Lab
+                              : spec.space == Space::Oklch ? Space::Oklab
+                                                           : spec.space;
     Turning own{c[2], 1, 0};
     if (polar) {
         own.cos = std::cos(c[2] * 3.14159265358979323846 / 180);
@@ -286,9 +301,11 @@ void AppendFormat(std::string& out, TColorRGB color, TextForm form) {
     for (int decimals = 0; decimals < MaxDecimals; ++decimals) {
         const Rounded r = Round(spec, c, decimals);
         const bool fits =
-            direct ? LinearFits(spec, spaces::LinearSrgbOfFinite(rectangular, polar ? Rectangular(r, own) : r.value),
-                                r.value, color)
-                   : ReadsBackAs(spec, r.value, color);
+            direct
+                ? LinearFits(spec,
+                             spaces::LinearSrgbOfFinite(rectangular, polar ? Rectangular(r, own) : r.value),
+                             r.value, color)
+                : ReadsBackAs(spec, r.value, color);
         if (fits) {
             Write(out, spec, r);
             return;
@@ -299,7 +316,8 @@ void AppendFormat(std::string& out, TColorRGB color, TextForm form) {
 
 // Coordinates of any size (up to the spaces' limit, and what a conversion
 // makes of it), written with to_chars.
-std::string FormatColour(const spaces::Colour& color, TextForm form) {
+std::string FormatColour(const spaces::Colour& color, TextForm form)
+{
     const FormSpec& spec = SpecOf(form);
     if (spec.fixedDecimals == 0) return Format(spaces::ToShownBytes(color), form);
     const Coords c = spaces::Convert(color, spec.space);
@@ -307,7 +325,8 @@ std::string FormatColour(const spaces::Colour& color, TextForm form) {
     std::array<std::string_view, 3> numbers;
     for (int i = 0; i < 3; ++i) {
         char* end = std::to_chars(buffers[i], buffers[i] + sizeof buffers[i], c[i], std::chars_format::fixed,
-                                  spec.fixedDecimals).ptr;
+                                  spec.fixedDecimals)
+                        .ptr;
         while (end[-1] == '0') --end;
         if (end[-1] == '.') --end;
         numbers[i] = {buffers[i], static_cast<std::size_t>(end - buffers[i])};

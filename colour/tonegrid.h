@@ -57,17 +57,18 @@ using PackedHSV = std::uint32_t;
 // Packed CMYK: C bits 0-7, M 8-15, Y 16-23, K 24-31, each 0-255.
 using PackedCMYK = std::uint32_t;
 // The packed forms from their fields, each field cut to its bits.
-inline constexpr PackedHSV PackHSV(std::uint32_t hue, std::uint32_t saturation, std::uint32_t value) {
+inline constexpr PackedHSV PackHSV(std::uint32_t hue, std::uint32_t saturation, std::uint32_t value)
+{
     return (hue & 0xFFFFu) | (saturation & 0xFFu) << 16 | (value & 0xFFu) << 24;
 }
-inline constexpr PackedCMYK PackCMYK(std::uint32_t c, std::uint32_t m, std::uint32_t y, std::uint32_t k) {
+inline constexpr PackedCMYK PackCMYK(std::uint32_t c, std::uint32_t m, std::uint32_t y, std::uint32_t k)
+{
     return (c & 0xFFu) | (m & 0xFFu) << 8 | (y & 0xFFu) << 16 | (k & 0xFFu) << 24;
 }
 
 // ---- constants -------------------------------------------------------------
 
-inline constexpr char LibraryVersion[256] =
-    "tonegrid, ver. 1.00.08 (c) the Huebench authors";
+inline constexpr char LibraryVersion[256] = "tonegrid, ver. 1.00.08 (c) the Huebench authors";
 inline constexpr double DefaultGamma = 1.0;
 
 // Channel maxima of the per-channel transfer curves and the reference white
@@ -126,8 +127,8 @@ PackedHSV HSVToPercent(PackedHSV hsv);
 // S and V multiplied by 2.55 (percent -> byte), truncated; H copied.
 // 100 % gives 254.
 PackedHSV HSVFromPercent(PackedHSV hsv);
-PackedHSV RGBToHSVPercent(TColorRGB rgb);      // HSVToPercent(RGBToHSV(rgb))
-TColorRGB HSVPercentToRGB(PackedHSV hsv);      // HSVToRGB(HSVFromPercent(hsv))
+PackedHSV RGBToHSVPercent(TColorRGB rgb);  // HSVToPercent(RGBToHSV(rgb))
+TColorRGB HSVPercentToRGB(PackedHSV hsv);  // HSVToRGB(HSVFromPercent(hsv))
 
 // ---- transfer curves and R'G'B' ------------------------------------------------
 
@@ -136,7 +137,7 @@ TColorRGB HSVPercentToRGB(PackedHSV hsv);      // HSVToRGB(HSVFromPercent(hsv))
 // positive gamma; other values follow the formulas as stated above, e.g.
 // GammaPower(-1, 1, 2.2) is not a number and GammaPower(0, 1, -1) +infinity.
 long double GammaPower(double v, double max, double gamma);  // max * (v/max)^gamma
-long double GammaRoot(double v, double max, double gamma);   // max * (v/max)^(1/gamma)
+long double GammaRoot(double v, double max, double gamma);  // max * (v/max)^(1/gamma)
 // ITU-R BT.709: linear up to 0.018 (x 4.5), 1.099 x^0.45 - 0.099 above.
 long double EncodeRec709(double v, double max);
 // Inverse of EncodeRec709: linear up to 0.081, power 1/0.45 above.
@@ -167,7 +168,7 @@ TColorTriple XYZToxyz(double X, double Y, double Z);
 TColorTriple XYZToxyY(double X, double Y, double Z);
 // (X, Y, Z) from (x, y, Y); (0, 0, 0) when y is 0.
 TColorTriple xyYToXYZ(double x, double y, double Y);
-TColorTriple RGBToxyY(TColorRGB rgb);              // XYZToxyY(RGBToXYZ(rgb))
+TColorTriple RGBToxyY(TColorRGB rgb);  // XYZToxyY(RGBToXYZ(rgb))
 TColorRGB xyYToRGB(double x, double y, double Y);  // XYZToRGB(xyYToXYZ(x, y, Y))
 // u' = 4X / (X + 15Y + 3Z) and v' = 9Y / (X + 15Y + 3Z); 0 when X, Y and Z
 // are all 0. Another zero denominator divides by 0 (an infinity, or not a

@@ -18,7 +18,7 @@ using detail::TruncByte;
 
 namespace {
 
-constexpr double kLinearEnd = 0.018;         // end of the linear piece, linear side
+constexpr double kLinearEnd = 0.018;  // end of the linear piece, linear side
 constexpr double kEncodedLinearEnd = 0.081;  // the same point, encoded side
 constexpr double kSlope = 4.5;
 constexpr double kScale = 1.099;
@@ -27,12 +27,14 @@ constexpr double kExponent = 0.45;
 constexpr double kInverseExponent = 2.2222222222222223;
 
 // x^exponent; x^1 is x exactly, so the power function is skipped for it.
-double Power(double x, double exponent) {
+double Power(double x, double exponent)
+{
     return exponent == 1 ? x : static_cast<double>(std::pow(Real{x}, Real{exponent}));
 }
 
 template <typename Curve>
-TColorRGB PerChannel(TColorRGB rgb, Curve curve) {
+TColorRGB PerChannel(TColorRGB rgb, Curve curve)
+{
     return {TruncByte(curve(rgb.red, ChannelMax.red)), TruncByte(curve(rgb.green, ChannelMax.green)),
             TruncByte(curve(rgb.blue, ChannelMax.blue))};
 }
@@ -43,14 +45,16 @@ TColorRGB PerChannel(TColorRGB rgb, Curve curve) {
 namespace {
 namespace curves {
 
-long double GammaPower(double v, double max, double gamma) {
+long double GammaPower(double v, double max, double gamma)
+{
     if (max == 0) return 0;
     const double x = v / Real{max};
     const double p = Power(x, gamma);
     return max * Real{p};
 }
 
-long double GammaRoot(double v, double max, double gamma) {
+long double GammaRoot(double v, double max, double gamma)
+{
     if (max == 0) return 0;
     const double exponent = detail::Quotient(1, gamma);
     const double x = v / Real{max};
@@ -58,15 +62,17 @@ long double GammaRoot(double v, double max, double gamma) {
     return max * Real{p};
 }
 
-long double EncodeRec709(double v, double max) {
+long double EncodeRec709(double v, double max)
+{
     if (max == 0) return 0;
     const double x = v / Real{max};
-    const double y = x > kLinearEnd ? kScale * std::pow(Real{x}, Real{kExponent}) - kOffset
-                                    : kSlope * Real{x};
+    const double y =
+        x > kLinearEnd ? kScale * std::pow(Real{x}, Real{kExponent}) - kOffset : kSlope * Real{x};
     return max * Real{y};
 }
 
-long double DecodeRec709(double v, double max) {
+long double DecodeRec709(double v, double max)
+{
     if (max == 0) return 0;
     const double x = v / Real{max};
     double y;
@@ -82,7 +88,8 @@ long double DecodeRec709(double v, double max) {
 // The curves outside their everyday range: IEEE arithmetic's answer with
 // nothing raised, kept within what a double holds.
 template <auto curve, typename... Args>
-long double Quiet(Args... args) {
+long double Quiet(Args... args)
+{
     return detail::WithinDoubles(detail::Quietly<curve>(args...));
 }
 
@@ -90,43 +97,58 @@ long double Quiet(Args... args) {
 
 // 0 <= v <= max with max finite and positive: the ratio is in [0, 1], where
 // every curve stays in [0, max].
-bool OnTheCurve(double v, double max) { return detail::PositiveFinite(max) && detail::OrderedNonNegative(v, max); }
+bool OnTheCurve(double v, double max)
+{
+    return detail::PositiveFinite(max) && detail::OrderedNonNegative(v, max);
+}
 
 }  // namespace
 
-long double GammaPower(double v, double max, double gamma) {
+long double GammaPower(double v, double max, double gamma)
+{
     // A positive finite exponent keeps a power of [0, 1] in [0, 1].
     if (OnTheCurve(v, max) && detail::PositiveFinite(gamma)) return curves::GammaPower(v, max, gamma);
     return curves::Quiet<curves::GammaPower>(v, max, gamma);
 }
 
-long double GammaRoot(double v, double max, double gamma) {
+long double GammaRoot(double v, double max, double gamma)
+{
     // A normal positive gamma has a finite reciprocal.
     if (OnTheCurve(v, max) && detail::PositiveFinite(gamma) && detail::BinaryExponent(gamma) > -1023)
         return curves::GammaRoot(v, max, gamma);
     return curves::Quiet<curves::GammaRoot>(v, max, gamma);
 }
 
-long double EncodeRec709(double v, double max) {
+long double EncodeRec709(double v, double max)
+{
     if (OnTheCurve(v, max)) return curves::EncodeRec709(v, max);
     return curves::Quiet<curves::EncodeRec709>(v, max);
 }
 
-long double DecodeRec709(double v, double max) {
+long double DecodeRec709(double v, double max)
+{
     if (OnTheCurve(v, max)) return curves::DecodeRec709(v, max);
     return curves::Quiet<curves::DecodeRec709>(v, max);
 }
 
-TColorRGB RGBGamma(TColorRGB rgb, double gamma) {
+TColorRGB RGBGamma(TColorRGB rgb, double gamma)
+{
     return PerChannel(rgb, [gamma](double c, double max) { return GammaPower(c, max, gamma); });
 }
 
-TColorRGB RGBUngamma(TColorRGB rgb, double gamma) {
+TColorRGB RGBUngamma(TColorRGB rgb, double gamma)
+{
     return PerChannel(rgb, [gamma](double c, double max) { return GammaRoot(c, max, gamma); });
 }
 
-TColorRGB RGBToNLRGB(TColorRGB rgb) { return PerChannel(rgb, [](double c, double max) { return EncodeRec709(c, max); }); }
+TColorRGB RGBToNLRGB(TColorRGB rgb)
+{
+    return PerChannel(rgb, [](double c, double max) { return EncodeRec709(c, max); });
+}
 
-TColorRGB NLRGBToRGB(TColorRGB rgb) { return PerChannel(rgb, [](double c, double max) { return DecodeRec709(c, max); }); }
+TColorRGB NLRGBToRGB(TColorRGB rgb)
+{
+    return PerChannel(rgb, [](double c, double max) { return DecodeRec709(c, max); });
+}
 
 }  // namespace tonegrid

@@ -14,7 +14,8 @@ namespace tonegrid {
 
 using detail::Real;
 
-PackedColor RGBToColor(TColorRGB rgb) {
+PackedColor RGBToColor(TColorRGB rgb)
+{
     return static_cast<PackedColor>(rgb.blue) << 16 | static_cast<PackedColor>(rgb.green) << 8 |
            static_cast<PackedColor>(rgb.red);
 }
@@ -24,7 +25,8 @@ namespace {
 // 0.1^digits rounded to double for every digit count, made once by the same
 // power function: the cut is called per readout, the power costs more than
 // the rest of it.
-const std::array<double, 256>& TenthPowers() {
+const std::array<double, 256>& TenthPowers()
+{
     static const std::array<double, 256> powers = [] {
         std::array<double, 256> table{};
         for (int d = 0; d < 256; ++d) table[d] = std::pow(Real{0.1}, d);
@@ -35,7 +37,8 @@ const std::array<double, 256>& TenthPowers() {
 
 }  // namespace
 
-long double TruncateTo(std::uint8_t digits, double x) {
+long double TruncateTo(std::uint8_t digits, double x)
+{
     // Infinities come back as they are, every NaN as a quiet one (a
     // signalling NaN would raise as it is widened).
     if (detail::BinaryExponent(x) == 1024) return detail::IsNaNBits(x) ? NAN : x;
@@ -50,7 +53,8 @@ long double TruncateTo(std::uint8_t digits, double x) {
 
 long double Step(double x) { return !detail::IsNaNBits(x) && x >= 0 ? 1.0L : 0.0L; }
 
-long double FullAtan2(double y, double x) {
+long double FullAtan2(double y, double x)
+{
     constexpr double pi = 3.141592653589793;
     constexpr double halfPi = 1.5707963267948966;
     constexpr double twoPi = 6.283185307179586;

@@ -16,11 +16,13 @@ using detail::Real;
 using detail::kInv255;
 using detail::LimitedChannel;
 
-long double Luma(TColorRGB rgb) {
+long double Luma(TColorRGB rgb)
+{
     return 0.299 * Real(rgb.red) + 0.587 * Real(rgb.green) + 0.114 * Real(rgb.blue);
 }
 
-TColorTriple RGBToYPbPr(TColorRGB rgb) {
+TColorTriple RGBToYPbPr(TColorRGB rgb)
+{
     const double r = rgb.red * kInv255;
     const double g = rgb.green * kInv255;
     const double b = rgb.blue * kInv255;
@@ -34,7 +36,8 @@ TColorTriple RGBToYPbPr(TColorRGB rgb) {
 
 namespace {
 
-TColorRGB YPbPrToRGBFormula(double Yp, double Pb, double Pr) {
+TColorRGB YPbPrToRGBFormula(double Yp, double Pb, double Pr)
+{
     const double r = 1.402 * Real{Pr} + Yp;
     const double g = Yp - 0.344136 * Real{Pb} - 0.714136 * Real{Pr};
     const double b = 1.772 * Real{Pb} + Yp;
@@ -43,7 +46,8 @@ TColorRGB YPbPrToRGBFormula(double Yp, double Pb, double Pr) {
 
 }  // namespace
 
-TColorRGB YPbPrToRGB(double Yp, double Pb, double Pr) {
+TColorRGB YPbPrToRGB(double Yp, double Pb, double Pr)
+{
     using detail::MagnitudeBelow;
     if (MagnitudeBelow(Yp, 1000) && MagnitudeBelow(Pb, 1000) && MagnitudeBelow(Pr, 1000))
         return YPbPrToRGBFormula(Yp, Pb, Pr);

@@ -71,7 +71,8 @@ constexpr std::array<Table, 3> Machado{{
 constexpr Matrix Identity{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
 
 // The luminance row of linear sRGB, three times.
-const Matrix& LuminanceMatrix() {
+const Matrix& LuminanceMatrix()
+{
     static const Matrix matrix = [] {
         std::array<double, 3> row{};
         for (std::size_t i = 0; i < 3; ++i) {
@@ -84,26 +85,30 @@ const Matrix& LuminanceMatrix() {
     return matrix;
 }
 
-double Severity(double severity) {
+double Severity(double severity)
+{
     if (std::isnan(severity)) return 0;
     return severity < 0 ? 0 : (severity > 1 ? 1 : severity);
 }
 
-Matrix Blend(const Matrix& a, const Matrix& b, double t) {
+Matrix Blend(const Matrix& a, const Matrix& b, double t)
+{
     Matrix m{};
     for (std::size_t i = 0; i < 3; ++i)
         for (std::size_t j = 0; j < 3; ++j) m[i][j] = a[i][j] + t * (b[i][j] - a[i][j]);
     return m;
 }
 
-spaces::Coords Apply(const Matrix& m, const spaces::Coords& c) {
+spaces::Coords Apply(const Matrix& m, const spaces::Coords& c)
+{
     return {m[0][0] * c[0] + m[0][1] * c[1] + m[0][2] * c[2],
             m[1][0] * c[0] + m[1][1] * c[1] + m[1][2] * c[2],
             m[2][0] * c[0] + m[2][1] * c[1] + m[2][2] * c[2]};
 }
 
 // Linear components as the spaces library reads coordinates.
-double Sane(double v) {
+double Sane(double v)
+{
     if (std::isnan(v)) return 0;
     return v < -spaces::CoordinateLimit ? -spaces::CoordinateLimit
                                         : (v > spaces::CoordinateLimit ? spaces::CoordinateLimit : v);
@@ -111,23 +116,27 @@ double Sane(double v) {
 
 }  // namespace
 
-const DeficiencyInfo& Info(Deficiency deficiency) {
+const DeficiencyInfo& Info(Deficiency deficiency)
+{
     return Deficiencies[static_cast<std::size_t>(deficiency) % Deficiencies.size()];
 }
 
-std::optional<Deficiency> FindDeficiency(std::string_view name) {
+std::optional<Deficiency> FindDeficiency(std::string_view name)
+{
     for (const DeficiencyInfo& info : Deficiencies)
         if (info.name == name) return info.deficiency;
     return std::nullopt;
 }
 
-const Matrix& PublishedMatrix(Deficiency deficiency, int step) {
+const Matrix& PublishedMatrix(Deficiency deficiency, int step)
+{
     if (deficiency == Deficiency::Achroma) return step <= 0 ? Identity : LuminanceMatrix();
     const auto index = static_cast<std::size_t>(step < 0 ? 0 : (step > SeveritySteps ? SeveritySteps : step));
     return Machado[static_cast<std::size_t>(deficiency)][index];
 }
 
-Matrix SimulationMatrix(Deficiency deficiency, double severity) {
+Matrix SimulationMatrix(Deficiency deficiency, double severity)
+{
     const double s = Severity(severity);
     if (deficiency == Deficiency::Achroma) return s == 0 ? Identity : Blend(Identity, LuminanceMatrix(), s);
     const double scaled = s * SeveritySteps;
@@ -138,15 +147,16 @@ Matrix SimulationMatrix(Deficiency deficiency, double severity) {
     return Blend(PublishedMatrix(deficiency, step), PublishedMatrix(deficiency, step + 1), t);
 }
 
-spaces::Coords SimulateLinear(const spaces::Coords& linearSrgb, Deficiency deficiency, double severity) {
+spaces::Coords SimulateLinear(const spaces::Coords& linearSrgb, Deficiency deficiency, double severity)
+{
     return Apply(SimulationMatrix(deficiency, severity),
                  {Sane(linearSrgb[0]), Sane(linearSrgb[1]), Sane(linearSrgb[2])});
 }
 
-tonegrid::TColorRGB Simulate(tonegrid::TColorRGB color, Deficiency deficiency, double severity) {
-    const spaces::Coords linear =
-        perception::detail::UnitClip(Apply(SimulationMatrix(deficiency, severity),
-                                           spaces::LinearFromBytes(color)));
+tonegrid::TColorRGB Simulate(tonegrid::TColorRGB color, Deficiency deficiency, double severity)
+{
+    const spaces::Coords linear = perception::detail::UnitClip(
+        Apply(SimulationMatrix(deficiency, severity), spaces::LinearFromBytes(color)));
     return spaces::ToBytes(spaces::Convert({spaces::Space::SrgbLinear, linear}, spaces::Space::Srgb));
 }
 

@@ -24,7 +24,7 @@ enum class Deficiency : std::uint8_t { Protan, Deutan, Tritan, Achroma };
 
 struct DeficiencyInfo {
     Deficiency deficiency;
-    std::string_view name;   // "protan", as the command line takes it
+    std::string_view name;  // "protan", as the command line takes it
     std::string_view label;  // for people: "protanomaly / protanopia (red)"
 };
 

@@ -27,7 +27,8 @@ QAccessibleInterface* Factory(const QString& className, QObject* object)
 {
     if (!object || !object->isWidgetType()) return nullptr;
     auto* widget = static_cast<QWidget*>(object);
-    if (className == QLatin1String("TTrackBar")) return new TAccessibleTrackBar(static_cast<TTrackBar*>(widget));
+    if (className == QLatin1String("TTrackBar"))
+        return new TAccessibleTrackBar(static_cast<TTrackBar*>(widget));
     if (className == QLatin1String("TSpeedButton"))
         return new TAccessibleSpeedButton(static_cast<TSpeedButton*>(widget));
     if (className == QLatin1String("TForm") && widget->isWindow())

@@ -9,10 +9,7 @@ TAccessibleSpeedButton::TAccessibleSpeedButton(TSpeedButton* button)
 {
 }
 
-TSpeedButton* TAccessibleSpeedButton::Button() const
-{
-    return static_cast<TSpeedButton*>(widget());
-}
+TSpeedButton* TAccessibleSpeedButton::Button() const { return static_cast<TSpeedButton*>(widget()); }
 
 QString TAccessibleSpeedButton::text(QAccessible::Text t) const
 {
@@ -55,10 +52,11 @@ void TAccessibleSpeedButton::doAction(const QString& actionName)
     if (!actionNames().contains(actionName) || !Button()->Enabled() || !Button()->Visible()) return;
     QPointer<TSpeedButton> button = Button();
     QMetaObject::invokeMethod(
-        button, [button] { if (button && button->Enabled()) button->Click(); }, Qt::QueuedConnection);
+        button,
+        [button] {
+            if (button && button->Enabled()) button->Click();
+        },
+        Qt::QueuedConnection);
 }
 
-QStringList TAccessibleSpeedButton::keyBindingsForAction(const QString&) const
-{
-    return {};
-}
+QStringList TAccessibleSpeedButton::keyBindingsForAction(const QString&) const { return {}; }

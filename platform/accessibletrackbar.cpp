@@ -5,12 +5,11 @@
 #include <QLabel>
 #include "platform/trackbar.h"
 
-TAccessibleTrackBar::TAccessibleTrackBar(TTrackBar* slider) : QAccessibleWidget(slider, QAccessible::Slider) {}
-
-TTrackBar* TAccessibleTrackBar::Slider() const
+TAccessibleTrackBar::TAccessibleTrackBar(TTrackBar* slider) : QAccessibleWidget(slider, QAccessible::Slider)
 {
-    return static_cast<TTrackBar*>(widget());
 }
+
+TTrackBar* TAccessibleTrackBar::Slider() const { return static_cast<TTrackBar*>(widget()); }
 
 QString TAccessibleTrackBar::text(QAccessible::Text t) const
 {
@@ -41,10 +40,7 @@ void* TAccessibleTrackBar::interface_cast(QAccessible::InterfaceType t)
     return QAccessibleWidget::interface_cast(t);
 }
 
-QVariant TAccessibleTrackBar::currentValue() const
-{
-    return Slider()->Position() * Slider()->ValueScale();
-}
+QVariant TAccessibleTrackBar::currentValue() const { return Slider()->Position() * Slider()->ValueScale(); }
 
 void TAccessibleTrackBar::setCurrentValue(const QVariant& value)
 {
@@ -55,15 +51,9 @@ void TAccessibleTrackBar::setCurrentValue(const QVariant& value)
     slider->MoveByUser(static_cast<int>(std::clamp<double>(position, slider->Min(), slider->Max())));
 }
 
-QVariant TAccessibleTrackBar::maximumValue() const
-{
-    return Slider()->Max() * Slider()->ValueScale();
-}
+QVariant TAccessibleTrackBar::maximumValue() const { return Slider()->Max() * Slider()->ValueScale(); }
 
-QVariant TAccessibleTrackBar::minimumValue() const
-{
-    return Slider()->Min() * Slider()->ValueScale();
-}
+QVariant TAccessibleTrackBar::minimumValue() const { return Slider()->Min() * Slider()->ValueScale(); }
 
 QVariant TAccessibleTrackBar::minimumStepSize() const
 {

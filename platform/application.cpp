@@ -22,15 +22,9 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
     g_application = this;
 }
 
-TApplication::~TApplication()
-{
-    g_application = nullptr;
-}
+TApplication::~TApplication() { g_application = nullptr; }
 
-void TApplication::SetTitle(const QString& title)
-{
-    title_ = title;
-}
+void TApplication::SetTitle(const QString& title) { title_ = title; }
 
 int TApplication::Run()
 {
@@ -38,10 +32,7 @@ int TApplication::Run()
     return exec();
 }
 
-void TApplication::SetMessageBoxHook(MessageBoxHook hook)
-{
-    Hook() = std::move(hook);
-}
+void TApplication::SetMessageBoxHook(MessageBoxHook hook) { Hook() = std::move(hook); }
 
 void TApplication::ShowMessageBox(QMessageBox::Icon icon, const QString& text)
 {
@@ -78,10 +69,7 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
     return result;
 }
 
-TApplication* Application()
-{
-    return g_application;
-}
+TApplication* Application() { return g_application; }
 
 void ShowMessage(const QString& text)
 {

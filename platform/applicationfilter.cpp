@@ -37,7 +37,8 @@ unsigned HookedMouseMessage(const QObject* watched, const QEvent* event)
 
 TMouseHook::TMouseHook(std::function<void(unsigned message)> callback)
     : TApplicationFilter([callback = std::move(callback)](QObject* watched, QEvent* event) {
-          if (const unsigned message = HookedMouseMessage(watched, event); message && callback) callback(message);
+          if (const unsigned message = HookedMouseMessage(watched, event); message && callback)
+              callback(message);
       })
 {
 }

@@ -38,12 +38,6 @@ std::uint32_t ColorToRGB(TColor color)
     return 0;  // an unknown system colour reads as black
 }
 
-QColor ToQColor(TColor color)
-{
-    return QColor(PackedToQRgb(ColorToRGB(color)));
-}
+QColor ToQColor(TColor color) { return QColor(PackedToQRgb(ColorToRGB(color))); }
 
-TColor FromQColor(const QColor& color)
-{
-    return static_cast<TColor>(QRgbToPacked(color.rgb()));
-}
+TColor FromQColor(const QColor& color) { return static_cast<TColor>(QRgbToPacked(color.rgb())); }

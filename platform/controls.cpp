@@ -34,7 +34,7 @@ void TLabel::SetBold(bool bold)
 {
     QFont f = font();
     f.setBold(bold);
-    setFont(f);   // the font change adjusts the bounds
+    setFont(f);  // the font change adjusts the bounds
 }
 
 void TLabel::SetAlignment(TAlignment alignment)
@@ -100,10 +100,7 @@ void TLabel::AdjustBounds()
 
 // ---- panel ----
 
-TPanel::TPanel(QWidget* parent) : QFrame(parent)
-{
-    InstallAccessibleFactory();
-}
+TPanel::TPanel(QWidget* parent) : QFrame(parent) { InstallAccessibleFactory(); }
 
 void TPanel::SetCaption(const QString& caption)
 {

@@ -59,7 +59,7 @@ public:
     QString Caption() const { return caption_; }
     void SetCaption(const QString& caption);
     TColor Color() const { return color_; }
-    void SetColor(TColor color);   // repaints only when the colour changes
+    void SetColor(TColor color);  // repaints only when the colour changes
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -6,10 +6,7 @@
 
 namespace {
 
-QByteArray Variable(const char* name)
-{
-    return qgetenv(name);
-}
+QByteArray Variable(const char* name) { return qgetenv(name); }
 
 // A connection attempt to the X server named by DISPLAY, with the library Qt's
 // own X platform uses, so no other X library is needed.
@@ -25,8 +22,7 @@ bool WaylandSocketExists(const QByteArray& display)
 {
     if (display.startsWith('/')) return QFileInfo::exists(QString::fromLocal8Bit(display));
     const QByteArray runtime = Variable("XDG_RUNTIME_DIR");
-    return !runtime.isEmpty() &&
-           QFileInfo::exists(QString::fromLocal8Bit(runtime + '/' + display));
+    return !runtime.isEmpty() && QFileInfo::exists(QString::fromLocal8Bit(runtime + '/' + display));
 }
 
 }  // namespace

@@ -14,10 +14,7 @@ void KeepPendingException(std::exception_ptr error)
     if (!Pending()) Pending() = std::move(error);
 }
 
-bool HasPendingException()
-{
-    return static_cast<bool>(Pending());
-}
+bool HasPendingException() { return static_cast<bool>(Pending()); }
 
 void RaisePendingException()
 {

@@ -26,7 +26,10 @@ struct KeyCharacter {
     char character;
 };
 constexpr KeyCharacter kKeyCharacters[] = {
-    {Qt::Key_Escape, 27}, {Qt::Key_Return, 13}, {Qt::Key_Enter, 13}, {Qt::Key_Backspace, 8},
+    {Qt::Key_Escape, 27},
+    {Qt::Key_Return, 13},
+    {Qt::Key_Enter, 13},
+    {Qt::Key_Backspace, 8},
 };
 
 // The character a key press types, or 0 when it types none (arrows, F-keys).
@@ -59,20 +62,11 @@ TForm::~TForm()
     std::erase(Registry(), this);
 }
 
-const std::vector<TForm*>& TForm::Forms()
-{
-    return Registry();
-}
+const std::vector<TForm*>& TForm::Forms() { return Registry(); }
 
-TForm* GetActiveWindow()
-{
-    return qobject_cast<TForm*>(QApplication::activeWindow());
-}
+TForm* GetActiveWindow() { return qobject_cast<TForm*>(QApplication::activeWindow()); }
 
-void TForm::SetCaption(const QString& caption)
-{
-    setWindowTitle(caption);
-}
+void TForm::SetCaption(const QString& caption) { setWindowTitle(caption); }
 
 void TForm::SetBorderStyle(TFormBorderStyle style)
 {
@@ -114,15 +108,9 @@ void TForm::SetWindowState(TWindowState state)
     SetStates(kStates[state]);
 }
 
-int TForm::ClientWidth() const
-{
-    return width() - nonClient_.left() - nonClient_.right();
-}
+int TForm::ClientWidth() const { return width() - nonClient_.left() - nonClient_.right(); }
 
-int TForm::ClientHeight() const
-{
-    return height() - nonClient_.top() - nonClient_.bottom();
-}
+int TForm::ClientHeight() const { return height() - nonClient_.top() - nonClient_.bottom(); }
 
 void TForm::SetClientSize(int width, int height)
 {
@@ -133,10 +121,7 @@ void TForm::SetClientSize(int width, int height)
     client_->setGeometry(QRect(QPoint(0, 0), outer).marginsRemoved(nonClient_));
 }
 
-void TForm::SetKeyPreview(bool on)
-{
-    keyPreview_ = on;
-}
+void TForm::SetKeyPreview(bool on) { keyPreview_ = on; }
 
 bool TForm::PreviewKeyPress(QObject* receiver, const QKeyEvent& event)
 {
@@ -174,15 +159,14 @@ void TForm::closeEvent(QCloseEvent* event)
 {
     QWidget::closeEvent(event);
     // Closing the main form ends the application, whatever else is open.
-    if (event->isAccepted() && Application() && Application()->MainForm() == this)
-        QCoreApplication::quit();
+    if (event->isAccepted() && Application() && Application()->MainForm() == this) QCoreApplication::quit();
 }
 
 // A form that the user may not resize keeps its size fixed; the window
 // manager then offers neither resizing nor maximising.
 void TForm::ApplySizeLimits(const QSize& size)
 {
-    if (mdiChild_) return;   // the MDI client sets a child's size
+    if (mdiChild_) return;  // the MDI client sets a child's size
     if (IsSizeable(borderStyle_)) {
         // A frame of its own is sized by the window manager within these.
         setMinimumSize(ownFrame_ ? MinimumTrackSize() : QSize(0, 0));
@@ -194,7 +178,7 @@ void TForm::ApplySizeLimits(const QSize& size)
 
 void TForm::ApplyWindowFlags()
 {
-    if (mdiChild_) return;   // a child of the MDI client, no window of its own
+    if (mdiChild_) return;  // a child of the MDI client, no window of its own
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
     switch (borderStyle_) {
     case bsNone: flags |= Qt::FramelessWindowHint; break;
@@ -221,6 +205,6 @@ void TForm::ApplyWindowFlags()
 
     if (flags == windowFlags()) return;
     const bool visible = isVisible();
-    setWindowFlags(flags);   // hides a shown window
+    setWindowFlags(flags);  // hides a shown window
     if (visible) show();
 }

@@ -26,7 +26,7 @@ enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bs
 inline bool IsSizeable(TFormBorderStyle style) { return style == bsSizeable || style == bsSizeToolWin; }
 inline bool IsToolWindow(TFormBorderStyle style) { return style == bsToolWindow || style == bsSizeToolWin; }
 enum TBorderIcon { biSystemMenu = 1, biMinimize = 2, biMaximize = 4, biHelp = 8 };
-using TBorderIcons = int;   // a set of TBorderIcon bits
+using TBorderIcons = int;  // a set of TBorderIcon bits
 enum TFormStyle { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };
 enum TWindowState { wsNormal, wsMinimized, wsMaximized };
 enum TPosition { poDesigned, poScreenCenter };
@@ -134,6 +134,7 @@ public:
         explicit TWindowDC(TForm& form);
         ~TWindowDC();
         QPainter& Painter() { return painter_; }
+
     private:
         TForm& form_;
         QPainter painter_;
@@ -154,7 +155,11 @@ public:
     void SetCaptureControl(QWidget* control) { captureControl_ = control; }
     QWidget* CaptureControl() const { return captureControl_.data(); }
     void SetCapture() { captureForm_ = true; }
-    void ReleaseCapture() { captureForm_ = false; captureControl_ = nullptr; }
+    void ReleaseCapture()
+    {
+        captureForm_ = false;
+        captureControl_ = nullptr;
+    }
     bool HasCapture() const { return captureForm_ || captureControl_; }
     // The window placement: the minimised position is remembered here.
     struct TWindowPlacement {
@@ -198,7 +203,7 @@ private:
     QPointer<TMDIClient> mdiParent_;
     QMdiSubWindow* host_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
-    QRect mdiNormal_;   // a child's normal rectangle in the MDI client
+    QRect mdiNormal_;  // a child's normal rectangle in the MDI client
     Qt::WindowStates mdiState_ = Qt::WindowNoState;
     // A child moved or sized with the mouse: the hit-test code of the press
     // (0: none), where it started and the rectangle then.
@@ -213,7 +218,7 @@ private:
     void SendNCPaint();
     void PaintDefaultFrame(QPainter& dc, bool active);
     void DispatchMouse(QMouseEvent* event, unsigned clientBase, unsigned ncBase);
-    void DeliverPosted();   // form_messages.cpp
+    void DeliverPosted();  // form_messages.cpp
     void DestroyWindow();
     void DefaultSysCommand(std::intptr_t command);
     void TrackDefaultSystemMenu(QPoint screenPoint);
@@ -221,7 +226,7 @@ private:
     void RunMoveSizeLoop(bool sizing);
 
     bool ownFrame_ = false;
-    bool sysMenu_ = true;   // WS_SYSMENU in the style
+    bool sysMenu_ = true;  // WS_SYSMENU in the style
     bool windowDestroyed_ = false;
     bool captureForm_ = false;
     QPointer<QWidget> captureControl_;

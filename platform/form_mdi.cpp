@@ -40,10 +40,7 @@ QMenuBar* TForm::MenuBar()
     return menuBar_;
 }
 
-TForm* TForm::ActiveMDIChild() const
-{
-    return mdiClient_ ? mdiClient_->ActiveChild() : nullptr;
-}
+TForm* TForm::ActiveMDIChild() const { return mdiClient_ ? mdiClient_->ActiveChild() : nullptr; }
 
 void TForm::Cascade()
 {
@@ -58,8 +55,10 @@ void TForm::Tile()
 void TForm::AttachToMDIFrame()
 {
     TForm* frame = nullptr;
-    if (auto* parent = qobject_cast<TForm*>(parentWidget()); parent && parent->mdiClient_) frame = parent;
-    else if (TForm* main = Application() ? Application()->MainForm() : nullptr; main && main->mdiClient_) frame = main;
+    if (auto* parent = qobject_cast<TForm*>(parentWidget()); parent && parent->mdiClient_)
+        frame = parent;
+    else if (TForm* main = Application() ? Application()->MainForm() : nullptr; main && main->mdiClient_)
+        frame = main;
     else
         for (TForm* f : Forms())
             if (f->mdiClient_) frame = f;
@@ -87,8 +86,10 @@ void TForm::setVisible(bool visible)
     if (!host_) return;
     host_->setVisible(visible);
     if (!mdiParent_) return;
-    if (visible) mdiParent_->Activate(this);
-    else mdiParent_->ChildHidden(this);
+    if (visible)
+        mdiParent_->Activate(this);
+    else
+        mdiParent_->ChildHidden(this);
 }
 
 void TForm::ApplyMDIState(Qt::WindowStates old)
@@ -134,9 +135,15 @@ struct THitEdges {
     int Edges;
 };
 constexpr THitEdges HitEdges[] = {
-    {HTCAPTION, Move},        {HTLEFT, Left},          {HTRIGHT, Right},
-    {HTTOP, Top},             {HTBOTTOM, Bottom},      {HTTOPLEFT, Top | Left},
-    {HTTOPRIGHT, Top | Right}, {HTBOTTOMLEFT, Bottom | Left}, {HTBOTTOMRIGHT, Bottom | Right},
+    {HTCAPTION, Move},
+    {HTLEFT, Left},
+    {HTRIGHT, Right},
+    {HTTOP, Top},
+    {HTBOTTOM, Bottom},
+    {HTTOPLEFT, Top | Left},
+    {HTTOPRIGHT, Top | Right},
+    {HTBOTTOMLEFT, Bottom | Left},
+    {HTBOTTOMRIGHT, Bottom | Right},
 };
 int EdgesOf(std::intptr_t hit)
 {
@@ -144,7 +151,7 @@ int EdgesOf(std::intptr_t hit)
         if (e.Code == hit) return e.Edges;
     return 0;
 }
-} // namespace
+}  // namespace
 
 void TForm::BeginChildDrag(std::intptr_t hit, QPoint screenPoint)
 {

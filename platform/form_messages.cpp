@@ -20,7 +20,8 @@ std::intptr_t TForm::Perform(unsigned msg, std::intptr_t wParam, std::intptr_t l
 void TForm::PostMessage(const TMessage& message)
 {
     posted_.push_back(message);
-    QMetaObject::invokeMethod(this, [this] { DeliverPosted(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { DeliverPosted(); }, Qt::QueuedConnection);
 }
 
 void TForm::DeliverPosted()

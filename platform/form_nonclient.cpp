@@ -22,15 +22,17 @@ namespace {
 
 constexpr std::uint32_t StateBits = WS_VISIBLE | WS_MINIMIZE | WS_MAXIMIZE;
 
-} // namespace
+}  // namespace
 
 // ---- style and frame ----
 
 std::uint32_t TForm::BaseStyle() const
 {
     std::uint32_t style = 0;
-    if (borderStyle_ == bsNone) style |= WS_POPUP;
-    else style |= WS_CAPTION;
+    if (borderStyle_ == bsNone)
+        style |= WS_POPUP;
+    else
+        style |= WS_CAPTION;
     if (IsSizeable(borderStyle_)) style |= WS_THICKFRAME;
     if (borderIcons_ & biSystemMenu) style |= WS_SYSMENU;
     const bool boxes = borderStyle_ != bsDialog && !IsToolWindow(borderStyle_);
@@ -98,8 +100,10 @@ QMargins TForm::NonClientMargins() const
     default: frame = GetSystemMetrics(SM_CXDLGFRAME); break;
     }
     int caption = 0;
-    if (IsToolWindow(borderStyle_)) caption = GetSystemMetrics(SM_CYSMCAPTION);
-    else if (borderStyle_ != bsNone) caption = GetSystemMetrics(SM_CYCAPTION);
+    if (IsToolWindow(borderStyle_))
+        caption = GetSystemMetrics(SM_CYSMCAPTION);
+    else if (borderStyle_ != bsNone)
+        caption = GetSystemMetrics(SM_CYCAPTION);
     return {frame, frame + caption, frame, frame};
 }
 
@@ -133,27 +137,15 @@ TRect TForm::WindowRect() const
 
 // A minimised window's client area is the whole window, as for the window
 // system's iconic windows.
-QPoint TForm::ClientOrigin() const
-{
-    return IsIconic() ? QPoint(0, 0) : client_->pos();
-}
+QPoint TForm::ClientOrigin() const { return IsIconic() ? QPoint(0, 0) : client_->pos(); }
 
-QPoint TForm::ClientToScreen(QPoint p) const
-{
-    return mapToGlobal(ClientOrigin() + p);
-}
+QPoint TForm::ClientToScreen(QPoint p) const { return mapToGlobal(ClientOrigin() + p); }
 
-QPoint TForm::ScreenToClient(QPoint p) const
-{
-    return mapFromGlobal(p) - ClientOrigin();
-}
+QPoint TForm::ScreenToClient(QPoint p) const { return mapFromGlobal(p) - ClientOrigin(); }
 
 // ---- window device context ----
 
-TForm::TWindowDC::TWindowDC(TForm& form) : form_(form), painter_(&form.surface_.Top())
-{
-    ++form_.openDCs_;
-}
+TForm::TWindowDC::TWindowDC(TForm& form) : form_(form), painter_(&form.surface_.Top()) { ++form_.openDCs_; }
 
 TForm::TWindowDC::~TWindowDC()
 {
@@ -168,14 +160,11 @@ std::unique_ptr<TForm::TWindowDC> TForm::GetWindowDC()
     if (!surface_.Fit(size(), client_->geometry(), devicePixelRatioF(), palette().color(QPalette::Window)))
         return nullptr;
     QImage& top = surface_.Top();
-    if (top.isNull() || top.paintingActive()) return nullptr;   // one window DC at a time
+    if (top.isNull() || top.paintingActive()) return nullptr;  // one window DC at a time
     return std::make_unique<TWindowDC>(*this);
 }
 
-QImage TForm::WindowSurface() const
-{
-    return surface_.Composed(palette().color(QPalette::Window));
-}
+QImage TForm::WindowSurface() const { return surface_.Composed(palette().color(QPalette::Window)); }
 
 // ---- the form's own messages, and the system's handling ----
 
@@ -221,10 +210,18 @@ void TForm::DefaultHandler(TMessage& m)
         }
         QWindow* window = windowHandle();
         if (!window) break;
-        static constexpr struct { std::intptr_t Code; Qt::Edges Edges; } Edges[] = {
-            {HTLEFT, Qt::LeftEdge}, {HTRIGHT, Qt::RightEdge}, {HTTOP, Qt::TopEdge}, {HTBOTTOM, Qt::BottomEdge},
-            {HTTOPLEFT, Qt::TopEdge | Qt::LeftEdge}, {HTTOPRIGHT, Qt::TopEdge | Qt::RightEdge},
-            {HTBOTTOMLEFT, Qt::BottomEdge | Qt::LeftEdge}, {HTBOTTOMRIGHT, Qt::BottomEdge | Qt::RightEdge},
+        static constexpr struct {
+            std::intptr_t Code;
+            Qt::Edges Edges;
+        } Edges[] = {
+            {HTLEFT, Qt::LeftEdge},
+            {HTRIGHT, Qt::RightEdge},
+            {HTTOP, Qt::TopEdge},
+            {HTBOTTOM, Qt::BottomEdge},
+            {HTTOPLEFT, Qt::TopEdge | Qt::LeftEdge},
+            {HTTOPRIGHT, Qt::TopEdge | Qt::RightEdge},
+            {HTBOTTOMLEFT, Qt::BottomEdge | Qt::LeftEdge},
+            {HTBOTTOMRIGHT, Qt::BottomEdge | Qt::RightEdge},
         };
         if (m.WParam == HTCAPTION) {
             movePending_ = true;
@@ -296,8 +293,10 @@ void TForm::DefaultSysCommand(std::intptr_t command)
     case SC_MAXIMIZE: SetStates(Qt::WindowMaximized); break;
     case SC_RESTORE:
         // From minimised back to the state before; from maximised to normal.
-        if (States() & Qt::WindowMinimized) SetStates(States() & ~Qt::WindowMinimized);
-        else SetStates(Qt::WindowNoState);
+        if (States() & Qt::WindowMinimized)
+            SetStates(States() & ~Qt::WindowMinimized);
+        else
+            SetStates(Qt::WindowNoState);
         break;
     case SC_MOVE: RunMoveSizeLoop(false); break;
     case SC_SIZE: RunMoveSizeLoop(true); break;
@@ -361,9 +360,7 @@ bool TForm::event(QEvent* e)
     case QEvent::Resize:
     case QEvent::Show:
     case QEvent::WindowTitleChange:
-    case QEvent::WindowIconChange:
-        SendNCPaint();
-        break;
+    case QEvent::WindowIconChange: SendNCPaint(); break;
     case QEvent::ActivationChange:
         if (ownFrame_ && !windowDestroyed_ && !mdiChild_) {
             const bool active = isActiveWindow();
@@ -393,7 +390,8 @@ void TForm::DispatchMouse(QMouseEvent* e, unsigned clientBase, unsigned ncBase)
 {
     const QPoint p = e->position().toPoint();
     if (ownFrame_ && HasCapture()) {
-        const unsigned msg = clientBase == WM_MOUSEMOVE ? WM_MOUSEMOVE : ButtonMessage(clientBase, e->button());
+        const unsigned msg =
+            clientBase == WM_MOUSEMOVE ? WM_MOUSEMOVE : ButtonMessage(clientBase, e->button());
         SendMessage(this, {msg, 0, PointToParam(p - ClientOrigin()), 0, {}});
         e->accept();
         return;
@@ -404,11 +402,14 @@ void TForm::DispatchMouse(QMouseEvent* e, unsigned clientBase, unsigned ncBase)
         // off the window: the release still reaches the window, as a client
         // message, so that whoever waits for it hears of it.
         if (ownFrame_ && clientBase == WM_LBUTTONUP) {
-            SendMessage(this, {ButtonMessage(clientBase, e->button()), 0, PointToParam(p - ClientOrigin()), 0, {}});
+            SendMessage(this,
+                        {ButtonMessage(clientBase, e->button()), 0, PointToParam(p - ClientOrigin()), 0, {}});
         }
         // A child's host sub-window has no part in the mouse.
-        if (mdiChild_) e->accept();
-        else e->ignore();
+        if (mdiChild_)
+            e->accept();
+        else
+            e->ignore();
         return;
     }
     const unsigned msg = ncBase == WM_NCMOUSEMOVE ? WM_NCMOUSEMOVE : ButtonMessage(ncBase, e->button());

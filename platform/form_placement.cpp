@@ -24,8 +24,12 @@ TForm::TWindowPlacement TForm::GetWindowPlacement() const
     TWindowPlacement placement;
     placement.MinPosition = minPosition_;
     placement.NormalPosition = normalGeometry().isValid() ? normalGeometry() : geometry();
-    if (host_) placement.NormalPosition = (IsIconic() || IsZoomed()) && mdiNormal_.isValid() ? mdiNormal_ : host_->geometry();
-    placement.ShowCmd = IsIconic() ? 2 : IsZoomed() ? 3 : 1;   // SW_SHOWMINIMIZED, SW_SHOWMAXIMIZED, SW_SHOWNORMAL
+    if (host_)
+        placement.NormalPosition =
+            (IsIconic() || IsZoomed()) && mdiNormal_.isValid() ? mdiNormal_ : host_->geometry();
+    placement.ShowCmd = IsIconic()   ? 2
+                        : IsZoomed() ? 3
+                                     : 1;  // SW_SHOWMINIMIZED, SW_SHOWMAXIMIZED, SW_SHOWNORMAL
     return placement;
 }
 
@@ -41,8 +45,8 @@ void TForm::SetWindowPlacement(const TWindowPlacement& placement)
         }
         return;
     }
-    if (windowState() == Qt::WindowNoState && placement.NormalPosition.isValid()
-        && placement.NormalPosition != geometry())
+    if (windowState() == Qt::WindowNoState && placement.NormalPosition.isValid() &&
+        placement.NormalPosition != geometry())
         setGeometry(placement.NormalPosition);
 }
 

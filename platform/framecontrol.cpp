@@ -18,13 +18,14 @@ TEdgeColours PaletteColours()
 {
     const QPalette pal = QApplication::palette();
     return {pal.color(QPalette::Active, QPalette::Button), pal.color(QPalette::Active, QPalette::Midlight),
-            pal.color(QPalette::Active, QPalette::Light), pal.color(QPalette::Active, QPalette::Mid),
+            pal.color(QPalette::Active, QPalette::Light),  pal.color(QPalette::Active, QPalette::Mid),
             pal.color(QPalette::Active, QPalette::Shadow), pal.color(QPalette::Active, QPalette::ButtonText)};
 }
 
 void Line(QPainter& dc, int x0, int y0, int x1, int y1, const QColor& c)
 {
-    dc.fillRect(QRect(QPoint(std::min(x0, x1), std::min(y0, y1)), QPoint(std::max(x0, x1), std::max(y0, y1))), c);
+    dc.fillRect(QRect(QPoint(std::min(x0, x1), std::min(y0, y1)), QPoint(std::max(x0, x1), std::max(y0, y1))),
+                c);
 }
 
 // One-pixel frame lines: top/left in tl, bottom/right in br; r inclusive edges.
@@ -41,13 +42,11 @@ void Glyph(QPainter& dc, unsigned glyph, QPoint origin, int size, const QColor& 
 {
     const int s = std::max(size, 5);
     const int x = origin.x(), y = origin.y();
-    const int t = std::max(1, s / 8);   // stroke thickness
+    const int t = std::max(1, s / 8);  // stroke thickness
     switch (glyph) {
-    case DFCS_CAPTIONMIN:
-        dc.fillRect(QRect(x + 1, y + s - 2 - t + 1, s - 3, t + 1), c);
-        break;
+    case DFCS_CAPTIONMIN: dc.fillRect(QRect(x + 1, y + s - 2 - t + 1, s - 3, t + 1), c); break;
     case DFCS_CAPTIONMAX:
-        dc.fillRect(QRect(x, y, s, t + 1), c);              // thick top
+        dc.fillRect(QRect(x, y, s, t + 1), c);  // thick top
         dc.fillRect(QRect(x, y, 1, s), c);
         dc.fillRect(QRect(x + s - 1, y, 1, s), c);
         dc.fillRect(QRect(x, y + s - 1, s, 1), c);
@@ -77,7 +76,7 @@ void Glyph(QPainter& dc, unsigned glyph, QPoint origin, int size, const QColor& 
         dc.restore();
         break;
     }
-    default:   // close: two diagonals two pixels thick
+    default:  // close: two diagonals two pixels thick
         for (int i = 0; i < s; ++i) {
             dc.fillRect(QRect(x + i, y + i, std::min(2, s - i), 1), c);
             dc.fillRect(QRect(x + s - 1 - i - (i + 1 < s ? 1 : 0), y + i, std::min(2, s - i), 1), c);
@@ -86,7 +85,7 @@ void Glyph(QPainter& dc, unsigned glyph, QPoint origin, int size, const QColor& 
     }
 }
 
-} // namespace
+}  // namespace
 
 bool DrawFrameControl(QPainter& dc, const TRect& rect, unsigned type, unsigned state)
 {

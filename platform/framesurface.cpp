@@ -24,7 +24,7 @@ QImage Blank(QSize logical, qreal ratio, QColor fill)
     return image;
 }
 
-} // namespace
+}  // namespace
 
 bool TFrameSurface::Fit(QSize window, QRect client, qreal ratio, QColor fill)
 {

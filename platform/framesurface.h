@@ -33,7 +33,7 @@ public:
 
 private:
     struct TStrip {
-        QRect Rect;   // logical window coordinates
+        QRect Rect;  // logical window coordinates
         QImage Image;
     };
     std::array<TStrip, 4> strips_;

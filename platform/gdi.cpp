@@ -25,9 +25,8 @@ int DrawText(QPainter& dc, const QString& text, TRect& rect, unsigned format)
         rect.Bottom = rect.Top + metrics.height();
         return metrics.height();
     }
-    const QString shown = (format & DT_END_ELLIPSIS)
-        ? metrics.elidedText(text, Qt::ElideRight, rect.Width())
-        : text;
+    const QString shown =
+        (format & DT_END_ELLIPSIS) ? metrics.elidedText(text, Qt::ElideRight, rect.Width()) : text;
     const int vertical = (format & DT_VCENTER) ? Qt::AlignVCenter : Qt::AlignTop;
     dc.drawText(rect.ToQRect(), Qt::AlignLeft | vertical | Qt::TextSingleLine, shown);
     return metrics.height();

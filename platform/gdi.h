@@ -72,7 +72,10 @@ private:
 
 class TSelectBkMode {
 public:
-    TSelectBkMode(QPainter& dc, Qt::BGMode mode) : dc_(dc), old_(dc.backgroundMode()) { dc.setBackgroundMode(mode); }
+    TSelectBkMode(QPainter& dc, Qt::BGMode mode) : dc_(dc), old_(dc.backgroundMode())
+    {
+        dc.setBackgroundMode(mode);
+    }
     ~TSelectBkMode() { dc_.setBackgroundMode(old_); }
     TSelectBkMode(const TSelectBkMode&) = delete;
     TSelectBkMode& operator=(const TSelectBkMode&) = delete;

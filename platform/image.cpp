@@ -6,10 +6,7 @@
 #include "platform/accessible.h"
 
 namespace {
-QRgb ToRgb32(TColor color)
-{
-    return PackedToQRgb(ColorToRGB(color));
-}
+QRgb ToRgb32(TColor color) { return PackedToQRgb(ColorToRGB(color)); }
 }  // namespace
 
 // ---- canvas ----
@@ -75,10 +72,7 @@ void TCanvas::SetPixel(int x, int y, TColor color)
 
 // ---- image ----
 
-TImage::TImage(QWidget* parent) : QWidget(parent)
-{
-    InstallAccessibleFactory();
-}
+TImage::TImage(QWidget* parent) : QWidget(parent) { InstallAccessibleFactory(); }
 
 TCanvas& TImage::Canvas()
 {

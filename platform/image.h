@@ -10,14 +10,16 @@ class TCanvas {
 public:
     explicit TCanvas(QImage& bitmap) : bitmap_(bitmap) {}
 
-    struct TPen { TColor Color = clBlack; } Pen;
+    struct TPen {
+        TColor Color = clBlack;
+    } Pen;
 
     int Width() const { return bitmap_.width(); }
     int Height() const { return bitmap_.height(); }
     void MoveTo(int x, int y);
-    void LineTo(int x, int y);                 // end point not drawn
-    TColor Pixel(int x, int y) const;          // packed colour; outside gives -1
-    void SetPixel(int x, int y, TColor color); // outside the bitmap does nothing
+    void LineTo(int x, int y);  // end point not drawn
+    TColor Pixel(int x, int y) const;  // packed colour; outside gives -1
+    void SetPixel(int x, int y, TColor color);  // outside the bitmap does nothing
     // Direct access for fast drawing of the same pixels.
     QImage& Bitmap() { return bitmap_; }
 

@@ -18,7 +18,7 @@ namespace {
 // How far each cascaded (or newly placed) child sits from the one before.
 int CascadeStep() { return GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYFRAME); }
 
-} // namespace
+}  // namespace
 
 std::vector<QRect> CascadeRects(int count, QSize area, int step)
 {
@@ -26,7 +26,8 @@ std::vector<QRect> CascadeRects(int count, QSize area, int step)
     const QSize size(std::max(area.width() * 3 / 4, 1), std::max(area.height() * 3 / 4, 1));
     int k = 0;
     for (int i = 0; i < count; ++i, ++k) {
-        if (k > 0 && (k * step + size.width() > area.width() || k * step + size.height() > area.height())) k = 0;
+        if (k > 0 && (k * step + size.width() > area.width() || k * step + size.height() > area.height()))
+            k = 0;
         rects.emplace_back(QPoint(k * step, k * step), size);
     }
     return rects;
@@ -76,7 +77,7 @@ TMDIClient::TMDIClient(TForm* frame) : QMdiArea(frame->ClientArea()), frame_(fra
     UpdateScrollBars();
     // The area activates a sub-window when the focus moves into it.
     connect(this, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* host) {
-        if (!host) return;   // the frame went inactive: the active child stays
+        if (!host) return;  // the frame went inactive: the active child stays
         for (TForm* child : children_)
             if (child->host_ == host && child != active_) Activate(child);
     });
@@ -86,7 +87,8 @@ TMDIClient::TMDIClient(TForm* frame) : QMdiArea(frame->ClientArea()), frame_(fra
     auto* previous = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6), frame_);
     connect(previous, &QShortcut::activated, this, [this] { ActivateNext(true); });
     // A press anywhere in a child activates it, whoever takes the press.
-    watcher_ = std::make_unique<TApplicationFilter>([this](QObject* watched, QEvent* event) { Watch(watched, event); });
+    watcher_ = std::make_unique<TApplicationFilter>(
+        [this](QObject* watched, QEvent* event) { Watch(watched, event); });
 }
 
 TMDIClient::~TMDIClient()
@@ -220,9 +222,10 @@ void TMDIClient::Place(TForm* child, Qt::WindowStates old)
         if (at == QPoint(-1, -1)) {
             std::vector<QRect> taken;
             for (TForm* other : children_)
-                if (other != child && other->IsIconic() && other->host_) taken.push_back(other->host_->geometry());
+                if (other != child && other->IsIconic() && other->host_)
+                    taken.push_back(other->host_->geometry());
             at = IconSlot(viewport()->size(), IconicSize(), taken);
-            child->minPosition_ = at;   // remembered, as the window placement does
+            child->minPosition_ = at;  // remembered, as the window placement does
         }
         r = QRect(at, IconicSize());
     } else if (state & Qt::WindowMaximized) {
@@ -239,7 +242,8 @@ void TMDIClient::Place(TForm* child, Qt::WindowStates old)
 
 void TMDIClient::UpdateScrollBars()
 {
-    const bool zoomed = std::any_of(children_.begin(), children_.end(), [](TForm* c) { return c->IsZoomed(); });
+    const bool zoomed =
+        std::any_of(children_.begin(), children_.end(), [](TForm* c) { return c->IsZoomed(); });
     const Qt::ScrollBarPolicy policy = zoomed ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
     setHorizontalScrollBarPolicy(policy);
     setVerticalScrollBarPolicy(policy);
@@ -289,7 +293,8 @@ void TMDIClient::UpdateMenuControls()
     if (!bar) return;
     if (!menuControls_) menuControls_ = std::make_unique<TMDIMenuControls>(bar);
     TForm* child = active_.data();
-    const bool show = child && child->IsZoomed() && (child->Style() & WS_SYSMENU) && child->isVisibleTo(frame_);
+    const bool show =
+        child && child->IsZoomed() && (child->Style() & WS_SYSMENU) && child->isVisibleTo(frame_);
     menuControls_->Show(show ? child : nullptr);
     // The controls change the menu bar's height: the client takes its new
     // size now, so that whatever is placed next is placed in it.

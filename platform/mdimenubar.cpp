@@ -41,7 +41,7 @@ constexpr TButtonKind ButtonKinds[] = {
     {"MDIRestoreButton", DFCS_CAPTIONRESTORE, SC_RESTORE},
     {"MDICloseButton", DFCS_CAPTIONCLOSE, SC_CLOSE},
 };
-} // namespace
+}  // namespace
 
 TMDIMenuControls::TMDIMenuControls(QMenuBar* bar) : bar_(bar)
 {
@@ -64,7 +64,8 @@ TMDIMenuControls::TMDIMenuControls(QMenuBar* bar) : bar_(bar)
         auto* button = new TMDICaptionButton(kind.Glyph, buttons_);
         button->setObjectName(QString::fromLatin1(kind.Name));
         row->addWidget(button, 0, Qt::AlignVCenter);
-        QObject::connect(button, &QAbstractButton::clicked, button, [this, command = kind.Command] { Command(command); });
+        QObject::connect(button, &QAbstractButton::clicked, button,
+                         [this, command = kind.Command] { Command(command); });
     }
     buttons_->hide();
 }
@@ -85,12 +86,14 @@ void TMDIMenuControls::Show(TForm* child)
         if (icon.isNull()) icon = QApplication::style()->standardIcon(QStyle::SP_TitleBarMenuButton);
         icon_->setIcon(icon);
         if (bar_->cornerWidget(Qt::TopLeftCorner) != icon_) bar_->setCornerWidget(icon_, Qt::TopLeftCorner);
-        if (bar_->cornerWidget(Qt::TopRightCorner) != buttons_) bar_->setCornerWidget(buttons_, Qt::TopRightCorner);
+        if (bar_->cornerWidget(Qt::TopRightCorner) != buttons_)
+            bar_->setCornerWidget(buttons_, Qt::TopRightCorner);
         icon_->show();
         buttons_->show();
     } else {
         if (bar_->cornerWidget(Qt::TopLeftCorner) == icon_) bar_->setCornerWidget(nullptr, Qt::TopLeftCorner);
-        if (bar_->cornerWidget(Qt::TopRightCorner) == buttons_) bar_->setCornerWidget(nullptr, Qt::TopRightCorner);
+        if (bar_->cornerWidget(Qt::TopRightCorner) == buttons_)
+            bar_->setCornerWidget(nullptr, Qt::TopRightCorner);
         icon_->hide();
         buttons_->hide();
     }
@@ -113,10 +116,12 @@ void TMDIMenuControls::OpenChildMenu()
     // The window menu of a maximised child: it neither moves, sizes nor
     // maximises, and Close is the default item.
     TWindowMenu& menu = GetSystemMenu(*child);
-    for (std::intptr_t c : {SC_RESTORE, SC_MINIMIZE, SC_CLOSE}) menu.EnableMenuItem(c, MF_BYCOMMAND | MF_ENABLED);
+    for (std::intptr_t c : {SC_RESTORE, SC_MINIMIZE, SC_CLOSE})
+        menu.EnableMenuItem(c, MF_BYCOMMAND | MF_ENABLED);
     for (std::intptr_t c : {SC_MOVE, SC_SIZE, SC_MAXIMIZE}) menu.EnableMenuItem(c, MF_BYCOMMAND | MF_GRAYED);
     menu.SetMenuDefaultItem(SC_CLOSE);
     const QPoint at = icon_->mapToGlobal(QPoint(0, icon_->height()));
-    const std::intptr_t command = menu.Track(at, TRect::FromQRect(QRect(icon_->mapToGlobal(QPoint()), icon_->size())));
+    const std::intptr_t command =
+        menu.Track(at, TRect::FromQRect(QRect(icon_->mapToGlobal(QPoint()), icon_->size())));
     if (command) Command(command);
 }

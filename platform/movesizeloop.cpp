@@ -12,7 +12,7 @@ namespace {
 struct TKeyStep {
     int Key;
     QPoint Delta;
-    int Edge;   // the edge the key points at
+    int Edge;  // the edge the key points at
 };
 constexpr TKeyStep KeySteps[] = {
     {Qt::Key_Left, {-1, 0}, TMoveSizeLoop::Left},
@@ -31,7 +31,7 @@ const TKeyStep* StepOf(int key)
 constexpr int Horizontal = TMoveSizeLoop::Left | TMoveSizeLoop::Right;
 constexpr int Vertical = TMoveSizeLoop::Top | TMoveSizeLoop::Bottom;
 
-} // namespace
+}  // namespace
 
 int TMoveSizeLoop::EdgesAfterKey(int edges, int key, bool* picked)
 {
@@ -101,8 +101,10 @@ bool TMoveSizeLoop::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::KeyPress: {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) Finish(true);
-        else if (key == Qt::Key_Escape) Finish(false);
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            Finish(true);
+        else if (key == Qt::Key_Escape)
+            Finish(false);
         else if (const TKeyStep* step = StepOf(key)) {
             bool picked = false;
             if (size_) edges_ = EdgesAfterKey(edges_, key, &picked);
@@ -126,8 +128,7 @@ bool TMoveSizeLoop::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyRelease:
     case QEvent::ShortcutOverride:
     case QEvent::MouseButtonRelease:
-    case QEvent::Wheel:
-        return true;
+    case QEvent::Wheel: return true;
     default: return QObject::eventFilter(watched, event);
     }
 }

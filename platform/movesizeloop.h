@@ -16,12 +16,12 @@ class QWidget;
 // What the loop works on: the window's rectangle in its parent's
 // coordinates and how to put it somewhere.
 struct TMoveSizeTarget {
-    QRect Rect;                                        // at the start
-    std::function<void(const QRect&)> Place;           // puts the window there
-    std::function<QPoint(QPoint)> ToScreen;            // parent -> screen coordinates
-    QSize Minimum;                                     // the smallest size
-    int GripY = 0;                                     // the caption's middle, below the top
-    std::function<QRect(const QRect&)> Keep;           // keeps a moved window reachable (optional)
+    QRect Rect;  // at the start
+    std::function<void(const QRect&)> Place;  // puts the window there
+    std::function<QPoint(QPoint)> ToScreen;  // parent -> screen coordinates
+    QSize Minimum;  // the smallest size
+    int GripY = 0;  // the caption's middle, below the top
+    std::function<QRect(const QRect&)> Keep;  // keeps a moved window reachable (optional)
 };
 
 class TMoveSizeLoop : public QObject {
@@ -57,7 +57,7 @@ private:
     const TMoveSizeTarget& target_;
     QRect rect_;
     int edges_ = NoEdge;
-    QPoint pointer_;        // the pointer as the loop last saw it (screen)
+    QPoint pointer_;  // the pointer as the loop last saw it (screen)
     QPoint startPointer_;
     bool running_ = true;
     bool accepted_ = false;

@@ -112,8 +112,8 @@ struct TMessage {
 // A point packed as a message parameter: x in the low 16 bits, y in the next 16.
 inline std::intptr_t PointToParam(QPoint p)
 {
-    return static_cast<std::intptr_t>((static_cast<std::uint32_t>(p.x()) & 0xFFFFu)
-                                      | ((static_cast<std::uint32_t>(p.y()) & 0xFFFFu) << 16));
+    return static_cast<std::intptr_t>((static_cast<std::uint32_t>(p.x()) & 0xFFFFu) |
+                                      ((static_cast<std::uint32_t>(p.y()) & 0xFFFFu) << 16));
 }
 // The packed point back, each half read as a signed 16-bit value.
 inline QPoint ParamToPoint(std::intptr_t param)
@@ -140,5 +140,5 @@ std::intptr_t SendMessage(QObject* target, TMessage&& message);
 inline TMessage* MessageOf(QEvent* event)
 {
     return event->type() == TMessageEvent::EventType() ? &static_cast<TMessageEvent*>(event)->Message
-                                                      : nullptr;
+                                                       : nullptr;
 }

@@ -15,10 +15,7 @@ void TSpeedButton::SetParent(QWidget* parent)
     QWidget::setVisible(visible_);
 }
 
-TForm* TSpeedButton::ParentForm() const
-{
-    return qobject_cast<TForm*>(parentWidget());
-}
+TForm* TSpeedButton::ParentForm() const { return qobject_cast<TForm*>(parentWidget()); }
 
 void TSpeedButton::SetVisible(bool visible)
 {
@@ -27,10 +24,7 @@ void TSpeedButton::SetVisible(bool visible)
     if (parentWidget()) QWidget::setVisible(visible);
 }
 
-void TSpeedButton::SetEnabled(bool enabled)
-{
-    enabled_ = enabled;
-}
+void TSpeedButton::SetEnabled(bool enabled) { enabled_ = enabled; }
 
 void TSpeedButton::Perform(TMessage& m)
 {

@@ -5,10 +5,10 @@
 
 namespace {
 constexpr std::array<int, SM_METRICCOUNT> Metrics = {
-    3,   // SM_CXDLGFRAME
-    3,   // SM_CYDLGFRAME
-    4,   // SM_CXFRAME
-    4,   // SM_CYFRAME
+    3,  // SM_CXDLGFRAME
+    3,  // SM_CYDLGFRAME
+    4,  // SM_CXFRAME
+    4,  // SM_CYFRAME
     19,  // SM_CYCAPTION
     16,  // SM_CYSMCAPTION
     18,  // SM_CXSIZE
@@ -17,8 +17,8 @@ constexpr std::array<int, SM_METRICCOUNT> Metrics = {
     15,  // SM_CYSMSIZE
     16,  // SM_CXSMICON
     16,  // SM_CYSMICON
-    160, // SM_CXMINIMIZED
-    112, // SM_CXMINTRACK
+    160,  // SM_CXMINIMIZED
+    112,  // SM_CXMINTRACK
     27,  // SM_CYMINTRACK
 };
 }

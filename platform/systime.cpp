@@ -9,17 +9,11 @@ std::function<std::uint32_t()>& TickSource()
     static std::function<std::uint32_t()> source;
     return source;
 }
-}
+}  // namespace
 
-void SetTickCountSource(std::function<std::uint32_t()> source)
-{
-    TickSource() = std::move(source);
-}
+void SetTickCountSource(std::function<std::uint32_t()> source) { TickSource() = std::move(source); }
 
-QPoint GetCursorPos()
-{
-    return QCursor::pos();
-}
+QPoint GetCursorPos() { return QCursor::pos(); }
 
 std::uint32_t GetTickCount()
 {
@@ -30,7 +24,4 @@ std::uint32_t GetTickCount()
     return tick == 0 ? 1 : tick;
 }
 
-int GetDoubleClickTime()
-{
-    return QApplication::doubleClickInterval();
-}
+int GetDoubleClickTime() { return QApplication::doubleClickInterval(); }

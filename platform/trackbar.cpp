@@ -99,15 +99,9 @@ void TTrackBar::mouseReleaseEvent(QMouseEvent* event)
     }
 }
 
-int TTrackBar::Min() const
-{
-    return minimum();
-}
+int TTrackBar::Min() const { return minimum(); }
 
-int TTrackBar::Max() const
-{
-    return maximum();
-}
+int TTrackBar::Max() const { return maximum(); }
 
 void TTrackBar::SetRange(int min, int max)
 {
@@ -115,10 +109,7 @@ void TTrackBar::SetRange(int min, int max)
     setRange(min, std::max(min, max));
 }
 
-int TTrackBar::Position() const
-{
-    return value();
-}
+int TTrackBar::Position() const { return value(); }
 
 void TTrackBar::SetPosition(int position)
 {
@@ -126,15 +117,9 @@ void TTrackBar::SetPosition(int position)
     setValue(std::clamp(position, minimum(), maximum()));
 }
 
-int TTrackBar::Frequency() const
-{
-    return tickInterval();
-}
+int TTrackBar::Frequency() const { return tickInterval(); }
 
-void TTrackBar::SetFrequency(int frequency)
-{
-    setTickInterval(frequency);
-}
+void TTrackBar::SetFrequency(int frequency) { setTickInterval(frequency); }
 
 void TTrackBar::MoveByUser(int position)
 {

@@ -24,7 +24,7 @@ public:
     int Max() const;
     void SetRange(int min, int max);
     int Position() const;
-    void SetPosition(int position);   // clamps, raises nothing
+    void SetPosition(int position);  // clamps, raises nothing
     int Frequency() const;
     void SetFrequency(int frequency);
     // Steps of the arrow keys and of a click on the track.

@@ -17,14 +17,13 @@ struct TItem {
     const char* Text;
 };
 constexpr TItem Items[] = {
-    {SC_RESTORE, "&Restore"}, {SC_MOVE, "&Move"},         {SC_SIZE, "&Size"},
-    {SC_MINIMIZE, "Mi&nimize"}, {SC_MAXIMIZE, "Ma&ximize"}, {0, nullptr},
-    {SC_CLOSE, "&Close"},
+    {SC_RESTORE, "&Restore"},   {SC_MOVE, "&Move"}, {SC_SIZE, "&Size"},   {SC_MINIMIZE, "Mi&nimize"},
+    {SC_MAXIMIZE, "Ma&ximize"}, {0, nullptr},       {SC_CLOSE, "&Close"},
 };
 // The key that closes: the whole window, or an MDI child inside its frame.
 constexpr const char* WindowCloseKey = "Alt+F4";
 constexpr const char* ChildCloseKey = "Ctrl+F4";
-} // namespace
+}  // namespace
 
 TWindowMenu::TWindowMenu(QObject* parent) : QObject(parent), menu_(std::make_unique<QMenu>())
 {
@@ -63,7 +62,8 @@ void TWindowMenu::SetMenuDefaultItem(std::intptr_t command)
 
 void TWindowMenu::SetChildWindow(bool child)
 {
-    items_[SC_CLOSE]->setText(QStringLiteral("&Close\t") + QLatin1String(child ? ChildCloseKey : WindowCloseKey));
+    items_[SC_CLOSE]->setText(QStringLiteral("&Close\t") +
+                              QLatin1String(child ? ChildCloseKey : WindowCloseKey));
 }
 
 QString TWindowMenu::ItemText(std::intptr_t command) const
@@ -97,7 +97,12 @@ std::intptr_t TWindowMenu::Track(QPoint at, const TRect& exclude, std::optional<
     if (!screen) screen = QGuiApplication::primaryScreen();
     if (screen) where = MenuPosition(at, menu_->sizeHint(), exclude, screen->availableGeometry());
     if (OnShown) {
-        QMetaObject::invokeMethod(this, [this] { if (open_ && OnShown) OnShown(*this); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (open_ && OnShown) OnShown(*this);
+            },
+            Qt::QueuedConnection);
     }
     menu_->exec(where);
     if (outside) *outside = outside_;
@@ -146,18 +151,15 @@ void TWindowMenu::Choose(std::intptr_t command)
     }
 }
 
-void TWindowMenu::Dismiss()
-{
-    menu_->hide();
-}
+void TWindowMenu::Dismiss() { menu_->hide(); }
 
 bool TWindowMenu::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
     // A second press that comes quickly arrives as a double-click: it closes
     // the menu all the same.
-    if (watched == menu_.get() && menu_->isVisible()
-        && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)) {
+    if (watched == menu_.get() && menu_->isVisible() &&
+        (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         const QPoint global = mouse->globalPosition().toPoint();
         if (!menu_->geometry().contains(global)) {
@@ -181,8 +183,10 @@ bool TWindowMenu::eventFilter(QObject* watched, QEvent* event)
             const TOutsidePress release{mouse->button(), mouse->globalPosition().toPoint()};
             auto route = std::move(route_);
             StopAwaitingRelease();
-            if (route) route(release.Button, release.ScreenPoint);
-            else heldRelease_ = release;
+            if (route)
+                route(release.Button, release.ScreenPoint);
+            else
+                heldRelease_ = release;
             return true;
         }
     }
@@ -211,14 +215,14 @@ void TrackPopupMenu(TWindowMenu& menu, QPoint at, const TRect& exclude, TForm& o
     const TRect w = owner.WindowRect();
     const std::intptr_t hit = owner.NonClientHitTest(outside->ScreenPoint - QPoint(w.Left, w.Top));
     if (hit == HTCLIENT || hit == HTNOWHERE) return;
-    owner.PostMessage({ButtonMessage(WM_NCLBUTTONDOWN, outside->Button), hit, PointToParam(outside->ScreenPoint), 0, {}});
+    owner.PostMessage(
+        {ButtonMessage(WM_NCLBUTTONDOWN, outside->Button), hit, PointToParam(outside->ScreenPoint), 0, {}});
     // The release follows as the one the form would have had from the
     // window system at that point.
     menu.RouteRelease([guard](Qt::MouseButton button, QPoint global) {
         if (!guard) return;
-        QCoreApplication::postEvent(guard.data(), new QMouseEvent(QEvent::MouseButtonRelease,
-                                                                  QPointF(guard->mapFromGlobal(global)),
-                                                                  QPointF(global), button, Qt::NoButton,
-                                                                  Qt::NoModifier));
+        QCoreApplication::postEvent(
+            guard.data(), new QMouseEvent(QEvent::MouseButtonRelease, QPointF(guard->mapFromGlobal(global)),
+                                          QPointF(global), button, Qt::NoButton, Qt::NoModifier));
     });
 }

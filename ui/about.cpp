@@ -22,5 +22,6 @@ QString AboutText()
         QString(),
         QStringLiteral("WWW: ") + QString::fromLatin1(kWebAddress),
         QStringLiteral("e-mail: ") + QString::fromLatin1(kMailAddress),
-    }.join(QLatin1Char('\n'));
+    }
+        .join(QLatin1Char('\n'));
 }

@@ -26,10 +26,7 @@ constexpr int NoticeInset = 4;
 // Side of the square that follows the pointer during a drag.
 constexpr int DragSwatchSize = 24;
 
-QString HexText(TColorRGB colour)
-{
-    return QString::fromStdString(colourtext::FormatHex(colour));
-}
+QString HexText(TColorRGB colour) { return QString::fromStdString(colourtext::FormatHex(colour)); }
 
 std::optional<TColorRGB> MimeColour(const QMimeData& data)
 {
@@ -51,10 +48,7 @@ TColourReading ReadColour(const QMimeData& data)
     return {std::nullopt, NotAColourMessage(text, QString::fromStdString(result.Message())), {}};
 }
 
-bool MayCarryColour(const QMimeData& data)
-{
-    return data.hasColor() || data.hasText();
-}
+bool MayCarryColour(const QMimeData& data) { return data.hasColor() || data.hasText(); }
 
 QMimeData* ColourMimeData(TColorRGB colour)
 {
@@ -72,7 +66,7 @@ QString Quoted(const QString& text)
     QString shown = text.trimmed();
     if (shown.size() > ShownTextLength) {
         int cut = ShownTextLength;
-        if (shown.at(cut - 1).isHighSurrogate()) --cut;   // never half a character
+        if (shown.at(cut - 1).isHighSurrogate()) --cut;  // never half a character
         shown = shown.left(cut) + QChar(0x2026);
     }
     // Line ends and tabs of a pasted text would break the one-line quote.
@@ -90,18 +84,13 @@ QString NotAColourMessage(const QString& text, const QString& reason)
 
 QString OutsideSrgbMessage(const QString& text, TColorRGB shown)
 {
-    return QStringLiteral("Outside sRGB: \"%1\" is shown gamut-mapped as %2").arg(Quoted(text), HexText(shown));
+    return QStringLiteral("Outside sRGB: \"%1\" is shown gamut-mapped as %2")
+        .arg(Quoted(text), HexText(shown));
 }
 
-TColorRGB PanelColour(const TPanel& panel)
-{
-    return UnpackRGB<TColorRGB>(ColorToRGB(panel.Color()));
-}
+TColorRGB PanelColour(const TPanel& panel) { return UnpackRGB<TColorRGB>(ColorToRGB(panel.Color())); }
 
-void CopyText(const QString& text)
-{
-    QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
-}
+void CopyText(const QString& text) { QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard); }
 
 TColourTransfer::TColourTransfer(THBForm& form) : QObject(&form), form_(form), panel_(form.Panel1)
 {
@@ -143,10 +132,7 @@ bool TColourTransfer::Take(const QMimeData* data)
     return true;
 }
 
-void TColourTransfer::Paste()
-{
-    Take(QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard));
-}
+void TColourTransfer::Paste() { Take(QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard)); }
 
 bool TColourTransfer::eventFilter(QObject* watched, QEvent* event)
 {
@@ -178,8 +164,7 @@ bool TColourTransfer::DropEvent(QEvent* event)
         Take(drop->mimeData());
         return true;
     }
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -193,9 +178,7 @@ bool TColourTransfer::PanelMouseEvent(QEvent* event)
         if (press->button() == Qt::LeftButton) pressedAt_ = press->position().toPoint();
         return false;
     }
-    case QEvent::MouseButtonRelease:
-        pressedAt_.reset();
-        return false;
+    case QEvent::MouseButtonRelease: pressedAt_.reset(); return false;
     case QEvent::MouseMove: {
         const auto* move = static_cast<QMouseEvent*>(event);
         if (!pressedAt_ || !(move->buttons() & Qt::LeftButton)) return false;
@@ -211,7 +194,6 @@ bool TColourTransfer::PanelMouseEvent(QEvent* event)
         drag->exec(Qt::CopyAction);
         return true;
     }
-    default:
-        return false;
+    default: return false;
     }
 }

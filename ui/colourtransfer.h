@@ -68,7 +68,7 @@ private:
     bool PanelMouseEvent(QEvent* event);
 
     THBForm& form_;
-    TPanel* panel_;   // Panel1, the panel that colours are dragged from
+    TPanel* panel_;  // Panel1, the panel that colours are dragged from
     QAction* paste_ = nullptr;
     QAction* copy_ = nullptr;
     TNotice* notice_ = nullptr;

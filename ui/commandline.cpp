@@ -13,10 +13,7 @@ namespace {
 
 constexpr char ProgramName[] = "huebench";
 
-void Say(std::FILE* stream, const QString& text)
-{
-    std::fputs(text.toLocal8Bit().constData(), stream);
-}
+void Say(std::FILE* stream, const QString& text) { std::fputs(text.toLocal8Bit().constData(), stream); }
 
 // Qt's own window-system arguments, left for the application object; -platform
 // and -display matter to the display check.
@@ -33,13 +30,12 @@ TCommandLine ReadCommandLine(int argc, char** argv)
     QCommandLineParser parser;
     // -platform and the like are single-dash words, as Qt writes them.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(QStringLiteral(
-        "Huebench shows one colour in eight colour models at once.\n"
-        "Without a display, run it under a virtual X server: xvfb-run huebench"));
+    parser.setApplicationDescription(
+        QStringLiteral("Huebench shows one colour in eight colour models at once.\n"
+                       "Without a display, run it under a virtual X server: xvfb-run huebench"));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Displays this help."));
-    const QCommandLineOption version(QStringLiteral("version"),
-                                     QStringLiteral("Displays the version."));
+    const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Displays the version."));
     parser.addOption(help);
     parser.addOption(version);
     for (const QString& name : QtValueOptions) {
@@ -91,8 +87,8 @@ TCommandLine ReadCommandLine(int argc, char** argv)
         if (!result.inSrgb) line.note = OutsideSrgbMessage(positional.front(), result.color);
     }
 
-    const QString problem = DisplayProblem(parser.isSet(QStringLiteral("platform")),
-                                           parser.value(QStringLiteral("display")));
+    const QString problem =
+        DisplayProblem(parser.isSet(QStringLiteral("platform")), parser.value(QStringLiteral("display")));
     if (!problem.isEmpty()) {
         Say(stderr, QStringLiteral("%1: %2; to run without a screen, start it under a virtual X "
                                    "server: xvfb-run %1\n")

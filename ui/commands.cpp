@@ -63,10 +63,7 @@ void THBForm::CopyToClipboard(const QString& Text, const QString& What)
 
 // The About message in the simple message box, captioned with the
 // application title.
-void THBForm::Button2Click(QObject* /*Sender*/)
-{
-    ShowMessage(AboutText());
-}
+void THBForm::Button2Click(QObject* /*Sender*/) { ShowMessage(AboutText()); }
 
 // Opens the download page in the desktop's web browser; a failure is ignored.
 void THBForm::Button3Click(QObject* /*Sender*/)

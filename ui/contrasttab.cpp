@@ -44,10 +44,7 @@ const TMarkWords& WordsOf(Mark mark)
     return MarkWords[0];
 }
 
-QString Hex(TColorRGB c)
-{
-    return QString::fromStdString(colourtext::FormatHex(c));
-}
+QString Hex(TColorRGB c) { return QString::fromStdString(colourtext::FormatHex(c)); }
 
 }  // namespace
 
@@ -56,10 +53,7 @@ QString MarkText(bool passes)
     return passes ? QStringLiteral("\u2713 pass") : QStringLiteral("\u2717 fail");
 }
 
-QString MarkName(Mark mark)
-{
-    return QLatin1String(WordsOf(mark).name);
-}
+QString MarkName(Mark mark) { return QLatin1String(WordsOf(mark).name); }
 
 TContrastTab::TContrastTab(QWidget* parent, THBForm& form) : QWidget(parent), form_(form)
 {
@@ -109,8 +103,8 @@ TContrastTab::TContrastTab(QWidget* parent, THBForm& form) : QWidget(parent), fo
     int line = 1;
     for (const contrast::PassMark& mark : contrast::PassMarks) {
         const TMarkWords& words = WordsOf(mark.mark);
-        auto* name = new QLabel(QStringLiteral("%1 (%2:1):").arg(QLatin1String(words.name)).arg(mark.minimum),
-                                this);
+        auto* name =
+            new QLabel(QStringLiteral("%1 (%2:1):").arg(QLatin1String(words.name)).arg(mark.minimum), this);
         auto* result = new QLabel(this);
         result->setObjectName(QLatin1String(words.object));
         result->setAccessibleName(QLatin1String(words.name));
@@ -288,12 +282,12 @@ bool TContrastTab::eventFilter(QObject* watched, QEvent* event)
         menu.setObjectName(QStringLiteral("BackgroundMenu"));
         menu.addAction(QStringLiteral("Copy background as hex"), &menu,
                        [this] { form_.CopyToClipboard(Hex(background_)); });
-        menu.addAction(QStringLiteral("Paste as background"), &menu,
-                       [this] { TakeBackground(QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard)); });
+        menu.addAction(QStringLiteral("Paste as background"), &menu, [this] {
+            TakeBackground(QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard));
+        });
         menu.exec(static_cast<QContextMenuEvent*>(event)->globalPos());
         return true;
     }
-    default:
-        return false;
+    default: return false;
     }
 }

@@ -18,13 +18,13 @@ using PanelSlot = TPanel* THBForm::*;
 
 // The value labels of the model pages, page by page.
 constexpr LabelSlot ModelValueLabels[] = {
-    &THBForm::Label4,  &THBForm::Label5,  &THBForm::Label6,  &THBForm::Label10,   // RGB
-    &THBForm::Label12, &THBForm::Label13, &THBForm::Label16, &THBForm::Label17,   // CMY(K)
-    &THBForm::Label22, &THBForm::Label23, &THBForm::Label26,                      // HSV
-    &THBForm::Label51, &THBForm::Label52, &THBForm::Label53, &THBForm::Label73,   // R'G'B'
-    &THBForm::Label45, &THBForm::Label46, &THBForm::Label47,                      // Y'PbPr
-    &THBForm::Label39, &THBForm::Label40, &THBForm::Label41,                      // xyY
-    &THBForm::Label64, &THBForm::Label76,                                         // spectral
+    &THBForm::Label4,  &THBForm::Label5,  &THBForm::Label6,  &THBForm::Label10,  // RGB
+    &THBForm::Label12, &THBForm::Label13, &THBForm::Label16, &THBForm::Label17,  // CMY(K)
+    &THBForm::Label22, &THBForm::Label23, &THBForm::Label26,  // HSV
+    &THBForm::Label51, &THBForm::Label52, &THBForm::Label53, &THBForm::Label73,  // R'G'B'
+    &THBForm::Label45, &THBForm::Label46, &THBForm::Label47,  // Y'PbPr
+    &THBForm::Label39, &THBForm::Label40, &THBForm::Label41,  // xyY
+    &THBForm::Label64, &THBForm::Label76,  // spectral
 };
 
 // The rows of the "Parameters" page, top to bottom: name label, readout.
@@ -117,10 +117,12 @@ bool TCopyMenus::Fill(QMenu& menu, QWidget* control) const
         }
     } else if (IsModelValue(form_, control) || IsParameterValue(form_, control)) {
         auto* label = static_cast<TLabel*>(control);
-        menu.addAction(QStringLiteral("Copy"), &menu, [this, label] { form_.CopyToClipboard(label->Caption()); });
+        menu.addAction(QStringLiteral("Copy"), &menu,
+                       [this, label] { form_.CopyToClipboard(label->Caption()); });
         if (IsParameterValue(form_, control)) {
-            menu.addAction(QStringLiteral("Copy all values"), &menu,
-                           [this] { form_.CopyToClipboard(ParameterTable(form_), QStringLiteral("all values")); });
+            menu.addAction(QStringLiteral("Copy all values"), &menu, [this] {
+                form_.CopyToClipboard(ParameterTable(form_), QStringLiteral("all values"));
+            });
         }
     } else {
         return false;

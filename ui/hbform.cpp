@@ -74,7 +74,4 @@ void THBForm::FormKeyPress(QObject* /*Sender*/, char& Key)
     if (Key == Escape) Close();
 }
 
-void THBForm::Button1Click(QObject* /*Sender*/)
-{
-    Close();
-}
+void THBForm::Button1Click(QObject* /*Sender*/) { Close(); }

@@ -26,8 +26,8 @@ public:
     explicit THBForm(QWidget* parent = nullptr);
 
     // The controls, under their layout names; the window owns them.
-    TButton *Button1 = nullptr, *Button2 = nullptr, *Button3 = nullptr,
-            *Button4 = nullptr, *Button5 = nullptr;
+    TButton *Button1 = nullptr, *Button2 = nullptr, *Button3 = nullptr, *Button4 = nullptr,
+            *Button5 = nullptr;
     TNotebook *Notebook1 = nullptr, *Notebook2 = nullptr;
     TGroupBox *GroupBox1 = nullptr, *GroupBox2 = nullptr;
     TBevel* Bevel1 = nullptr;
@@ -35,35 +35,29 @@ public:
                  *RadioButton4 = nullptr, *RadioButton5 = nullptr, *RadioButton6 = nullptr,
                  *RadioButton7 = nullptr, *RadioButton8 = nullptr, *RadioButton9 = nullptr,
                  *RadioButton10 = nullptr, *RadioButton11 = nullptr, *CIELU = nullptr;
-    TTrackBar *TrackBar1 = nullptr, *TrackBar2 = nullptr, *TrackBar3 = nullptr,
-              *TrackBar4 = nullptr, *TrackBar5 = nullptr, *TrackBar6 = nullptr,
-              *TrackBar7 = nullptr, *TrackBar8 = nullptr, *TrackBar9 = nullptr,
-              *TrackBar10 = nullptr, *TrackBar11 = nullptr, *TrackBar12 = nullptr,
-              *TrackBar13 = nullptr, *TrackBar14 = nullptr, *TrackBar15 = nullptr,
-              *TrackBar16 = nullptr, *TrackBar17 = nullptr, *TrackBar18 = nullptr,
-              *TrackBar19 = nullptr, *TrackBar20 = nullptr, *TrackBar21 = nullptr,
-              *TrackBar22 = nullptr, *TrackBar23 = nullptr;
-    TLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr,
-           *Label5 = nullptr, *Label6 = nullptr, *Label7 = nullptr, *Label8 = nullptr,
-           *Label9 = nullptr, *Label10 = nullptr, *Label11 = nullptr, *Label12 = nullptr,
-           *Label13 = nullptr, *Label14 = nullptr, *Label15 = nullptr, *Label16 = nullptr,
-           *Label17 = nullptr, *Label18 = nullptr, *Label19 = nullptr, *Label20 = nullptr,
-           *Label21 = nullptr, *Label22 = nullptr, *Label23 = nullptr, *Label24 = nullptr,
-           *Label25 = nullptr, *Label26 = nullptr, *Label27 = nullptr, *Label28 = nullptr,
-           *Label29 = nullptr, *Label30 = nullptr, *Label31 = nullptr, *Label32 = nullptr,
-           *Label33 = nullptr, *Label34 = nullptr, *Label35 = nullptr, *Label36 = nullptr,
-           *Label37 = nullptr, *Label38 = nullptr, *Label39 = nullptr, *Label40 = nullptr,
-           *Label41 = nullptr, *Label42 = nullptr, *Label43 = nullptr, *Label44 = nullptr,
-           *Label45 = nullptr, *Label46 = nullptr, *Label47 = nullptr, *Label48 = nullptr,
-           *Label49 = nullptr, *Label50 = nullptr, *Label51 = nullptr, *Label52 = nullptr,
-           *Label53 = nullptr, *Label54 = nullptr, *Label55 = nullptr, *Label56 = nullptr,
-           *Label57 = nullptr, *Label58 = nullptr, *Label59 = nullptr, *Label60 = nullptr,
-           *Label61 = nullptr, *Label62 = nullptr, *Label63 = nullptr, *Label64 = nullptr,
-           *Label65 = nullptr, *Label66 = nullptr, *Label67 = nullptr, *Label68 = nullptr,
-           *Label69 = nullptr, *Label70 = nullptr, *Label71 = nullptr, *Label72 = nullptr,
-           *Label73 = nullptr, *Label75 = nullptr, *Label76 = nullptr;
-    TPanel *Panel1 = nullptr, *Panel2 = nullptr, *Panel3 = nullptr, *Panel4 = nullptr,
-           *Panel5 = nullptr, *Panel6 = nullptr, *Panel7 = nullptr;
+    TTrackBar *TrackBar1 = nullptr, *TrackBar2 = nullptr, *TrackBar3 = nullptr, *TrackBar4 = nullptr,
+              *TrackBar5 = nullptr, *TrackBar6 = nullptr, *TrackBar7 = nullptr, *TrackBar8 = nullptr,
+              *TrackBar9 = nullptr, *TrackBar10 = nullptr, *TrackBar11 = nullptr, *TrackBar12 = nullptr,
+              *TrackBar13 = nullptr, *TrackBar14 = nullptr, *TrackBar15 = nullptr, *TrackBar16 = nullptr,
+              *TrackBar17 = nullptr, *TrackBar18 = nullptr, *TrackBar19 = nullptr, *TrackBar20 = nullptr,
+              *TrackBar21 = nullptr, *TrackBar22 = nullptr, *TrackBar23 = nullptr;
+    TLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr,
+           *Label6 = nullptr, *Label7 = nullptr, *Label8 = nullptr, *Label9 = nullptr, *Label10 = nullptr,
+           *Label11 = nullptr, *Label12 = nullptr, *Label13 = nullptr, *Label14 = nullptr, *Label15 = nullptr,
+           *Label16 = nullptr, *Label17 = nullptr, *Label18 = nullptr, *Label19 = nullptr, *Label20 = nullptr,
+           *Label21 = nullptr, *Label22 = nullptr, *Label23 = nullptr, *Label24 = nullptr, *Label25 = nullptr,
+           *Label26 = nullptr, *Label27 = nullptr, *Label28 = nullptr, *Label29 = nullptr, *Label30 = nullptr,
+           *Label31 = nullptr, *Label32 = nullptr, *Label33 = nullptr, *Label34 = nullptr, *Label35 = nullptr,
+           *Label36 = nullptr, *Label37 = nullptr, *Label38 = nullptr, *Label39 = nullptr, *Label40 = nullptr,
+           *Label41 = nullptr, *Label42 = nullptr, *Label43 = nullptr, *Label44 = nullptr, *Label45 = nullptr,
+           *Label46 = nullptr, *Label47 = nullptr, *Label48 = nullptr, *Label49 = nullptr, *Label50 = nullptr,
+           *Label51 = nullptr, *Label52 = nullptr, *Label53 = nullptr, *Label54 = nullptr, *Label55 = nullptr,
+           *Label56 = nullptr, *Label57 = nullptr, *Label58 = nullptr, *Label59 = nullptr, *Label60 = nullptr,
+           *Label61 = nullptr, *Label62 = nullptr, *Label63 = nullptr, *Label64 = nullptr, *Label65 = nullptr,
+           *Label66 = nullptr, *Label67 = nullptr, *Label68 = nullptr, *Label69 = nullptr, *Label70 = nullptr,
+           *Label71 = nullptr, *Label72 = nullptr, *Label73 = nullptr, *Label75 = nullptr, *Label76 = nullptr;
+    TPanel *Panel1 = nullptr, *Panel2 = nullptr, *Panel3 = nullptr, *Panel4 = nullptr, *Panel5 = nullptr,
+           *Panel6 = nullptr, *Panel7 = nullptr;
     TImage *Image1 = nullptr, *Image2 = nullptr, *Image3 = nullptr, *Image4 = nullptr;
     // The gradient caption that paints and runs the title bar.
     TMarsCaption* MarsCaption1 = nullptr;

@@ -34,10 +34,7 @@ std::future<std::vector<QImage>>& Prefetched()
 // The resource lives in a static library: referencing its initialiser keeps
 // the linker from dropping it. (Outside the unnamed namespace: the macro
 // declares the initialiser, which has external linkage.)
-static void InitResource()
-{
-    Q_INIT_RESOURCE(icon);
-}
+static void InitResource() { Q_INIT_RESOURCE(icon); }
 
 void PrefetchHuebenchIcon()
 {

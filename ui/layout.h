@@ -51,10 +51,10 @@ struct TControlDesc {
     const char* name;
     TParentDesc parent;
     int left, top;
-    int width, height;    // 0 × 0: a label sized to its caption
+    int width, height;  // 0 × 0: a label sized to its caption
     const char* caption;  // page books: none (their pages are in `pages`)
-    const char* hint;     // shown as a tooltip; "" for none
-    TFormHandler event;   // OnClick or OnChange; null for none
+    const char* hint;  // shown as a tooltip; "" for none
+    TFormHandler event;  // OnClick or OnChange; null for none
     TSliderDesc slider;
     TFontDesc font;
     std::span<const char* const> pages;

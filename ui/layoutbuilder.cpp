@@ -27,10 +27,7 @@ void Configure(THBForm&, TNotebook& notebook, const TControlDesc& desc)
     notebook.SetPageIndex(WindowLayout().storedPageIndex);
 }
 
-void Configure(THBForm&, TGroupBox& group, const TControlDesc& desc)
-{
-    group.SetCaption(desc.caption);
-}
+void Configure(THBForm&, TGroupBox& group, const TControlDesc& desc) { group.SetCaption(desc.caption); }
 
 void Configure(THBForm&, TBevel&, const TControlDesc&) {}
 
@@ -124,10 +121,7 @@ void ApplyWindow(THBForm& form)
 
 }  // namespace
 
-bool OnStartPage(const TControlDesc& desc)
-{
-    return desc.parent.page <= 0;
-}
+bool OnStartPage(const TControlDesc& desc) { return desc.parent.page <= 0; }
 
 void BuildLayout(THBForm& form)
 {
@@ -149,8 +143,7 @@ bool BuildPage(THBForm& form, const QWidget* page)
             QWidget* control = Create(form, parent, desc);
             control->show();
             builtAny = true;
-            if (previous && control->focusPolicy() != Qt::NoFocus)
-                QWidget::setTabOrder(previous, control);
+            if (previous && control->focusPolicy() != Qt::NoFocus) QWidget::setTabOrder(previous, control);
         }
         if (IsBuilt(form, desc)) {
             QWidget* control = std::visit([&](auto slot) -> QWidget* { return form.*slot; }, desc.slot);

@@ -22,9 +22,8 @@ TMorePanel::TMorePanel(QWidget* parent, THBForm& form) : QTabWidget(parent), for
     connect(&form, &THBForm::ColourShown, this, [this](tonegrid::TColorRGB colour) {
         if (!isHidden()) Show(colour);
     });
-    connect(contrast_, &TContrastTab::BackgroundChanged, this, [this] {
-        vision_->Show(CurrentColour(form_), contrast_->Background());
-    });
+    connect(contrast_, &TContrastTab::BackgroundChanged, this,
+            [this] { vision_->Show(CurrentColour(form_), contrast_->Background()); });
 }
 
 tonegrid::TColorRGB TMorePanel::CurrentColour(const THBForm& form)
@@ -34,10 +33,7 @@ tonegrid::TColorRGB TMorePanel::CurrentColour(const THBForm& form)
             static_cast<std::uint8_t>(form.TrackBar3->Position())};
 }
 
-void TMorePanel::Refresh()
-{
-    Show(CurrentColour(form_));
-}
+void TMorePanel::Refresh() { Show(CurrentColour(form_)); }
 
 void TMorePanel::Show(tonegrid::TColorRGB colour)
 {

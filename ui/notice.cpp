@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr int DefaultDuration = 4000;   // milliseconds
-constexpr int Padding = 4;              // frame to text, pixels
+constexpr int DefaultDuration = 4000;  // milliseconds
+constexpr int Padding = 4;  // frame to text, pixels
 
 // Lays `text` out in lines of `width` pixels: broken between words, and
 // inside a word only where the word is longer than a line (a pasted text

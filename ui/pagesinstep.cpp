@@ -42,11 +42,15 @@ void THBForm::ShowOnModelPages(TModelPage Except)
 void THBForm::SetModelPage(int Page, TColorRGB Color)
 {
     // By page of Notebook1; the RGB page and the spectral pages take no pushes.
-    static constexpr std::array<void (THBForm::*)(TColorRGB), 8> Setters{
-        nullptr, &THBForm::SetCMYKPage, &THBForm::SetHSVPage, &THBForm::SetNLRGBPage,
-        &THBForm::SetYPbPrPage, &THBForm::SetxyYPage, nullptr, nullptr};
-    if (Page >= 0 && Page < static_cast<int>(Setters.size()) && Setters[Page])
-        (this->*Setters[Page])(Color);
+    static constexpr std::array<void (THBForm::*)(TColorRGB), 8> Setters{nullptr,
+                                                                         &THBForm::SetCMYKPage,
+                                                                         &THBForm::SetHSVPage,
+                                                                         &THBForm::SetNLRGBPage,
+                                                                         &THBForm::SetYPbPrPage,
+                                                                         &THBForm::SetxyYPage,
+                                                                         nullptr,
+                                                                         nullptr};
+    if (Page >= 0 && Page < static_cast<int>(Setters.size()) && Setters[Page]) (this->*Setters[Page])(Color);
 }
 
 void THBForm::SetCMYKPage(TColorRGB Color)

@@ -31,7 +31,8 @@ void WritePanelSettings(const TPanelSettings& settings, const QString& path)
 {
     QSettings file(path, QSettings::IniFormat);
     file.setValue(OpenKey, settings.open);
-    const int tab = settings.tab >= 0 && settings.tab < static_cast<int>(MoreTabKeys.size()) ? settings.tab : 0;
+    const int tab =
+        settings.tab >= 0 && settings.tab < static_cast<int>(MoreTabKeys.size()) ? settings.tab : 0;
     file.setValue(TabKey, QLatin1String(MoreTabKeys[static_cast<std::size_t>(tab)]));
     file.sync();
 }

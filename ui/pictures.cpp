@@ -25,10 +25,9 @@ bool HasDirectRows(const QImage& bitmap)
     switch (bitmap.format()) {
     case QImage::Format_RGB32:
     case QImage::Format_ARGB32:
-    case QImage::Format_ARGB32_Premultiplied:   // opaque pixels read the same
+    case QImage::Format_ARGB32_Premultiplied:  // opaque pixels read the same
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -44,8 +43,7 @@ void FillPixels(TCanvas& canvas, ColourAt colourAt)
     if (HasDirectRows(bitmap)) {
         for (int row = 0; row < height; ++row) {
             auto* line = reinterpret_cast<QRgb*>(bitmap.scanLine(row));
-            for (int column = 0; column < width; ++column)
-                line[column] = PackedToQRgb(colourAt(column, row));
+            for (int column = 0; column < width; ++column) line[column] = PackedToQRgb(colourAt(column, row));
         }
         return;
     }
@@ -59,10 +57,7 @@ constexpr double kDegreesPerRadian = 57.29577951308232;
 
 }  // namespace
 
-int StripColumn(int value, int min, int max, int width)
-{
-    return width * (value - min) / (max - min);
-}
+int StripColumn(int value, int min, int max, int width) { return width * (value - min) / (max - min); }
 
 std::vector<std::optional<int>> HighestValuePerColumn(int min, int max, int width)
 {
@@ -75,8 +70,7 @@ std::vector<std::optional<int>> HighestValuePerColumn(int min, int max, int widt
     return highest;
 }
 
-void DrawSpectrumStrip(TCanvas& canvas, int min, int max,
-                       TSpectrumFunction colourOf, double gamma)
+void DrawSpectrumStrip(TCanvas& canvas, int min, int max, TSpectrumFunction colourOf, double gamma)
 {
     const int height = canvas.Height();
     const auto highest = HighestValuePerColumn(min, max, canvas.Width());
@@ -101,7 +95,7 @@ std::optional<std::uint32_t> HSVCircleColour(int column, int row, double r)
     const double dy = row - r;
     const double d = std::sqrt(static_cast<long double>(dx) * dx + static_cast<long double>(dy) * dy);
     const double p = 100.0L * d / r;
-    if (p >= 100) return std::nullopt;   // button face: the angle is not needed
+    if (p >= 100) return std::nullopt;  // button face: the angle is not needed
     double a = tonegrid::FullAtan2(dy, dx) * static_cast<long double>(kDegreesPerRadian) + 90;
     if (a < 0) a = a + 360.0L;
     if (a > 360) a = a - 360.0L;

@@ -27,8 +27,7 @@ std::vector<std::optional<int>> HighestValuePerColumn(int min, int max, int widt
 // min..max landing on it, as if one full-height line had been drawn for every
 // value in increasing order. Columns no value lands on are left untouched.
 // The library is asked once per column.
-void DrawSpectrumStrip(TCanvas& canvas, int min, int max,
-                       TSpectrumFunction colourOf, double gamma);
+void DrawSpectrumStrip(TCanvas& canvas, int min, int max, TSpectrumFunction colourOf, double gamma);
 
 // The packed HSV colour (percent scale) of the circle at (column, row) for
 // the radius r, or no value outside the circle (distance >= r), where the

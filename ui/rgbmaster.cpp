@@ -29,10 +29,7 @@ TColorRGB Mix(TColorRGB color, const TPanelMix& mix)
             mix.blue ? color.blue : std::uint8_t{0}};
 }
 
-QString Decimal(int value)
-{
-    return QString::number(value);
-}
+QString Decimal(int value) { return QString::number(value); }
 
 }  // namespace
 

@@ -13,6 +13,5 @@ inline int ToThousandths(double value)
 inline double FromThousandths(int position)
 {
     constexpr double thousandth = 0.001;
-    return static_cast<double>(static_cast<long double>(position) *
-                               static_cast<long double>(thousandth));
+    return static_cast<double>(static_cast<long double>(position) * static_cast<long double>(thousandth));
 }

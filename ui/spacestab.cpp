@@ -12,10 +12,14 @@
 using colourtext::TextForm;
 
 const std::vector<TSpaceRow> SpaceRows = {
-    {"hex", TextForm::Hex, "Hex"},       {"rgb()", TextForm::Rgb, "Rgb"},
-    {"hsl()", TextForm::Hsl, "Hsl"},     {"hwb()", TextForm::Hwb, "Hwb"},
-    {"lab()", TextForm::Lab, "Lab"},     {"lch()", TextForm::Lch, "Lch"},
-    {"oklab()", TextForm::Oklab, "Oklab"}, {"oklch()", TextForm::Oklch, "Oklch"},
+    {"hex", TextForm::Hex, "Hex"},
+    {"rgb()", TextForm::Rgb, "Rgb"},
+    {"hsl()", TextForm::Hsl, "Hsl"},
+    {"hwb()", TextForm::Hwb, "Hwb"},
+    {"lab()", TextForm::Lab, "Lab"},
+    {"lch()", TextForm::Lch, "Lch"},
+    {"oklab()", TextForm::Oklab, "Oklab"},
+    {"oklch()", TextForm::Oklch, "Oklch"},
     {"display-p3", TextForm::DisplayP3, "DisplayP3"},
 };
 

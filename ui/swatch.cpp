@@ -7,15 +7,9 @@ namespace {
 
 constexpr int Inset = 6;
 
-QColor Q(tonegrid::TColorRGB c)
-{
-    return QColor(c.red, c.green, c.blue);
-}
+QColor Q(tonegrid::TColorRGB c) { return QColor(c.red, c.green, c.blue); }
 
-QString Hex(tonegrid::TColorRGB c)
-{
-    return QString::fromStdString(colourtext::FormatHex(c));
-}
+QString Hex(tonegrid::TColorRGB c) { return QString::fromStdString(colourtext::FormatHex(c)); }
 
 }  // namespace
 

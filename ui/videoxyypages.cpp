@@ -56,10 +56,7 @@ void THBForm::WriteNLRGBLabels()
 namespace {
 
 // A slider position in thousandths as the page's real text.
-QString ThousandthsText(const TTrackBar* slider)
-{
-    return FloatToStr(FromThousandths(slider->Position()));
-}
+QString ThousandthsText(const TTrackBar* slider) { return FloatToStr(FromThousandths(slider->Position())); }
 
 }  // namespace
 

@@ -40,9 +40,9 @@ QString NameText(TColorRGB colour)
     QStringList parts;
     for (const names::ListInfo& list : names::Lists) {
         const names::NameMatch match = names::Nearest(colour, list.list);
-        QString part = QStringLiteral("%1: %2").arg(QString::fromUtf8(list.label.data(), list.label.size()),
-                                                    QString::fromUtf8(match.named.name.data(),
-                                                                      match.named.name.size()));
+        QString part =
+            QStringLiteral("%1: %2").arg(QString::fromUtf8(list.label.data(), list.label.size()),
+                                         QString::fromUtf8(match.named.name.data(), match.named.name.size()));
         if (!match.exact) part += QStringLiteral(" (\u0394EOK %1)").arg(match.deltaEOK, 0, 'f', 3);
         parts << part;
     }
@@ -123,6 +123,7 @@ void TVisionTab::Refresh()
     normal_->SetColours(colour_, background_);
     for (std::size_t i = 0; i < std::size(SwatchWords); ++i) {
         const vision::Deficiency d = SwatchWords[i].deficiency;
-        swatches_[i]->SetColours(vision::Simulate(colour_, d, severity), vision::Simulate(background_, d, severity));
+        swatches_[i]->SetColours(vision::Simulate(colour_, d, severity),
+                                 vision::Simulate(background_, d, severity));
     }
 }

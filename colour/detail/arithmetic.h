@@ -15,8 +15,7 @@ namespace tonegrid::detail {
 
 using Real = long double;
 
-static_assert(std::numeric_limits<Real>::digits == 64,
-              "tonegrid needs the x87 extended type as long double");
+static_assert(std::numeric_limits<Real>::digits == 64, "tonegrid needs the x87 extended type as long double");
 
 // Extended-precision reciprocal of a (double) constant divisor.
 constexpr Real Recip(double divisor) { return Real{1} / Real{divisor}; }
@@ -28,7 +27,8 @@ inline constexpr Real kInv255 = Recip(255);
 // so it neither touches the control word nor raises a floating-point
 // exception; values beyond the 64-bit range, infinities and NaNs give
 // INT64_MIN, the x87's "integer indefinite".
-inline std::int64_t TruncInt(Real x) {
+inline std::int64_t TruncInt(Real x)
+{
     std::uint64_t significand;  // explicit integer bit at bit 63
     std::uint16_t signExponent;
     unsigned char bytes[sizeof(Real)];
@@ -36,7 +36,7 @@ inline std::int64_t TruncInt(Real x) {
     std::memcpy(&significand, bytes, sizeof significand);
     std::memcpy(&signExponent, bytes + sizeof significand, sizeof signExponent);
     const int exponent = (signExponent & 0x7fff) - 16383;  // x = sig * 2^(exponent - 63)
-    if (exponent < 0) return 0;                             // |x| < 1, zeros, denormals
+    if (exponent < 0) return 0;  // |x| < 1, zeros, denormals
     if (exponent > 62) return std::numeric_limits<std::int64_t>::min();
     const auto magnitude = static_cast<std::int64_t>(significand >> (63 - exponent));
     return (signExponent & 0x8000) ? -magnitude : magnitude;
@@ -47,7 +47,8 @@ inline std::uint8_t TruncByte(Real x) { return static_cast<std::uint8_t>(TruncIn
 
 // A channel of a limiting conversion: the value is raised to 0 if below,
 // then lowered to 1 if above, and scaled to 255.
-inline std::uint8_t LimitedChannel(double value) {
+inline std::uint8_t LimitedChannel(double value)
+{
     if (value < 0) value = 0;
     if (value > 1) value = 1;
     return TruncByte(value * Real{255});

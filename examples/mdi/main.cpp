@@ -29,10 +29,10 @@ namespace {
 
 // The caption colours (TColor: red in the low byte, then green, then blue).
 // Active and inactive differ clearly, so the active child is easy to see.
-constexpr TColor ActiveBegin = 0x800000;    // navy (0, 0, 128)
-constexpr TColor ActiveEnd = 0xFFC000;      // sky blue (0, 192, 255)
+constexpr TColor ActiveBegin = 0x800000;  // navy (0, 0, 128)
+constexpr TColor ActiveEnd = 0xFFC000;  // sky blue (0, 192, 255)
 constexpr TColor InactiveBegin = 0x404070;  // brown grey (112, 64, 64)
-constexpr TColor InactiveEnd = 0xAAAAC8;    // pale (200, 170, 170)
+constexpr TColor InactiveEnd = 0xAAAAC8;  // pale (200, 170, 170)
 constexpr TColor InactiveText = 0xE0E0E0;
 
 // Gives a form a gradient caption in the example's colours. The form owns
@@ -58,15 +58,16 @@ TForm* NewChild(TForm* frame, int number, bool maximisable)
     child->SetCaption(QStringLiteral("Document %1").arg(number));
     child->SetBorderStyle(bsSizeable);
     child->SetBorderIcons(biSystemMenu | biMinimize | (maximisable ? biMaximize : 0));
-    child->SetFormStyle(fsMDIChild);   // now it lives in the frame's client area
+    child->SetFormStyle(fsMDIChild);  // now it lives in the frame's client area
     child->SetClientSize(300, 160);
-    auto* text = new QLabel(QStringLiteral("Document %1\n%2").arg(number).arg(
-                                maximisable ? QStringLiteral("with a maximise button")
-                                            : QStringLiteral("without maximising")),
+    auto* text = new QLabel(QStringLiteral("Document %1\n%2")
+                                .arg(number)
+                                .arg(maximisable ? QStringLiteral("with a maximise button")
+                                                 : QStringLiteral("without maximising")),
                             child->ClientArea());
     text->move(12, 12);
     AddCaption(child);
-    child->show();   // a child shown becomes the active child
+    child->show();  // a child shown becomes the active child
     return child;
 }
 
@@ -94,7 +95,7 @@ void AddWindowMenu(TForm* frame)
     });
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

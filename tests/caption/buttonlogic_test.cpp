@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(Table, PressCycleTest, testing::ValuesIn(Cycle),
 struct HitRow {
     std::string Name;
     TCaptionButtonKind Kind;
-    QPoint Point;   // the button is (100, 10) - (116, 24)
+    QPoint Point;  // the button is (100, 10) - (116, 24)
     bool Inside;
 };
 std::ostream& operator<<(std::ostream& os, const HitRow& r)
@@ -105,7 +105,8 @@ const GlyphRow Glyphs[] = {
     {"Maximise", bkMaximize, false, false, false, true, DFCS_CAPTIONMAX, SC_MAXIMIZE},
     {"MaximiseOfMaximisedRestores", bkMaximize, false, true, false, true, DFCS_CAPTIONRESTORE, SC_RESTORE},
     {"MaximiseOfMinimisedMaximises", bkMaximize, true, false, false, true, DFCS_CAPTIONMAX, SC_MAXIMIZE},
-    {"MaximiseDisabledInactive", bkMaximize, false, false, false, false, DFCS_CAPTIONMAX | DFCS_INACTIVE, SC_MAXIMIZE},
+    {"MaximiseDisabledInactive", bkMaximize, false, false, false, false, DFCS_CAPTIONMAX | DFCS_INACTIVE,
+     SC_MAXIMIZE},
     {"HelpPushedInactive", bkHelp, false, false, true, false, DFCS_CAPTIONHELP | DFCS_PUSHED | DFCS_INACTIVE,
      SC_CONTEXTHELP},
 };
@@ -120,4 +121,4 @@ TEST_P(GlyphTest, StateAndCommand)
 INSTANTIATE_TEST_SUITE_P(Table, GlyphTest, testing::ValuesIn(Glyphs),
                          [](const testing::TestParamInfo<GlyphRow>& info) { return info.param.Name; });
 
-} // namespace
+}  // namespace

@@ -72,7 +72,7 @@ TEST_F(CaptionAccessibleTest, PressSendsTheButtonsCommand)
     MakeMain();
     Act(caption_->MinimizeButton(), QAccessibleActionInterface::pressAction());
     EXPECT_TRUE(form_->IsIconic());
-    Act(caption_->MinimizeButton(), QAccessibleActionInterface::pressAction());   // now Restore
+    Act(caption_->MinimizeButton(), QAccessibleActionInterface::pressAction());  // now Restore
     EXPECT_FALSE(form_->IsIconic());
     // The grayed maximise button does nothing.
     Act(caption_->MaximizeButton(), QAccessibleActionInterface::pressAction());
@@ -93,7 +93,8 @@ TEST_F(CaptionAccessibleTest, IconOpensTheWindowMenuBelowIt)
         closeEnabled = menu.ItemEnabled(SC_CLOSE);
         menu.Dismiss();
     };
-    for (const QString& action : {QAccessibleActionInterface::showMenuAction(), QAccessibleActionInterface::pressAction()})
+    for (const QString& action :
+         {QAccessibleActionInterface::showMenuAction(), QAccessibleActionInterface::pressAction()})
         Act(caption_->IconButton(), action);
     EXPECT_EQ(shown, 2);
     // Where a click on the icon opens it, with the window's items.

@@ -33,7 +33,7 @@ TEST_F(CaptionTest, TakesTheTitleBarAndKeepsTheClientArea)
     EXPECT_TRUE(caption_->SavedStyle() & WS_SYSMENU);
     EXPECT_EQ(caption_->FormIcons(), biSystemMenu | biMinimize);
     EXPECT_EQ(form_->ClientArea()->size(), clientOnScreen.size());
-    EXPECT_EQ(form_->ClientArea()->pos(), QPoint(3, 3 + 19));   // dialog frame, caption
+    EXPECT_EQ(form_->ClientArea()->pos(), QPoint(3, 3 + 19));  // dialog frame, caption
     EXPECT_EQ(form_->size(), clientOnScreen.size() + QSize(6, 6 + 19));
 
     // Defaults before any setting, fonts from the form's.
@@ -90,13 +90,20 @@ TEST_F(CaptionTest, PropertyWritesRefreshOnlyOnChange)
     };
     TMarsCaption& c = *caption_;
     const Write writes[] = {
-        {"ActiveBeginColor", [&] { c.SetActiveBeginColor(c.ActiveBeginColor()); }, [&] { c.SetActiveBeginColor(clRed); }},
-        {"ActiveEndColor", [&] { c.SetActiveEndColor(c.ActiveEndColor()); }, [&] { c.SetActiveEndColor(clRed); }},
-        {"ActiveFontColor", [&] { c.SetActiveFontColor(c.ActiveFontColor()); }, [&] { c.SetActiveFontColor(clRed); }},
-        {"InactiveBeginColor", [&] { c.SetInactiveBeginColor(c.InactiveBeginColor()); }, [&] { c.SetInactiveBeginColor(clRed); }},
-        {"InactiveEndColor", [&] { c.SetInactiveEndColor(c.InactiveEndColor()); }, [&] { c.SetInactiveEndColor(clRed); }},
-        {"InactiveFontColor", [&] { c.SetInactiveFontColor(c.InactiveFontColor()); }, [&] { c.SetInactiveFontColor(clRed); }},
-        {"ApplicationName", [&] { c.SetApplicationName(QString(c.ApplicationName())); }, [&] { c.SetApplicationName(" KVO "); }},
+        {"ActiveBeginColor", [&] { c.SetActiveBeginColor(c.ActiveBeginColor()); },
+         [&] { c.SetActiveBeginColor(clRed); }},
+        {"ActiveEndColor", [&] { c.SetActiveEndColor(c.ActiveEndColor()); },
+         [&] { c.SetActiveEndColor(clRed); }},
+        {"ActiveFontColor", [&] { c.SetActiveFontColor(c.ActiveFontColor()); },
+         [&] { c.SetActiveFontColor(clRed); }},
+        {"InactiveBeginColor", [&] { c.SetInactiveBeginColor(c.InactiveBeginColor()); },
+         [&] { c.SetInactiveBeginColor(clRed); }},
+        {"InactiveEndColor", [&] { c.SetInactiveEndColor(c.InactiveEndColor()); },
+         [&] { c.SetInactiveEndColor(clRed); }},
+        {"InactiveFontColor", [&] { c.SetInactiveFontColor(c.InactiveFontColor()); },
+         [&] { c.SetInactiveFontColor(clRed); }},
+        {"ApplicationName", [&] { c.SetApplicationName(QString(c.ApplicationName())); },
+         [&] { c.SetApplicationName(" KVO "); }},
         {"NumColors", [&] { c.SetNumColors(c.NumColors()); }, [&] { c.SetNumColors(-5); }},
         {"AutoSize", [&] { c.SetAutoSize(c.AutoSize()); }, [&] { c.SetAutoSize(true); }},
     };
@@ -114,7 +121,7 @@ TEST_F(CaptionTest, PropertyWritesRefreshOnlyOnChange)
     c.SetCaptionFont(font);
     c.SetApplicationNameFont(c.ApplicationNameFont());
     EXPECT_EQ(paints, 2);
-    c.CaptionFont().setItalic(true);   // in place: no refresh
+    c.CaptionFont().setItalic(true);  // in place: no refresh
     EXPECT_EQ(paints, 2);
     EXPECT_TRUE(c.CaptionFont().italic());
 }
@@ -188,7 +195,7 @@ TEST_F(CaptionTest, DestructionRestoresStyleAndDecoration)
     EXPECT_EQ(form_->ClientArea()->size(), client);
     EXPECT_TRUE(close.isNull());
     EXPECT_TRUE(form_->isVisible());
-    EXPECT_EQ(form_->GetWindowDC(), nullptr);   // no frame of its own to paint
+    EXPECT_EQ(form_->GetWindowDC(), nullptr);  // no frame of its own to paint
 }
 
 // The window's destruction frees the buttons first (WM_DESTROY), then the
@@ -238,4 +245,4 @@ TEST_F(CaptionTest, ThousandLifecyclesOnOneForm)
     Q_UNUSED(clientOnScreen);
 }
 
-} // namespace
+}  // namespace

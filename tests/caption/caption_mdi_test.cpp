@@ -255,8 +255,9 @@ TEST_F(CaptionMDITest, MaximisedChildCarriesTheSystemMenuStyle)
         bool SysMenu;
     };
     const Row rows[] = {
-        {SC_MAXIMIZE, wsMaximized, true},   {SC_MINIMIZE, wsMinimized, false}, {SC_RESTORE, wsNormal, false},
-        {SC_MAXIMIZE, wsMaximized, true},   {SC_RESTORE, wsNormal, false},     {SC_MINIMIZE, wsMinimized, false},
+        {SC_MAXIMIZE, wsMaximized, true}, {SC_MINIMIZE, wsMinimized, false},
+        {SC_RESTORE, wsNormal, false},    {SC_MAXIMIZE, wsMaximized, true},
+        {SC_RESTORE, wsNormal, false},    {SC_MINIMIZE, wsMinimized, false},
         {SC_MAXIMIZE, wsMaximized, true},
     };
     int step = 0;
@@ -317,7 +318,7 @@ TEST_F(CaptionMDITest, MinimisedChildBarDragsAndOpensItsMenu)
     const TRect w = child->WindowRect();
     EXPECT_EQ(at, QPoint(w.Left, w.Top + 2 * caption->FrameX() + caption->CaptionHeight()));
     EXPECT_EQ(preferred, SC_RESTORE);
-    QCoreApplication::sendPostedEvents();   // the chosen command arrives as WM_COMMAND
+    QCoreApplication::sendPostedEvents();  // the chosen command arrives as WM_COMMAND
     EXPECT_EQ(child->WindowState(), wsNormal);
     EXPECT_FALSE(child->Style() & WS_SYSMENU);
 
@@ -378,7 +379,7 @@ TEST_F(CaptionMDITest, ThousandChildrenWithCaptionsComeAndGo)
             ASSERT_EQ(child->Style() & WS_SYSMENU, before & WS_SYSMENU) << i;
             ASSERT_EQ(child->findChild<TMarsCaption*>(), nullptr);
             TMessage press{WM_NCLBUTTONDOWN, HTCAPTION, PointToParam(Screen(child, QPoint(2, 2))), 0, {}};
-            child->Perform(press);   // reaches the form alone
+            child->Perform(press);  // reaches the form alone
             delete child;
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         } else {
@@ -397,4 +398,4 @@ TEST_F(CaptionMDITest, ThousandChildrenWithCaptionsComeAndGo)
     EXPECT_EQ(TForm::Forms().size(), 2u) << "the frame and the kept child";
 }
 
-} // namespace
+}  // namespace

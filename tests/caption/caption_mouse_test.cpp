@@ -45,8 +45,10 @@ protected:
             shown.Minimize = menu.ItemEnabled(SC_MINIMIZE);
             shown.Maximize = menu.ItemEnabled(SC_MAXIMIZE);
             shown.Close = menu.ItemEnabled(SC_CLOSE);
-            if (answer) answer(menu);
-            else menu.Dismiss();
+            if (answer)
+                answer(menu);
+            else
+                menu.Dismiss();
         };
     }
     QPoint TextPoint() const { return Centre(caption_->TextRect()); }
@@ -64,16 +66,16 @@ TEST_F(CaptionMouseTest, PressCycleFollowsThePointer)
     EXPECT_TRUE(close->Tracking());
     EXPECT_EQ(form_->CaptureControl(), close);
 
-    PutCursor({r.Left + 3, r.Top - 3});   // off the hit area
+    PutCursor({r.Left + 3, r.Top - 3});  // off the hit area
     SendClient(WM_MOUSEMOVE);
     EXPECT_FALSE(close->Down());
     EXPECT_TRUE(close->Tracking());
-    PutCursor({r.Left + 3, r.Top - 2});   // back on it
+    PutCursor({r.Left + 3, r.Top - 2});  // back on it
     SendClient(WM_MOUSEMOVE);
     EXPECT_TRUE(close->Down());
     PutCursor({r.Left + 3, r.Bottom + 5});
     SendClient(WM_MOUSEMOVE);
-    SendClient(WM_LBUTTONUP);             // released outside: no command
+    SendClient(WM_LBUTTONUP);  // released outside: no command
     EXPECT_FALSE(close->Down());
     EXPECT_FALSE(close->Tracking());
     EXPECT_FALSE(form_->HasCapture());
@@ -83,23 +85,20 @@ TEST_F(CaptionMouseTest, PressCycleFollowsThePointer)
 struct ReleaseRow {
     std::string Name;
     TCaptionButtonKind Kind;
-    int Dx, Dy;   // release point relative to the button: dx from its left (w = its width), dy from its top
+    int Dx, Dy;  // release point relative to the button: dx from its left (w = its width), dy from its top
     bool RelativeToRight;
     bool Acts;
 };
 std::ostream& operator<<(std::ostream& os, const ReleaseRow& r)
 {
-    return os << r.Name << ": kind " << int(r.Kind) << " dx " << r.Dx << (r.RelativeToRight ? " from right" : "")
-              << " dy " << r.Dy;
+    return os << r.Name << ": kind " << int(r.Kind) << " dx " << r.Dx
+              << (r.RelativeToRight ? " from right" : "") << " dy " << r.Dy;
 }
 
 const ReleaseRow Releases[] = {
-    {"CloseTwoAboveTop", bkClose, 5, -2, false, true},
-    {"CloseThreeAboveTop", bkClose, 5, -3, false, false},
-    {"OneRightOfClose", bkClose, 0, 5, true, true},
-    {"OneRightOfMaximise", bkMaximize, 0, 5, true, false},
-    {"InsideMaximise", bkMaximize, 5, 5, false, true},
-    {"InsideMinimise", bkMinimize, 5, 5, false, true},
+    {"CloseTwoAboveTop", bkClose, 5, -2, false, true}, {"CloseThreeAboveTop", bkClose, 5, -3, false, false},
+    {"OneRightOfClose", bkClose, 0, 5, true, true},    {"OneRightOfMaximise", bkMaximize, 0, 5, true, false},
+    {"InsideMaximise", bkMaximize, 5, 5, false, true}, {"InsideMinimise", bkMinimize, 5, 5, false, true},
 };
 
 class ReleaseTest : public CaptionMouseTest, public testing::WithParamInterface<ReleaseRow> {};
@@ -108,13 +107,13 @@ TEST_P(ReleaseTest, CommandOnlyInsideTheHitArea)
 {
     const ReleaseRow& row = GetParam();
     MakeFull();
-    TMarsCaptionSystemButton* b = row.Kind == bkClose ? caption_->CloseButton()
+    TMarsCaptionSystemButton* b = row.Kind == bkClose      ? caption_->CloseButton()
                                   : row.Kind == bkMaximize ? caption_->MaximizeButton()
                                                            : caption_->MinimizeButton();
     const TRect r = b->ButtonRect();
     const QPoint release(row.RelativeToRight ? r.Right + row.Dx : r.Left + row.Dx, r.Top + row.Dy);
     ClickButton(b, release);
-    const bool acted = row.Kind == bkClose ? !form_->isVisible()
+    const bool acted = row.Kind == bkClose      ? !form_->isVisible()
                        : row.Kind == bkMaximize ? form_->IsZoomed()
                                                 : form_->IsIconic();
     EXPECT_EQ(acted, row.Acts);
@@ -132,7 +131,7 @@ TEST_F(CaptionMouseTest, DoubleClickOnAButtonActsAsASecondPress)
     TMarsCaptionSystemButton* max = caption_->MaximizeButton();
     ClickButton(max, ButtonCentre(max));
     ASSERT_TRUE(form_->IsZoomed());
-    caption_->UpdateLayout();   // the button has moved with the window's new width
+    caption_->UpdateLayout();  // the button has moved with the window's new width
     PutCursor(ButtonCentre(max));
     Send(WM_NCLBUTTONDBLCLK, ButtonCentre(max));
     EXPECT_TRUE(max->Down());
@@ -151,7 +150,7 @@ TEST_F(CaptionMouseTest, HiddenButtonTakesNoClick)
     TMarsCaptionSystemButton* max = caption_->MaximizeButton();
     const QPoint where = ButtonCentre(max);
     const TRect placed = max->ButtonRect();
-    form_->SetBorderStyle(bsToolWindow);   // a tool window shows the close button only
+    form_->SetBorderStyle(bsToolWindow);  // a tool window shows the close button only
     caption_->UpdateLayout();
     ASSERT_FALSE(max->Visible());
     ASSERT_EQ(max->ButtonRect(), placed);
@@ -227,10 +226,13 @@ TEST_F(CaptionMouseTest, IconClickOpensTheMenuBelowTheIcon)
 // its release closes the window if it comes within the double-click time.
 struct SecondClickRow {
     std::string Name;
-    int Delay;   // milliseconds after the first press, relative to the double-click time
+    int Delay;  // milliseconds after the first press, relative to the double-click time
     bool Closes;
 };
-std::ostream& operator<<(std::ostream& os, const SecondClickRow& r) { return os << r.Name << " delay " << r.Delay; }
+std::ostream& operator<<(std::ostream& os, const SecondClickRow& r)
+{
+    return os << r.Name << " delay " << r.Delay;
+}
 const SecondClickRow SecondClicks[] = {
     {"Quick", -100, true},
     {"AtTheLimit", 0, true},
@@ -306,7 +308,7 @@ TEST_F(CaptionMouseTest, CloseChosenInTheMenuClosesTheWindow)
     AnswerMenus(shown, [](TWindowMenu& menu) { menu.Choose(SC_CLOSE); });
     Send(WM_NCLBUTTONDOWN, IconPoint());
     ASSERT_EQ(shown.Count, 1);
-    EXPECT_TRUE(form_->isVisible());   // the command is posted
+    EXPECT_TRUE(form_->isVisible());  // the command is posted
     QCoreApplication::processEvents();
     EXPECT_FALSE(form_->isVisible());
 }
@@ -424,4 +426,4 @@ TEST_F(CaptionMouseTest, MinimisedWindowButtonsRestore)
     EXPECT_FALSE(form_->IsIconic());
 }
 
-} // namespace
+}  // namespace

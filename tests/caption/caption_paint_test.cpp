@@ -22,20 +22,24 @@ protected:
     }
     // The strip's bottom row is gradient only: texts, icon and buttons end
     // two pixels above the strip's bottom.
-    std::uint32_t Bottom(int x) const { return Packed(Surface().pixel(x, caption_->CaptionRect().Bottom - 1)); }
+    std::uint32_t Bottom(int x) const
+    {
+        return Packed(Surface().pixel(x, caption_->CaptionRect().Bottom - 1));
+    }
 };
 
 TEST_F(CaptionPaintTest, SixtyFourBandsAcrossTheStrip)
 {
-    Make(bsSingle, biSystemMenu | biMinimize, true, {500, 100});   // strip 500 pixels wide
+    Make(bsSingle, biSystemMenu | biMinimize, true, {500, 100});  // strip 500 pixels wide
     const TRect c = caption_->CaptionRect();
     ASSERT_EQ(c.Width(), 500);
-    const std::uint32_t begin = 0x204080, end = 0xF0C010;   // 0x00BBGGRR
+    const std::uint32_t begin = 0x204080, end = 0xF0C010;  // 0x00BBGGRR
     SetColours(TColor(begin), TColor(end));
     caption_->PaintCaption(true);
     const QImage s = Surface();
     for (int i = 0; i < 64; ++i) {
-        const int x0 = c.Left + RoundHalfAway(i * 500.0 / 64), x1 = c.Left + RoundHalfAway((i + 1) * 500.0 / 64);
+        const int x0 = c.Left + RoundHalfAway(i * 500.0 / 64),
+                  x1 = c.Left + RoundHalfAway((i + 1) * 500.0 / 64);
         std::uint32_t want = 0;
         for (int shift : {0, 8, 16}) {
             const int b = Channel(begin, shift), e = Channel(end, shift);
@@ -55,10 +59,13 @@ TEST_F(CaptionPaintTest, BandCountsAtTheEdges)
     MakeMain();
     const TRect c = caption_->CaptionRect();
     SetColours(clRed, clWhite);
-    struct Row { int N; std::uint32_t Left, Right; };
+    struct Row {
+        int N;
+        std::uint32_t Left, Right;
+    };
     const Row rows[] = {
-        {1, std::uint32_t(clRed), std::uint32_t(clRed)},   // one band of the begin colour
-        {0, 0x000000, 0x000000},                           // no band: the buffer's black shows
+        {1, std::uint32_t(clRed), std::uint32_t(clRed)},  // one band of the begin colour
+        {0, 0x000000, 0x000000},  // no band: the buffer's black shows
         {-3, 0x000000, 0x000000},
     };
     for (const Row& r : rows) {
@@ -262,7 +269,8 @@ TEST_P(PaintFaultTest, PaintCaptionReleasesTheWindowContext)
     caption_->SetActiveBeginColor(clRed);
     caption_->SetActiveEndColor(clRed);
     caption_->PaintCaption(true);
-    EXPECT_EQ(Packed(form_->WindowSurface().pixel(caption_->CaptionRect().Left + 1, caption_->CaptionRect().Bottom - 1)),
+    EXPECT_EQ(Packed(form_->WindowSurface().pixel(caption_->CaptionRect().Left + 1,
+                                                  caption_->CaptionRect().Bottom - 1)),
               std::uint32_t(clRed));
 }
 
@@ -282,10 +290,10 @@ TEST_P(PaintFaultTest, DrawingRoutinesRestoreThePainter)
     caption_->UpdateLayout();
     FailAt(GetParam().Step);
     int thrown = 0;
-    for (auto draw : {+[](TMarsCaption& c, QPainter& p) { c.DrawGradient(p, true); },
-                      +[](TMarsCaption& c, QPainter& p) { c.DrawCaptionIcon(p); },
-                      +[](TMarsCaption& c, QPainter& p) { c.DrawCaptionTexts(p, false); },
-                      +[](TMarsCaption& c, QPainter& p) { c.CloseButton()->DrawButton(p); }}) {
+    for (auto draw : {+[](TMarsCaption&c, QPainter&p) { c.DrawGradient(p, true); },
+                      +[](TMarsCaption&c, QPainter&p) { c.DrawCaptionIcon(p); },
+                      +[](TMarsCaption&c, QPainter&p) { c.DrawCaptionTexts(p, false); },
+                      +[](TMarsCaption&c, QPainter&p) { c.CloseButton()->DrawButton(p); }}) {
         try {
             draw(*caption_, dc);
         } catch (const std::runtime_error&) {
@@ -302,4 +310,4 @@ TEST_P(PaintFaultTest, DrawingRoutinesRestoreThePainter)
 INSTANTIATE_TEST_SUITE_P(EachStep, PaintFaultTest, testing::ValuesIn(Steps),
                          [](const testing::TestParamInfo<StepRow>& info) { return info.param.Name; });
 
-} // namespace
+}  // namespace

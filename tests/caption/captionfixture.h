@@ -50,7 +50,10 @@ protected:
         form_->Perform(msg, hit, PointToParam(Screen(windowPoint)));
     }
     // Sends a client mouse message (as the capture brings them).
-    void SendClient(unsigned msg, QPoint clientPoint = {}) { form_->Perform(msg, 0, PointToParam(clientPoint)); }
+    void SendClient(unsigned msg, QPoint clientPoint = {})
+    {
+        form_->Perform(msg, 0, PointToParam(clientPoint));
+    }
     void PutCursor(QPoint windowPoint) { QCursor::setPos(Screen(windowPoint)); }
     QPoint Centre(const TRect& r) const { return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2}; }
     QPoint ButtonCentre(TMarsCaptionSystemButton* b) const { return Centre(b->ButtonRect()); }

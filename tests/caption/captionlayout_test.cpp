@@ -114,4 +114,4 @@ TEST(CaptionLayout, ButtonsTouchTowardsTheLeft)
     EXPECT_EQ(b[bkMaximize].Left, b[bkMinimize].Left + b[bkMinimize].Width);
 }
 
-} // namespace
+}  // namespace

@@ -15,7 +15,8 @@ namespace {
 void Mouse(QWidget* target, QEvent::Type type, QPoint windowPoint, Qt::MouseButton button)
 {
     const QPoint global = target->mapToGlobal(windowPoint);
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+    const Qt::MouseButtons held =
+        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
     QMouseEvent event(type, QPointF(windowPoint), QPointF(global), button, held, Qt::NoModifier);
     QCoreApplication::sendEvent(target, &event);
 }
@@ -31,7 +32,7 @@ TEST_F(CaptionTest, MouseEventsOnTheStripReachTheButtons)
     Mouse(form_.get(), QEvent::MouseButtonPress, at, Qt::LeftButton);
     EXPECT_TRUE(close->Down());
     EXPECT_EQ(form_->CaptureControl(), close);
-    PutCursor(at + QPoint(0, 30));   // into the client area: off the button
+    PutCursor(at + QPoint(0, 30));  // into the client area: off the button
     Mouse(form_.get(), QEvent::MouseMove, at + QPoint(0, 30), Qt::NoButton);
     EXPECT_FALSE(close->Down());
     PutCursor(at);
@@ -79,8 +80,8 @@ TEST_F(CaptionTest, PressOutsideTheOpenMenuIsQueuedThenDropped)
             ++shown;
             QMenu* popup = menu.Menu();
             const QPoint global = Screen(second);
-            QMouseEvent press(QEvent::MouseButtonPress, QPointF(popup->mapFromGlobal(global)), QPointF(global),
-                              Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QMouseEvent press(QEvent::MouseButtonPress, QPointF(popup->mapFromGlobal(global)),
+                              QPointF(global), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
             QCoreApplication::sendEvent(popup, &press);
         };
         Send(WM_NCLBUTTONDOWN, icon);
@@ -89,7 +90,9 @@ TEST_F(CaptionTest, PressOutsideTheOpenMenuIsQueuedThenDropped)
         const bool kept = form_->PeekMessage(&queued, WM_NCLBUTTONDOWN, WM_NCLBUTTONDOWN, true);
         // On the icon it is dropped; elsewhere it stays for the window.
         EXPECT_EQ(kept, second == text) << "second click at " << second.x() << ',' << second.y();
-        if (kept) { EXPECT_EQ(ParamToPoint(queued.LParam), Screen(second)); }
+        if (kept) {
+            EXPECT_EQ(ParamToPoint(queued.LParam), Screen(second));
+        }
     }
 }
 
@@ -101,8 +104,8 @@ TEST_F(CaptionTest, PressOutsideTheOpenMenuIsQueuedThenDropped)
 // completes its press cycle and acts.
 struct OutsideClickRow {
     std::string Name;
-    bool RightClickMenu;        // the menu at a right click, else at the icon
-    QEvent::Type Press;         // how the press reaches the open menu
+    bool RightClickMenu;  // the menu at a right click, else at the icon
+    QEvent::Type Press;  // how the press reaches the open menu
     bool ReleaseWhileTracking;  // the release comes before the menu's loop returns
 };
 std::ostream& operator<<(std::ostream& os, const OutsideClickRow& r) { return os << r.Name; }
@@ -122,8 +125,8 @@ TEST_P(OutsideClickTest, CaptionButtonUnderTheMenuActs)
     const QPoint at = ButtonCentre(minimise);
     // The release reaches the form's window as the window system brings it.
     auto release = [&] {
-        QMouseEvent up(QEvent::MouseButtonRelease, QPointF(at), QPointF(Screen(at)), Qt::LeftButton, Qt::NoButton,
-                       Qt::NoModifier);
+        QMouseEvent up(QEvent::MouseButtonRelease, QPointF(at), QPointF(Screen(at)), Qt::LeftButton,
+                       Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(form_->windowHandle(), &up);
     };
     int shown = 0;
@@ -132,8 +135,8 @@ TEST_P(OutsideClickTest, CaptionButtonUnderTheMenuActs)
         PutCursor(at);
         QMenu* popup = menu.Menu();
         ASSERT_FALSE(popup->geometry().contains(Screen(at)));
-        QMouseEvent press(row.Press, QPointF(popup->mapFromGlobal(Screen(at))), QPointF(Screen(at)), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent press(row.Press, QPointF(popup->mapFromGlobal(Screen(at))), QPointF(Screen(at)),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(popup, &press);
         EXPECT_FALSE(menu.Menu()->isVisible());
         if (row.ReleaseWhileTracking) release();
@@ -163,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(Table, OutsideClickTest, testing::ValuesIn(OutsideClick
 // caption buttons opens no menu.
 struct RightReleaseRow {
     std::string Name;
-    QPoint Release;   // window point; the main window is 406 x 145, client from (3, 22)
+    QPoint Release;  // window point; the main window is 406 x 145, client from (3, 22)
 };
 std::ostream& operator<<(std::ostream& os, const RightReleaseRow& r) { return os << r.Name; }
 const RightReleaseRow RightReleases[] = {
@@ -240,4 +243,4 @@ TEST_F(CaptionTest, LostReleaseDoesNotTakeTheNextClick)
     EXPECT_EQ(clicks, 1);
 }
 
-} // namespace
+}  // namespace

@@ -7,7 +7,10 @@
 
 namespace {
 
-std::uint32_t Packed(int r, int g, int b) { return std::uint32_t(r) | std::uint32_t(g) << 8 | std::uint32_t(b) << 16; }
+std::uint32_t Packed(int r, int g, int b)
+{
+    return std::uint32_t(r) | std::uint32_t(g) << 8 | std::uint32_t(b) << 16;
+}
 int Channel(std::uint32_t c, int shift) { return int((c >> shift) & 0xFF); }
 
 // Nearest integer, halves away from zero.
@@ -21,12 +24,13 @@ TEST(Gradient, SixtyFourBandsOnFiveHundredPixels)
     for (int i = 0; i < n; ++i) {
         const TGradientBand band = GradientBand(i, n, left, width, begin, end);
         SCOPED_TRACE(testing::Message() << "band " << i);
-        EXPECT_EQ(band.Left, expectedLeft);   // no gap, no overlap
+        EXPECT_EQ(band.Left, expectedLeft);  // no gap, no overlap
         const int w = band.Right - band.Left;
         EXPECT_TRUE(w == 7 || w == 8) << "width " << w;
         for (int shift : {0, 8, 16}) {
             const int b = Channel(begin, shift), e = Channel(end, shift);
-            EXPECT_EQ(Channel(band.Color, shift), b + RoundHalfAway(double(i) * (e - b) / (n - 1))) << "shift " << shift;
+            EXPECT_EQ(Channel(band.Color, shift), b + RoundHalfAway(double(i) * (e - b) / (n - 1)))
+                << "shift " << shift;
         }
         expectedLeft = band.Right;
     }
@@ -45,8 +49,8 @@ TEST(Gradient, OneBandIsTheBeginColourOverTheWholeStrip)
 // from zero in both directions.
 TEST(Gradient, HalvesRoundAwayFromZero)
 {
-    const std::uint32_t begin = Packed(10, 10, 0), end = Packed(5, 15, 0);   // red -5, green +5
-    const TGradientBand middle = GradientBand(1, 3, 0, 30, begin, end);      // i * d / 2 = -2.5, +2.5
+    const std::uint32_t begin = Packed(10, 10, 0), end = Packed(5, 15, 0);  // red -5, green +5
+    const TGradientBand middle = GradientBand(1, 3, 0, 30, begin, end);  // i * d / 2 = -2.5, +2.5
     EXPECT_EQ(Channel(middle.Color, 0), 10 - 3);
     EXPECT_EQ(Channel(middle.Color, 8), 10 + 3);
 }
@@ -54,7 +58,8 @@ TEST(Gradient, HalvesRoundAwayFromZero)
 TEST(Gradient, EqualColoursGiveAFlatStrip)
 {
     const std::uint32_t face = Packed(212, 208, 200);
-    for (int i = 0; i < 64; ++i) EXPECT_EQ(GradientBand(i, 64, 0, 500, face, face).Color, face) << "band " << i;
+    for (int i = 0; i < 64; ++i)
+        EXPECT_EQ(GradientBand(i, 64, 0, 500, face, face).Color, face) << "band " << i;
 }
 
 TEST(Gradient, MoreBandsThanPixelsLeavesSomeEmpty)
@@ -71,4 +76,4 @@ TEST(Gradient, MoreBandsThanPixelsLeavesSomeEmpty)
     EXPECT_EQ(empty, 6);
 }
 
-} // namespace
+}  // namespace

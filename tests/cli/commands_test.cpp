@@ -73,19 +73,18 @@ double Number(const jsontest::Value& v)
     return std::strtod(v.text.c_str(), nullptr);
 }
 
-tonegrid::TColorRGB Colour(const char* text)
-{
-    return colourtext::ParseColour(text).color;
-}
+tonegrid::TColorRGB Colour(const char* text) { return colourtext::ParseColour(text).color; }
 
 TEST(CommandsTest, FirstWordSelectsACommandAndNoColourIsNamedLikeOne)
 {
     for (const cli::Command& command : cli::Commands()) {
         EXPECT_EQ(cli::FindCommand(command.name), &command);
         EXPECT_FALSE(colourtext::ParseColour(command.name)) << command.name;
-        EXPECT_NE(cli::CommandsHelpText().find("tonegrid " + std::string(command.synopsis)), std::string::npos);
+        EXPECT_NE(cli::CommandsHelpText().find("tonegrid " + std::string(command.synopsis)),
+                  std::string::npos);
     }
-    for (const auto& named : colourtext::detail::NamedColours) EXPECT_EQ(cli::FindCommand(named.name), nullptr);
+    for (const auto& named : colourtext::detail::NamedColours)
+        EXPECT_EQ(cli::FindCommand(named.name), nullptr);
     EXPECT_EQ(cli::FindCommand("Contrast"), nullptr);
 }
 
@@ -114,7 +113,8 @@ TEST(ContrastCommandTest, ReadableBlock)
                        "AAA normal text: fail (at least 7:1)\n"
                        "AAA large text:  fail (at least 4.5:1)\n"
                        "Non-text:        pass (at least 3:1)\n"
-                       "APCA Lc:         " + std::string(lc) + " (APCA-W3 0.1.9)\n\n");
+                       "APCA Lc:         " +
+                           std::string(lc) + " (APCA-W3 0.1.9)\n\n");
     EXPECT_STREQ(lc, "71.1");
 }
 
@@ -144,12 +144,12 @@ TEST(ContrastCommandTest, JsonNumbersAreUnrounded)
 TEST(ContrastCommandTest, PairsFromStandardInput)
 {
     const Outcome run = RunCommand("contrast", {"--json"},
-                               "black white\n"
-                               "\n"
-                               "  rgb(0, 0, 0) ,  hsl(0 0% 100%)  \r\n"
-                               "red\n"
-                               "#123 nope\n"
-                               "#fff\t#888");
+                                   "black white\n"
+                                   "\n"
+                                   "  rgb(0, 0, 0) ,  hsl(0 0% 100%)  \r\n"
+                                   "red\n"
+                                   "#123 nope\n"
+                                   "#fff\t#888");
     EXPECT_EQ(run.status, cli::ExitNotAColour);
     EXPECT_EQ(run.err, "tonegrid: not a colour pair: red: expected two colours, found 1\n"
                        "tonegrid: not a colour: nope: expected a colour name at character 1\n");
@@ -164,8 +164,10 @@ TEST(ContrastCommandTest, PairsFromStandardInput)
 
 TEST(ContrastCommandTest, UsageErrors)
 {
-    const std::vector<std::vector<const char*>> cases{
-        {"#000"}, {"#000", "#fff", "#888"}, {"--frobnicate", "#000", "#fff"}, {"--severity", "1", "#000", "#fff"}};
+    const std::vector<std::vector<const char*>> cases{{"#000"},
+                                                      {"#000", "#fff", "#888"},
+                                                      {"--frobnicate", "#000", "#fff"},
+                                                      {"--severity", "1", "#000", "#fff"}};
     for (const auto& arguments : cases) {
         const Outcome run = RunCommand("contrast", arguments);
         EXPECT_EQ(run.status, cli::ExitUsage) << arguments.size();
@@ -181,7 +183,8 @@ TEST(ContrastCommandTest, UsageErrors)
 
 TEST(SimulateCommandTest, JsonBesideTheInput)
 {
-    const Outcome run = RunCommand("simulate", {"--json", "--deficiency", "deutan", "--severity=0.45", "#3366cc", "red"});
+    const Outcome run =
+        RunCommand("simulate", {"--json", "--deficiency", "deutan", "--severity=0.45", "#3366cc", "red"});
     ASSERT_EQ(run.status, cli::ExitOk) << run.err;
     const std::vector<std::string> lines = Lines(run.out);
     ASSERT_EQ(lines.size(), 2u);
@@ -199,18 +202,20 @@ TEST(SimulateCommandTest, DefaultSeverityIsTheDichromatAndZeroChangesNothing)
 {
     const Outcome full = RunCommand("simulate", {"--deficiency", "protan", "red"});
     ASSERT_EQ(full.status, cli::ExitOk);
-    EXPECT_EQ(full.out, "Input:           red\n"
-                        "HTML hex:        #FF0000\n"
-                        "Simulated:       " +
-                            colourtext::FormatHex(vision::Simulate({255, 0, 0}, vision::Deficiency::Protan, 1)) +
-                            " (protan, severity 1)\n\n");
+    EXPECT_EQ(full.out,
+              "Input:           red\n"
+              "HTML hex:        #FF0000\n"
+              "Simulated:       " +
+                  colourtext::FormatHex(vision::Simulate({255, 0, 0}, vision::Deficiency::Protan, 1)) +
+                  " (protan, severity 1)\n\n");
     const Outcome none = RunCommand("simulate", {"--json", "--deficiency=tritan", "--severity", "0"},
-                                "#3366cc\nnot-a-colour\n  orange  \n");
+                                    "#3366cc\nnot-a-colour\n  orange  \n");
     EXPECT_EQ(none.status, cli::ExitNotAColour);
     EXPECT_EQ(none.err.rfind("tonegrid: not a colour: not-a-colour: ", 0), 0u) << none.err;
     const std::vector<std::string> lines = Lines(none.out);
     ASSERT_EQ(lines.size(), 2u);
-    for (const std::string& line : lines) EXPECT_EQ(JsonLine(line)["simulated"].text, JsonLine(line)["hex"].text);
+    for (const std::string& line : lines)
+        EXPECT_EQ(JsonLine(line)["simulated"].text, JsonLine(line)["hex"].text);
     EXPECT_EQ(JsonLine(lines[1])["input"].text, "orange");
 }
 
@@ -227,13 +232,15 @@ TEST(SimulateCommandTest, LongInputKeepsEveryLineInOrder)
         hex.emplace_back(text);
         input.append(i % 7 == 0 ? "  " : "").append(text).append(i % 5 == 0 ? "\r\n" : "\n");
     }
-    const Outcome run = RunCommand("simulate", {"--json", "--deficiency", "protan", "--severity", "0"}, input);
+    const Outcome run =
+        RunCommand("simulate", {"--json", "--deficiency", "protan", "--severity", "0"}, input);
     ASSERT_EQ(run.status, cli::ExitOk) << run.err;
     const std::vector<std::string> lines = Lines(run.out);
     ASSERT_EQ(lines.size(), hex.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
         ASSERT_EQ(lines[i], "{\"input\":\"" + hex[i] + "\",\"hex\":\"" + hex[i] +
-                                "\",\"deficiency\":\"protan\",\"severity\":0,\"simulated\":\"" + hex[i] + "\"}")
+                                "\",\"deficiency\":\"protan\",\"severity\":0,\"simulated\":\"" + hex[i] +
+                                "\"}")
             << i;
     }
 }
@@ -282,12 +289,13 @@ TEST(NameCommandTest, ReadableBlockAndStandardInput)
 {
     const Outcome run = RunCommand("name", {}, "aqua\n#12345\n");
     EXPECT_EQ(run.status, cli::ExitNotAColour);
-    EXPECT_EQ(run.out, "Input:           aqua\n"
-                       "HTML hex:        #00FFFF\n"
-                       "CSS name:        aqua (#00FFFF, exact)\n"
-                       "Colour name:     " +
-                           std::string(names::Nearest({0, 255, 255}, names::NameList::ColorNameList).named.name) +
-                           " (#00FFFF, exact)\n\n");
+    EXPECT_EQ(run.out,
+              "Input:           aqua\n"
+              "HTML hex:        #00FFFF\n"
+              "CSS name:        aqua (#00FFFF, exact)\n"
+              "Colour name:     " +
+                  std::string(names::Nearest({0, 255, 255}, names::NameList::ColorNameList).named.name) +
+                  " (#00FFFF, exact)\n\n");
     EXPECT_EQ(run.err.rfind("tonegrid: not a colour: #12345: ", 0), 0u) << run.err;
 }
 

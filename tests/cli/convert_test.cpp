@@ -84,12 +84,16 @@ TEST(ConvertTest, SpectralSourcesUseTheLibraryWithTheGamma)
         cli::Options options;
         options.format = cli::OutputFormat::Json;
         options.gamma = gamma;
-        options.sources = {{Kind::Wavelength, "380", 380}, {Kind::Text, "navy", 0},
-                           {Kind::Wavelength, "455.5", 455.5}, {Kind::Kelvin, "1000", 1000},
+        options.sources = {{Kind::Wavelength, "380", 380},
+                           {Kind::Text, "navy", 0},
+                           {Kind::Wavelength, "455.5", 455.5},
+                           {Kind::Kelvin, "1000", 1000},
                            {Kind::Kelvin, "11000", 11000}};
-        const std::vector<tonegrid::TColorRGB> expected{
-            tonegrid::WavelengthToRGB(380, gamma), {0, 0, 128}, tonegrid::WavelengthToRGB(455.5, gamma),
-            tonegrid::BlackBodyToRGB(1000, gamma), tonegrid::BlackBodyToRGB(11000, gamma)};
+        const std::vector<tonegrid::TColorRGB> expected{tonegrid::WavelengthToRGB(380, gamma),
+                                                        {0, 0, 128},
+                                                        tonegrid::WavelengthToRGB(455.5, gamma),
+                                                        tonegrid::BlackBodyToRGB(1000, gamma),
+                                                        tonegrid::BlackBodyToRGB(11000, gamma)};
         const std::vector<std::string> inputs{"--wavelength=380", "navy", "--wavelength=455.5",
                                               "--kelvin=1000", "--kelvin=11000"};
         const File in(std::tmpfile()), out(std::tmpfile()), err(std::tmpfile());

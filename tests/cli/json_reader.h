@@ -14,8 +14,8 @@ namespace jsontest {
 
 struct Value {
     enum class Kind { String, Number, Array, Object, Literal } kind = Kind::Literal;
-    std::string text;                              // string contents (unescaped) or number token
-    std::vector<Value> items;                      // array items
+    std::string text;  // string contents (unescaped) or number token
+    std::vector<Value> items;  // array items
     std::vector<std::pair<std::string, Value>> members;  // object members
 };
 
@@ -160,7 +160,9 @@ private:
             if (AtEnd()) return false;
             const char e = text_[pos_++];
             switch (e) {
-            case '"': case '\\': case '/': out.push_back(e); break;
+            case '"':
+            case '\\':
+            case '/': out.push_back(e); break;
             case 'b': out.push_back('\b'); break;
             case 'f': out.push_back('\f'); break;
             case 'n': out.push_back('\n'); break;
@@ -172,10 +174,14 @@ private:
                 for (int k = 0; k < 4; ++k) {
                     const char h = text_[pos_++];
                     code <<= 4;
-                    if (IsDigit(h)) code |= h - '0';
-                    else if (h >= 'a' && h <= 'f') code |= h - 'a' + 10;
-                    else if (h >= 'A' && h <= 'F') code |= h - 'A' + 10;
-                    else return false;
+                    if (IsDigit(h))
+                        code |= h - '0';
+                    else if (h >= 'a' && h <= 'f')
+                        code |= h - 'a' + 10;
+                    else if (h >= 'A' && h <= 'F')
+                        code |= h - 'A' + 10;
+                    else
+                        return false;
                 }
                 AppendUtf8(out, code);
                 break;
@@ -189,9 +195,6 @@ private:
     std::size_t pos_ = 0;
 };
 
-inline std::optional<Value> Parse(std::string_view text)
-{
-    return Reader(text).ReadDocument();
-}
+inline std::optional<Value> Parse(std::string_view text) { return Reader(text).ReadDocument(); }
 
 }  // namespace jsontest

@@ -18,20 +18,22 @@ using Kind = cli::Source::Kind;
 TEST(OptionsTest, ColoursAndSpectralSourcesKeepTheirOrder)
 {
     const cli::ParsedOptions parsed =
-        Parse({"#3366cc", "--kelvin", "6500", "--json", "red", "--wavelength=580", "--gamma", "0.8",
-               "--", "--not-an-option", "-"});
+        Parse({"#3366cc", "--kelvin", "6500", "--json", "red", "--wavelength=580", "--gamma", "0.8", "--",
+               "--not-an-option", "-"});
     ASSERT_EQ(parsed.error, "");
     const cli::Options& o = parsed.options;
     EXPECT_EQ(o.format, cli::OutputFormat::Json);
     EXPECT_EQ(o.gamma, 0.8);
     ASSERT_EQ(o.sources.size(), 6u);
     const std::vector<std::tuple<Kind, std::string, double>> expected{
-        {Kind::Text, "#3366cc", 0}, {Kind::Kelvin, "6500", 6500},   {Kind::Text, "red", 0},
+        {Kind::Text, "#3366cc", 0},     {Kind::Kelvin, "6500", 6500},       {Kind::Text, "red", 0},
         {Kind::Wavelength, "580", 580}, {Kind::Text, "--not-an-option", 0}, {Kind::Text, "-", 0}};
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(o.sources[i].kind, std::get<0>(expected[i])) << i;
         EXPECT_EQ(o.sources[i].text, std::get<1>(expected[i])) << i;
-        if (o.sources[i].kind != Kind::Text) { EXPECT_EQ(o.sources[i].value, std::get<2>(expected[i])) << i; }
+        if (o.sources[i].kind != Kind::Text) {
+            EXPECT_EQ(o.sources[i].value, std::get<2>(expected[i])) << i;
+        }
     }
 }
 
@@ -51,9 +53,13 @@ TEST(OptionsTest, NoArgumentsReadsStandardInputAsBlocks)
 
 TEST(OptionsTest, RangeEndsAreAccepted)
 {
-    for (const auto& arguments : std::vector<std::vector<const char*>>{
-             {"--wavelength", "380"}, {"--wavelength", "780"}, {"--wavelength", "512.5"},
-             {"--kelvin", "1000"}, {"--kelvin=11000"}, {"--gamma", "10"}, {"--gamma", "1e-3"}}) {
+    for (const auto& arguments : std::vector<std::vector<const char*>>{{"--wavelength", "380"},
+                                                                       {"--wavelength", "780"},
+                                                                       {"--wavelength", "512.5"},
+                                                                       {"--kelvin", "1000"},
+                                                                       {"--kelvin=11000"},
+                                                                       {"--gamma", "10"},
+                                                                       {"--gamma", "1e-3"}}) {
         EXPECT_EQ(Parse(arguments).error, "") << arguments[0];
     }
 }

@@ -43,10 +43,7 @@ std::vector<NamedColour> Table()
     };
 }
 
-std::string ColourName(const testing::TestParamInfo<NamedColour>& info)
-{
-    return info.param.name;
-}
+std::string ColourName(const testing::TestParamInfo<NamedColour>& info) { return info.param.name; }
 
 class ReportTest : public testing::TestWithParam<NamedColour> {};
 
@@ -62,9 +59,8 @@ double ReadShortest(const jsontest::Value& value)
     for (const char c : token.substr(0, token.find_first_of("eE")))
         if (c >= '0' && c <= '9') digitString.push_back(c);
     const std::size_t first = digitString.find_first_not_of('0');
-    const int digits = first == std::string::npos
-                           ? 0
-                           : static_cast<int>(digitString.find_last_not_of('0') - first + 1);
+    const int digits =
+        first == std::string::npos ? 0 : static_cast<int>(digitString.find_last_not_of('0') - first + 1);
     if (digits > 1) {
         char shorter[64];
         std::snprintf(shorter, sizeof shorter, "%.*e", digits - 2, read);
@@ -108,10 +104,11 @@ TEST_P(ReportTest, JsonLineHoldsTheLibraryValuesUnderEachKey)
 
     std::vector<std::string> keys;
     for (const auto& [key, value] : parsed->members) keys.push_back(key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"input", "hex", "int", "rgb", "brightness", "cmyk",
-                                              "hsv", "rgb_nonlinear", "ypbpr", "xyY", "luminance",
-                                              "lightness", "luv", "luma", "srgb_linear", "xyz_d65", "lab",
-                                              "lch", "oklab", "oklch", "display_p3", "in_srgb"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{
+                        "input", "hex",           "int",         "rgb",     "brightness", "cmyk",
+                        "hsv",   "rgb_nonlinear", "ypbpr",       "xyY",     "luminance",  "lightness",
+                        "luv",   "luma",          "srgb_linear", "xyz_d65", "lab",        "lch",
+                        "oklab", "oklch",         "display_p3",  "in_srgb"}));
     ASSERT_EQ(keys.size(), 22u);
     const auto member = [&](std::size_t i) -> const jsontest::Value& { return parsed->members[i].second; };
 
@@ -178,8 +175,8 @@ TEST_P(ReportTest, BlockShowsTheWindowsTexts)
         {"24-bit Integer:", integer(RGBToColor(c))},
         {"CMY(K):", integer(cmyk & 0xFF) + " " + integer(cmyk >> 8 & 0xFF) + " " +
                         integer(cmyk >> 16 & 0xFF) + " " + integer(cmyk >> 24)},
-        {"HSV:", integer(static_cast<std::int16_t>(hsv & 0xFFFF)) + " " + integer(hsv >> 16 & 0xFF) +
-                     " " + integer(hsv >> 24)},
+        {"HSV:", integer(static_cast<std::int16_t>(hsv & 0xFFFF)) + " " + integer(hsv >> 16 & 0xFF) + " " +
+                     integer(hsv >> 24)},
         {"R'G'B':", integer(nl.red) + " " + integer(nl.green) + " " + integer(nl.blue)},
         {"YPbPr:", real(ypbpr.first) + " " + real(ypbpr.second) + " " + real(ypbpr.third)},
         {"CIE xyY:", real(xyY.first) + " " + real(xyY.second) + " " + real(xyY.third)},
@@ -214,8 +211,14 @@ TEST(ReportTest, JsonSpacesOfBlackWhiteAndThePrimaries)
         {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}},
         {{255, 255, 255}, {100, 0, 0}, {1, 0, 0}, {1, 1, 1}},
         {{255, 0, 0}, {54.2905, 80.8049, 69.8910}, {0.62796, 0.25768, 29.2339}, {0.91749, 0.20029, 0.13856}},
-        {{0, 255, 0}, {87.8185, -79.2711, 80.9946}, {0.86644, 0.29483, 142.4953}, {0.45840, 0.98530, 0.29832}},
-        {{0, 0, 255}, {29.5683, 68.2874, -112.0294}, {0.45201, 0.31321, 264.0520}, {0.00000, 0.00000, 0.95954}},
+        {{0, 255, 0},
+         {87.8185, -79.2711, 80.9946},
+         {0.86644, 0.29483, 142.4953},
+         {0.45840, 0.98530, 0.29832}},
+        {{0, 0, 255},
+         {29.5683, 68.2874, -112.0294},
+         {0.45201, 0.31321, 264.0520},
+         {0.00000, 0.00000, 0.95954}},
     };
     for (const Row& row : rows) {
         std::string line;
@@ -233,7 +236,8 @@ TEST(ReportTest, JsonSpacesOfBlackWhiteAndThePrimaries)
         for (const auto& [key, expected] : checks) {
             const std::vector<double> actual = Reals(*member(key));
             ASSERT_EQ(actual.size(), 3u);
-            for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(actual[i], (*expected)[i], 5e-4) << key << " " << line;
+            for (std::size_t i = 0; i < 3; ++i)
+                EXPECT_NEAR(actual[i], (*expected)[i], 5e-4) << key << " " << line;
         }
         EXPECT_EQ(member("in_srgb")->text, "true") << line;
     }
@@ -243,9 +247,14 @@ INSTANTIATE_TEST_SUITE_P(Colours, ReportTest, testing::ValuesIn(Table()), Colour
 
 TEST(ReportTest, ShortestRealsReadBackAndZeroHasNoSign)
 {
-    const std::vector<std::pair<double, std::string>> cases{
-        {0.0, "0"}, {-0.0, "0"}, {0.1, "0.1"}, {255, "255"}, {-0.5, "-0.5"},
-        {1e-5, "1e-05"}, {0.30000000000000004, "0.30000000000000004"}, {1e21, "1e+21"}};
+    const std::vector<std::pair<double, std::string>> cases{{0.0, "0"},
+                                                            {-0.0, "0"},
+                                                            {0.1, "0.1"},
+                                                            {255, "255"},
+                                                            {-0.5, "-0.5"},
+                                                            {1e-5, "1e-05"},
+                                                            {0.30000000000000004, "0.30000000000000004"},
+                                                            {1e21, "1e+21"}};
     for (const auto& [value, text] : cases) {
         std::string out;
         cli::AppendShortest(out, value);
@@ -259,26 +268,25 @@ TEST(ReportTest, ShortestRealsReadBackAndZeroHasNoSign)
 // scientific form, drops trailing zeros or rounds to 15 digits.
 TEST(ReportTest, RealTextIsTheWindows)
 {
-    const std::vector<std::pair<long double, std::string>> cases{
-        {0.0L, "0"},
-        {-0.0L, "0"},
-        {0.5L, "0.5"},
-        {-0.5L, "-0.5"},
-        {1e-4L, "0.0001"},
-        {9.99999e-5L, "9.99999E-5"},
-        {5e-5L, "5E-5"},
-        {-2.5e-7L, "-2.5E-7"},
-        {1e14L, "100000000000000"},
-        {1e15L, "1E15"},
-        {123456789012345.0L, "123456789012345"},
-        {1234567890123456.0L, "1.23456789012346E15"},
-        {1.5e15L, "1.5E15"},
-        {254.99999999999997L, "255"},
-        {1.0L / 3, "0.333333333333333"},
-        {-1.0L / 3, "-0.333333333333333"},
-        {2.0L / 3 * 1e-10L, "6.66666666666667E-11"},
-        {12345.678900L, "12345.6789"},
-        {1e300L, "1E300"}};
+    const std::vector<std::pair<long double, std::string>> cases{{0.0L, "0"},
+                                                                 {-0.0L, "0"},
+                                                                 {0.5L, "0.5"},
+                                                                 {-0.5L, "-0.5"},
+                                                                 {1e-4L, "0.0001"},
+                                                                 {9.99999e-5L, "9.99999E-5"},
+                                                                 {5e-5L, "5E-5"},
+                                                                 {-2.5e-7L, "-2.5E-7"},
+                                                                 {1e14L, "100000000000000"},
+                                                                 {1e15L, "1E15"},
+                                                                 {123456789012345.0L, "123456789012345"},
+                                                                 {1234567890123456.0L, "1.23456789012346E15"},
+                                                                 {1.5e15L, "1.5E15"},
+                                                                 {254.99999999999997L, "255"},
+                                                                 {1.0L / 3, "0.333333333333333"},
+                                                                 {-1.0L / 3, "-0.333333333333333"},
+                                                                 {2.0L / 3 * 1e-10L, "6.66666666666667E-11"},
+                                                                 {12345.678900L, "12345.6789"},
+                                                                 {1e300L, "1E300"}};
     for (const auto& [v, text] : cases) {
         std::string out = "x";
         realtext::AppendRealText(out, v);
@@ -290,9 +298,11 @@ TEST(ReportTest, RealTextIsTheWindows)
 
 TEST(ReportTest, HexIsUppercaseWithLeadingZeros)
 {
-    const std::vector<std::pair<TColorRGB, std::string>> cases{
-        {{0, 0, 0}, "#000000"}, {{15, 0, 0}, "#0F0000"}, {{10, 11, 255}, "#0A0BFF"},
-        {{171, 205, 239}, "#ABCDEF"}, {{255, 255, 255}, "#FFFFFF"}};
+    const std::vector<std::pair<TColorRGB, std::string>> cases{{{0, 0, 0}, "#000000"},
+                                                               {{15, 0, 0}, "#0F0000"},
+                                                               {{10, 11, 255}, "#0A0BFF"},
+                                                               {{171, 205, 239}, "#ABCDEF"},
+                                                               {{255, 255, 255}, "#FFFFFF"}};
     for (const auto& [color, text] : cases) {
         std::string out;
         colourtext::AppendHex(out, color);
@@ -313,16 +323,18 @@ TEST(ReportTest, JsonStringsAreEscapedAndValidUtf8)
         {std::string("nul\0end", 7), "\"nul\\u0000end\""},
         {"caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80", "\"caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80\""},
         {"\x80", "\"" + fffd + "\""},
-        {"\xC0\xAF", "\"" + fffd + fffd + "\""},               // overlong '/'
-        {"\xE0\x80\xAF", "\"" + fffd + fffd + fffd + "\""},    // overlong '/', 3 bytes
-        {"\xE0\x9F\xBF", "\"" + fffd + fffd + fffd + "\""},    // overlong U+07FF
+        {"\xC0\xAF", "\"" + fffd + fffd + "\""},  // overlong '/'
+        {"\xE0\x80\xAF", "\"" + fffd + fffd + fffd + "\""},  // overlong '/', 3 bytes
+        {"\xE0\x9F\xBF", "\"" + fffd + fffd + fffd + "\""},  // overlong U+07FF
         {"\xF0\x80\x80\xAF", "\"" + fffd + fffd + fffd + fffd + "\""},  // overlong '/', 4 bytes
         {"\xF0\x8F\xBF\xBF", "\"" + fffd + fffd + fffd + fffd + "\""},  // overlong U+FFFF
         {"\xE0\xA0\x80 \xF0\x90\x80\x80", "\"\xE0\xA0\x80 \xF0\x90\x80\x80\""},  // shortest U+0800, U+10000
-        {"\xED\xA0\x80", "\"" + fffd + fffd + fffd + "\""},    // surrogate
+        {"\xED\xA0\x80", "\"" + fffd + fffd + fffd + "\""},  // surrogate
         {"\xF4\x90\x80\x80", "\"" + fffd + fffd + fffd + fffd + "\""},  // above U+10FFFF
-        {"x\xE2\x82", "\"x" + fffd + fffd + "\""},             // cut short
-        {"\xFF" "a", "\"" + fffd + "a\""},
+        {"x\xE2\x82", "\"x" + fffd + fffd + "\""},  // cut short
+        {"\xFF"
+         "a",
+         "\"" + fffd + "a\""},
     };
     for (const auto& [input, expected] : cases) {
         std::string out;
@@ -330,7 +342,9 @@ TEST(ReportTest, JsonStringsAreEscapedAndValidUtf8)
         EXPECT_EQ(out, expected);
         const std::optional<jsontest::Value> parsed = jsontest::Parse(out);
         ASSERT_TRUE(parsed) << out;
-        if (expected.find(fffd) == std::string::npos) { EXPECT_EQ(parsed->text, input) << "read back"; }
+        if (expected.find(fffd) == std::string::npos) {
+            EXPECT_EQ(parsed->text, input) << "read back";
+        }
     }
 }
 
@@ -350,11 +364,12 @@ TEST(DescribeTest, EqualsTheWindowsCallsOverTheCube)
                                   static_cast<std::uint8_t>(b)};
                 const cli::Description d = cli::Describe(c);
                 const TColorTriple luv = RGBToLuv(c);
-                const bool same =
-                    d.nonLinear == RGBToNLRGB(c) && d.ypbpr == RGBToYPbPr(RGBToNLRGB(c)) &&
-                    d.luma == Luma(RGBToNLRGB(c)) && d.xyY == RGBToxyY(c) && d.luminance == Luminance(c) &&
-                    d.lightnessLuv.lightness == TruncateTo(5, Lightness(c)) &&
-                    d.lightnessLuv.u == TruncateTo(5, luv.second) && d.lightnessLuv.v == TruncateTo(5, luv.third);
+                const bool same = d.nonLinear == RGBToNLRGB(c) && d.ypbpr == RGBToYPbPr(RGBToNLRGB(c)) &&
+                                  d.luma == Luma(RGBToNLRGB(c)) && d.xyY == RGBToxyY(c) &&
+                                  d.luminance == Luminance(c) &&
+                                  d.lightnessLuv.lightness == TruncateTo(5, Lightness(c)) &&
+                                  d.lightnessLuv.u == TruncateTo(5, luv.second) &&
+                                  d.lightnessLuv.v == TruncateTo(5, luv.third);
                 if (!same && ++mismatches <= 5)
                     ADD_FAILURE() << "differs for (" << r << ", " << g << ", " << b << ")";
             }

@@ -13,7 +13,8 @@ using namespace tonegrid;
 constexpr double kSevenDecimals = 5.0000001e-8;
 
 void ExpectTripleNear(const TColorTriple& actual, const TColorTriple& expected, double tolerance,
-                      const std::string& input) {
+                      const std::string& input)
+{
     EXPECT_NEAR(actual.first, expected.first, tolerance) << input << " -> " << actual;
     EXPECT_NEAR(actual.second, expected.second, tolerance) << input << " -> " << actual;
     EXPECT_NEAR(actual.third, expected.third, tolerance) << input << " -> " << actual;
@@ -31,28 +32,30 @@ struct RealRow {
 
 class LuminanceTest : public ::testing::TestWithParam<RealRow> {};
 
-TEST_P(LuminanceTest, WeightedSum) {
+TEST_P(LuminanceTest, WeightedSum)
+{
     EXPECT_NEAR(static_cast<double>(Luminance(GetParam().rgb)), GetParam().value, 1e-12)
         << Describe(GetParam().rgb);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, LuminanceTest,
-                         ::testing::Values(RealRow{"Black", {0, 0, 0}, 0}, RealRow{"White", {255, 255, 255}, 255},
-                                           RealRow{"Red", {255, 0, 0}, 54.213},
-                                           RealRow{"Green", {0, 255, 0}, 182.376},
-                                           RealRow{"Blue", {0, 0, 255}, 18.411},
-                                           RealRow{"Grey128", {128, 128, 128}, 128}),
-                         RowName{});
+INSTANTIATE_TEST_SUITE_P(
+    Values, LuminanceTest,
+    ::testing::Values(RealRow{"Black", {0, 0, 0}, 0}, RealRow{"White", {255, 255, 255}, 255},
+                      RealRow{"Red", {255, 0, 0}, 54.213}, RealRow{"Green", {0, 255, 0}, 182.376},
+                      RealRow{"Blue", {0, 0, 255}, 18.411}, RealRow{"Grey128", {128, 128, 128}, 128}),
+    RowName{});
 
 class LightnessTest : public ::testing::TestWithParam<RealRow> {};
 
-TEST_P(LightnessTest, LStar) {
+TEST_P(LightnessTest, LStar)
+{
     EXPECT_NEAR(static_cast<double>(Lightness(GetParam().rgb)), GetParam().value, kSevenDecimals)
         << Describe(GetParam().rgb);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, LightnessTest,
-                         ::testing::Values(RealRow{"Black", {0, 0, 0}, 0}, RealRow{"White", {255, 255, 255}, 100},
+                         ::testing::Values(RealRow{"Black", {0, 0, 0}, 0},
+                                           RealRow{"White", {255, 255, 255}, 100},
                                            RealRow{"Grey1Linear", {1, 1, 1}, 3.5423529},
                                            RealRow{"Grey2Linear", {2, 2, 2}, 7.0847059},
                                            RealRow{"Grey3CubeRoot", {3, 3, 3}, 10.3826458},
@@ -62,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(Values, LightnessTest,
                                            RealRow{"Blue", {0, 0, 255}, 32.3025867}),
                          RowName{});
 
-TEST(LightnessTest, WhiteIsExactlyHundredAndGreysRise) {
+TEST(LightnessTest, WhiteIsExactlyHundredAndGreysRise)
+{
     EXPECT_EQ(Lightness(ChannelMax), 100);
     long double previous = -1;
     for (int level = 0; level < 256; ++level) {
@@ -73,7 +77,8 @@ TEST(LightnessTest, WhiteIsExactlyHundredAndGreysRise) {
     }
     // The linear piece covers greys 0-2: there L* is 903.3 Y / Yn.
     for (int level = 0; level <= 2; ++level)
-        EXPECT_NEAR(static_cast<double>(Lightness(Grey(level))), 903.3 * level / 255, 1e-12) << "grey " << level;
+        EXPECT_NEAR(static_cast<double>(Lightness(Grey(level))), 903.3 * level / 255, 1e-12)
+            << "grey " << level;
 }
 
 // ---- RGB <-> XYZ ----
@@ -86,7 +91,8 @@ struct XYZRow {
 
 class RGBToXYZTest : public ::testing::TestWithParam<XYZRow> {};
 
-TEST_P(RGBToXYZTest, Primaries) {
+TEST_P(RGBToXYZTest, Primaries)
+{
     ExpectTripleNear(RGBToXYZ(GetParam().rgb), GetParam().xyz, 1e-12, Describe(GetParam().rgb));
 }
 
@@ -95,8 +101,10 @@ INSTANTIATE_TEST_SUITE_P(Values, RGBToXYZTest,
                                            XYZRow{"WhiteZLimited", {255, 255, 255}, {0.950456, 1, 1}},
                                            XYZRow{"Red", {255, 0, 0}, {0.412453, 0.212671, 0.019334}},
                                            XYZRow{"Blue", {0, 0, 255}, {0.180423, 0.072169, 0.950227}},
-                                           XYZRow{"AzureZLimited", {0, 128, 255}, {0.180423 + 0.35758 * 128 / 255,
-                                                                               0.072169 + 0.71516 * 128 / 255, 1}}),
+                                           XYZRow{"AzureZLimited",
+                                                  {0, 128, 255},
+                                                  {0.180423 + 0.35758 * 128 / 255,
+                                                   0.072169 + 0.71516 * 128 / 255, 1}}),
                          RowName{});
 
 struct FromXYZRow {
@@ -107,7 +115,8 @@ struct FromXYZRow {
 
 class XYZToRGBTest : public ::testing::TestWithParam<FromXYZRow> {};
 
-TEST_P(XYZToRGBTest, Limited) {
+TEST_P(XYZToRGBTest, Limited)
+{
     EXPECT_EQ(XYZToRGB(GetParam().xyz), GetParam().rgb) << "xyz " << GetParam().xyz;
 }
 
@@ -124,7 +133,8 @@ INSTANTIATE_TEST_SUITE_P(Values, XYZToRGBTest,
 // X, Y and Z lie in 0..1 for every colour; only Z is ever limited, exactly
 // where its unlimited sum exceeds 1. Where it was not limited, a round trip
 // through XYZToRGB loses at most 1 a channel.
-TEST(XYZToRGBTest, EveryColourInRangeAndBack) {
+TEST(XYZToRGBTest, EveryColourInRangeAndBack)
+{
     EXPECT_TRUE(ForEveryColour([](TColorRGB c) -> AssertionResult {
         const TColorTriple xyz = RGBToXYZ(c);
         const long double r = c.red / 255.0L, g = c.green / 255.0L, b = c.blue / 255.0L;
@@ -135,7 +145,8 @@ TEST(XYZToRGBTest, EveryColourInRangeAndBack) {
             return AssertionFailure() << "xyz " << xyz;
         if (limited) return AssertionSuccess();
         const TColorRGB back = XYZToRGB(xyz);
-        if (std::abs(back.red - c.red) > 1 || std::abs(back.green - c.green) > 1 || std::abs(back.blue - c.blue) > 1)
+        if (std::abs(back.red - c.red) > 1 || std::abs(back.green - c.green) > 1 ||
+            std::abs(back.blue - c.blue) > 1)
             return AssertionFailure() << "back " << back;
         return AssertionSuccess();
     }));
@@ -145,22 +156,25 @@ TEST(XYZToRGBTest, EveryColourInRangeAndBack) {
 
 class RGBToxyYTest : public ::testing::TestWithParam<XYZRow> {};
 
-TEST_P(RGBToxyYTest, Chromaticity) {
+TEST_P(RGBToxyYTest, Chromaticity)
+{
     ExpectTripleNear(RGBToxyY(GetParam().rgb), GetParam().xyz, kSevenDecimals, Describe(GetParam().rgb));
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, RGBToxyYTest,
-                         ::testing::Values(XYZRow{"Black", {0, 0, 0}, {0, 0, 0}},
-                                           XYZRow{"White", {255, 255, 255}, {0.3221387, 0.3389307, 1}},
-                                           XYZRow{"Red", {255, 0, 0}, {0.6399998, 0.3299998, 0.212671}},
-                                           XYZRow{"Green", {0, 255, 0}, {0.3000001, 0.6000002, 0.71516}},
-                                           XYZRow{"Blue", {0, 0, 255}, {0.1500001, 0.0599999, 0.072169}},
-                                           XYZRow{"Grey235", {235, 235, 235}, {0.3131071, 0.3294282, 0.9215686}},
-                                           XYZRow{"Grey254", {254, 254, 254}, {0.3217094, 0.3384790, 0.9960784}}),
-                         RowName{});
+INSTANTIATE_TEST_SUITE_P(
+    Values, RGBToxyYTest,
+    ::testing::Values(XYZRow{"Black", {0, 0, 0}, {0, 0, 0}},
+                      XYZRow{"White", {255, 255, 255}, {0.3221387, 0.3389307, 1}},
+                      XYZRow{"Red", {255, 0, 0}, {0.6399998, 0.3299998, 0.212671}},
+                      XYZRow{"Green", {0, 255, 0}, {0.3000001, 0.6000002, 0.71516}},
+                      XYZRow{"Blue", {0, 0, 255}, {0.1500001, 0.0599999, 0.072169}},
+                      XYZRow{"Grey235", {235, 235, 235}, {0.3131071, 0.3294282, 0.9215686}},
+                      XYZRow{"Grey254", {254, 254, 254}, {0.3217094, 0.3384790, 0.9960784}}),
+    RowName{});
 
 // Greys 1 to 234 share the D65 chromaticity; from 235 up Z is limited.
-TEST(RGBToxyYTest, GreysUpTo234HaveTheWhitePointChromaticity) {
+TEST(RGBToxyYTest, GreysUpTo234HaveTheWhitePointChromaticity)
+{
     for (int level = 1; level <= 234; ++level) {
         const TColorTriple xyY = RGBToxyY(Grey(level));
         ASSERT_NEAR(xyY.first, 0.3127313, kSevenDecimals) << "grey " << level;
@@ -169,7 +183,8 @@ TEST(RGBToxyYTest, GreysUpTo234HaveTheWhitePointChromaticity) {
     }
 }
 
-TEST(RGBToxyYTest, EveryColourInsideTheChart) {
+TEST(RGBToxyYTest, EveryColourInsideTheChart)
+{
     EXPECT_TRUE(ForEveryColour([](TColorRGB c) -> AssertionResult {
         const TColorTriple xyY = RGBToxyY(c);
         if (xyY.first < 0 || xyY.second < 0 || xyY.first + xyY.second > 1 + 1e-15 ||
@@ -179,7 +194,8 @@ TEST(RGBToxyYTest, EveryColourInsideTheChart) {
     }));
 }
 
-TEST(XYZToxyYTest, SumAndZeroGuard) {
+TEST(XYZToxyYTest, SumAndZeroGuard)
+{
     EXPECT_EQ(XYZToxyY(0.5, 0.25, 0.25), (TColorTriple{0.5, 0.25, 0.25}));
     EXPECT_EQ(XYZToxyz(0.5, 0.25, 0.25), (TColorTriple{0.5, 0.25, 0.25}));
     EXPECT_EQ(XYZToxyY(0, 0, 0), (TColorTriple{0, 0, 0}));
@@ -189,7 +205,8 @@ TEST(XYZToxyYTest, SumAndZeroGuard) {
     EXPECT_EQ(XYZToxyY(0.2, 0.3, 0.5).third, 0.3);
 }
 
-TEST(xyYToXYZTest, ZeroYGuardAndNegativeZ) {
+TEST(xyYToXYZTest, ZeroYGuardAndNegativeZ)
+{
     EXPECT_EQ(xyYToXYZ(0.5, 0, 1), (TColorTriple{0, 0, 0}));
     EXPECT_EQ(xyYToXYZ(0, 0, 1), (TColorTriple{0, 0, 0}));
     EXPECT_EQ(xyYToXYZ(1, 1, 1), (TColorTriple{1, 1, -1}));
@@ -204,7 +221,10 @@ struct FromxyYRow {
 
 class xyYToRGBTest : public ::testing::TestWithParam<FromxyYRow> {};
 
-TEST_P(xyYToRGBTest, Colour) { EXPECT_EQ(xyYToRGB(GetParam().xyY), GetParam().rgb) << "xyY " << GetParam().xyY; }
+TEST_P(xyYToRGBTest, Colour)
+{
+    EXPECT_EQ(xyYToRGB(GetParam().xyY), GetParam().rgb) << "xyY " << GetParam().xyY;
+}
 
 INSTANTIATE_TEST_SUITE_P(Values, xyYToRGBTest,
                          ::testing::Values(FromxyYRow{"D65", {0.3127, 0.329, 1}, {254, 255, 255}},
@@ -216,7 +236,8 @@ INSTANTIATE_TEST_SUITE_P(Values, xyYToRGBTest,
                          RowName{});
 
 // Linear channel values of xyY, computed here independently in long double.
-std::array<long double, 3> LinearOfxyY(double x, double y, double Y) {
+std::array<long double, 3> LinearOfxyY(double x, double y, double Y)
+{
     const long double X = Y / static_cast<long double>(y) * x;
     const long double Z = (1 - static_cast<long double>(x) - y) * Y / y;
     return {3.240479L * X - 1.53715L * Y - 0.498535L * Z, -0.969256L * X + 1.875992L * Y + 0.041556L * Z,
@@ -225,7 +246,8 @@ std::array<long double, 3> LinearOfxyY(double x, double y, double Y) {
 
 // Over the window's xyY slider grid (0-1500 each, every 10th position with
 // the ends): a channel below 0 gives 0, above 1 gives 255, nothing wraps.
-TEST(xyYToRGBTest, SliderGridNeverWraps) {
+TEST(xyYToRGBTest, SliderGridNeverWraps)
+{
     const std::vector<int> positions = Positions(0, 1500, 10);
     TrappingScope trapping;  // the window's inputs never trap
     for (int px : positions)
@@ -249,7 +271,8 @@ TEST(xyYToRGBTest, SliderGridNeverWraps) {
 
 // ---- u'v' and CIELUV ----
 
-TEST(CIEuvPrimeTest, Values) {
+TEST(CIEuvPrimeTest, Values)
+{
     EXPECT_EQ(CIEuPrime(0, 0, 0), 0);
     EXPECT_EQ(CIEvPrime(0, 0, 0), 0);
     EXPECT_EQ(CIEuPrime(1, 0, 0), 4);
@@ -260,19 +283,22 @@ TEST(CIEuvPrimeTest, Values) {
 
 class RGBToLuvTest : public ::testing::TestWithParam<XYZRow> {};
 
-TEST_P(RGBToLuvTest, LStarUStarVStar) {
+TEST_P(RGBToLuvTest, LStarUStarVStar)
+{
     ExpectTripleNear(RGBToLuv(GetParam().rgb), GetParam().xyz, kSevenDecimals, Describe(GetParam().rgb));
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, RGBToLuvTest,
-                         ::testing::Values(XYZRow{"Black", {0, 0, 0}, {0, 0, 0}},
-                                           XYZRow{"Red", {255, 0, 0}, {53.2328818, 173.0657859, 33.1928043}},
-                                           XYZRow{"Green", {0, 255, 0}, {87.7370335, -86.2497636, 99.8892027}},
-                                           XYZRow{"Blue", {0, 0, 255}, {32.3025867, -10.5740561, -133.1307607}},
-                                           XYZRow{"Grey128", {128, 128, 128}, {76.1894560, -2.7532176, -6.5176501}}),
-                         RowName{});
+INSTANTIATE_TEST_SUITE_P(
+    Values, RGBToLuvTest,
+    ::testing::Values(XYZRow{"Black", {0, 0, 0}, {0, 0, 0}},
+                      XYZRow{"Red", {255, 0, 0}, {53.2328818, 173.0657859, 33.1928043}},
+                      XYZRow{"Green", {0, 255, 0}, {87.7370335, -86.2497636, 99.8892027}},
+                      XYZRow{"Blue", {0, 0, 255}, {32.3025867, -10.5740561, -133.1307607}},
+                      XYZRow{"Grey128", {128, 128, 128}, {76.1894560, -2.7532176, -6.5176501}}),
+    RowName{});
 
-TEST(RGBToLuvTest, WhiteHasNoChromaButOtherGreysDo) {
+TEST(RGBToLuvTest, WhiteHasNoChromaButOtherGreysDo)
+{
     const TColorTriple white = RGBToLuv(ChannelMax);
     EXPECT_EQ(white.first, 100);
     EXPECT_NEAR(white.second, 0, 1e-13);

@@ -17,22 +17,26 @@
 
 namespace tonegrid {
 
-inline void PrintTo(const TColorRGB& c, std::ostream* os) {
+inline void PrintTo(const TColorRGB& c, std::ostream* os)
+{
     *os << "(" << int{c.red} << ", " << int{c.green} << ", " << int{c.blue} << ")";
 }
 
-inline void PrintTo(const TColorTriple& t, std::ostream* os) {
+inline void PrintTo(const TColorTriple& t, std::ostream* os)
+{
     char text[96];
     std::snprintf(text, sizeof text, "(%.17g, %.17g, %.17g)", t.first, t.second, t.third);
     *os << text;
 }
 
-inline std::ostream& operator<<(std::ostream& os, const TColorRGB& c) {
+inline std::ostream& operator<<(std::ostream& os, const TColorRGB& c)
+{
     PrintTo(c, &os);
     return os;
 }
 
-inline std::ostream& operator<<(std::ostream& os, const TColorTriple& t) {
+inline std::ostream& operator<<(std::ostream& os, const TColorTriple& t)
+{
     PrintTo(t, &os);
     return os;
 }
@@ -47,12 +51,14 @@ using tonegrid::TColorTriple;
 // Row names for INSTANTIATE_TEST_SUITE_P: every row type has a `name`.
 struct RowName {
     template <typename Info>
-    std::string operator()(const Info& info) const {
+    std::string operator()(const Info& info) const
+    {
         return info.param.name;
     }
 };
 
-constexpr std::uint32_t PackHSV(int h, int s, int v) {
+constexpr std::uint32_t PackHSV(int h, int s, int v)
+{
     return static_cast<std::uint16_t>(h) | static_cast<std::uint32_t>(s) << 16 |
            static_cast<std::uint32_t>(v) << 24;
 }
@@ -60,7 +66,8 @@ constexpr int HueOf(std::uint32_t hsv) { return static_cast<std::int16_t>(hsv); 
 constexpr int SatOf(std::uint32_t hsv) { return (hsv >> 16) & 0xff; }
 constexpr int ValOf(std::uint32_t hsv) { return (hsv >> 24) & 0xff; }
 
-constexpr TColorRGB Grey(int level) {
+constexpr TColorRGB Grey(int level)
+{
     const auto l = static_cast<std::uint8_t>(level);
     return {l, l, l};
 }
@@ -71,7 +78,8 @@ inline double SliderValue(int position) { return position * static_cast<long dou
 
 // Slider positions from `first` to `last` in steps of `stride`, with `last`
 // and 0 (when in range) always among them, ascending.
-inline std::vector<int> Positions(int first, int last, int stride) {
+inline std::vector<int> Positions(int first, int last, int stride)
+{
     std::vector<int> positions;
     for (int p = first; p <= last; p += stride) positions.push_back(p);
     positions.push_back(last);
@@ -86,7 +94,8 @@ inline std::vector<int> Positions(int first, int last, int stride) {
 class TrappingScope {
 public:
     static constexpr int kTrapped = FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID;
-    TrappingScope() {
+    TrappingScope()
+    {
         std::fegetenv(&saved_);
         std::feclearexcept(FE_ALL_EXCEPT);
         feenableexcept(kTrapped);
@@ -108,7 +117,8 @@ using ::testing::AssertionSuccess;
 // functions it calls never divide by zero, overflow or operate on an invalid
 // value), and stops at the first failure, whose message names the colour.
 template <typename Check>
-AssertionResult ForEveryColour(Check check) {
+AssertionResult ForEveryColour(Check check)
+{
     TrappingScope trapping;
     for (int r = 0; r < 256; ++r)
         for (int g = 0; g < 256; ++g)

@@ -19,7 +19,8 @@ using colourtext::FormatRgb;
 using colourtext::ParseColour;
 using colourtext::ParseResult;
 
-std::string Describe(const ParseResult& r) {
+std::string Describe(const ParseResult& r)
+{
     if (r.ok) return "colour " + ::testing::PrintToString(r.color);
     return "refused at " + std::to_string(r.position) + ": " + r.Message();
 }
@@ -34,25 +35,26 @@ struct AcceptRow {
 
 class ColourTextAcceptTest : public ::testing::TestWithParam<AcceptRow> {};
 
-TEST_P(ColourTextAcceptTest, ReadsTheColour) {
+TEST_P(ColourTextAcceptTest, ReadsTheColour)
+{
     const AcceptRow& row = GetParam();
     const ParseResult r = ParseColour(row.text);
     EXPECT_TRUE(r.ok) << "text '" << row.text << "': " << Describe(r);
     EXPECT_EQ(r.color, row.color) << "text '" << row.text << "'";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    HexForms, ColourTextAcceptTest,
-    ::testing::Values(AcceptRow{"Short", "#3a9", {0x33, 0xAA, 0x99}},
-                      AcceptRow{"ShortAlphaIgnored", "#3a90", {0x33, 0xAA, 0x99}},
-                      AcceptRow{"Long", "#3366cc", {0x33, 0x66, 0xCC}},
-                      AcceptRow{"LongUpper", "#3366CC", {0x33, 0x66, 0xCC}},
-                      AcceptRow{"LongAlphaIgnored", "#3366CC01", {0x33, 0x66, 0xCC}},
-                      AcceptRow{"NoHashLong", "123456", {0x12, 0x34, 0x56}},
-                      AcceptRow{"NoHashLongAlpha", "abcdef80", {0xAB, 0xCD, 0xEF}},
-                      AcceptRow{"NoHashLettersOnly", "BadCab", {0xBA, 0xDC, 0xAB}},
-                      AcceptRow{"SurroundingWhiteSpace", " \t\n#0000ff\r\f ", {0, 0, 255}}),
-    RowName{});
+INSTANTIATE_TEST_SUITE_P(HexForms, ColourTextAcceptTest,
+                         ::testing::Values(AcceptRow{"Short", "#3a9", {0x33, 0xAA, 0x99}},
+                                           AcceptRow{"ShortAlphaIgnored", "#3a90", {0x33, 0xAA, 0x99}},
+                                           AcceptRow{"Long", "#3366cc", {0x33, 0x66, 0xCC}},
+                                           AcceptRow{"LongUpper", "#3366CC", {0x33, 0x66, 0xCC}},
+                                           AcceptRow{"LongAlphaIgnored", "#3366CC01", {0x33, 0x66, 0xCC}},
+                                           AcceptRow{"NoHashLong", "123456", {0x12, 0x34, 0x56}},
+                                           AcceptRow{"NoHashLongAlpha", "abcdef80", {0xAB, 0xCD, 0xEF}},
+                                           AcceptRow{"NoHashLettersOnly", "BadCab", {0xBA, 0xDC, 0xAB}},
+                                           AcceptRow{
+                                               "SurroundingWhiteSpace", " \t\n#0000ff\r\f ", {0, 0, 255}}),
+                         RowName{});
 
 INSTANTIATE_TEST_SUITE_P(
     RgbForms, ColourTextAcceptTest,
@@ -134,21 +136,21 @@ INSTANTIATE_TEST_SUITE_P(
                       AcceptRow{"RebeccaPurple", "rebeccapurple", {0x66, 0x33, 0x99}}),
     RowName{});
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, ColourTextAcceptTest,
-    ::testing::Values(AcceptRow{"Lower", "cornflowerblue", {100, 149, 237}},
-                      AcceptRow{"Upper", "CORNFLOWERBLUE", {100, 149, 237}},
-                      AcceptRow{"Mixed", "CornflowerBlue", {100, 149, 237}},
-                      AcceptRow{"Grey", "grey", {128, 128, 128}},
-                      AcceptRow{"Gray", "gray", {128, 128, 128}},
-                      AcceptRow{"First", "aliceblue", {240, 248, 255}},
-                      AcceptRow{"Last", "YellowGreen", {154, 205, 50}},
-                      AcceptRow{"Longest", "  LightGoldenrodYellow\n", {250, 250, 210}}),
-    RowName{});
+INSTANTIATE_TEST_SUITE_P(Names, ColourTextAcceptTest,
+                         ::testing::Values(AcceptRow{"Lower", "cornflowerblue", {100, 149, 237}},
+                                           AcceptRow{"Upper", "CORNFLOWERBLUE", {100, 149, 237}},
+                                           AcceptRow{"Mixed", "CornflowerBlue", {100, 149, 237}},
+                                           AcceptRow{"Grey", "grey", {128, 128, 128}},
+                                           AcceptRow{"Gray", "gray", {128, 128, 128}},
+                                           AcceptRow{"First", "aliceblue", {240, 248, 255}},
+                                           AcceptRow{"Last", "YellowGreen", {154, 205, 50}},
+                                           AcceptRow{"Longest", "  LightGoldenrodYellow\n", {250, 250, 210}}),
+                         RowName{});
 
 // ---- the named-colour table ----
 
-TEST(NamedColoursTest, EveryNameIsFoundInAnyCaseAndReadAsText) {
+TEST(NamedColoursTest, EveryNameIsFoundInAnyCaseAndReadAsText)
+{
     using colourtext::detail::NamedColours;
     for (const auto& entry : NamedColours) {
         std::string upper(entry.name);
@@ -160,15 +162,18 @@ TEST(NamedColoursTest, EveryNameIsFoundInAnyCaseAndReadAsText) {
     }
 }
 
-TEST(NamedColoursTest, TableIsSortedWithDistinctNames) {
+TEST(NamedColoursTest, TableIsSortedWithDistinctNames)
+{
     using colourtext::detail::NamedColours;
-    EXPECT_TRUE(std::adjacent_find(NamedColours.begin(), NamedColours.end(), [](const auto& a, const auto& b) {
-                    return !(a.name < b.name);
-                }) == NamedColours.end());
+    EXPECT_TRUE(std::adjacent_find(NamedColours.begin(), NamedColours.end(),
+                                   [](const auto& a, const auto& b) { return !(a.name < b.name); }) ==
+                NamedColours.end());
 }
 
-TEST(NamedColoursTest, OtherWordsAreNoNames) {
-    for (const char* word : {"", "transparent", "currentcolor", "redd", "re", "lightgoldenrodyellowx", "red "})
+TEST(NamedColoursTest, OtherWordsAreNoNames)
+{
+    for (const char* word :
+         {"", "transparent", "currentcolor", "redd", "re", "lightgoldenrodyellowx", "red "})
         EXPECT_FALSE(colourtext::detail::FindNamedColour(word).has_value()) << "'" << word << "'";
 }
 
@@ -183,7 +188,8 @@ struct RefuseRow {
 
 class ColourTextRefuseTest : public ::testing::TestWithParam<RefuseRow> {};
 
-TEST_P(ColourTextRefuseTest, SaysWhereAndWhat) {
+TEST_P(ColourTextRefuseTest, SaysWhereAndWhat)
+{
     const RefuseRow& row = GetParam();
     const ParseResult r = ParseColour(row.text);
     EXPECT_FALSE(r.ok) << "text '" << row.text << "': " << Describe(r);
@@ -198,8 +204,7 @@ constexpr const char* kRgbModern = "a number, a percentage or 'none'";
 INSTANTIATE_TEST_SUITE_P(
     Texts, ColourTextRefuseTest,
     ::testing::Values(
-        RefuseRow{"Empty", "", 0, kColour},
-        RefuseRow{"OnlyWhiteSpace", "  \t ", 4, kColour},
+        RefuseRow{"Empty", "", 0, kColour}, RefuseRow{"OnlyWhiteSpace", "  \t ", 4, kColour},
         RefuseRow{"Punctuation", " (1, 2, 3)", 1, kColour},
         RefuseRow{"UnknownName", "  blurple", 2, "a colour name"},
         RefuseRow{"Transparent", "transparent", 0, "an opaque colour ('transparent' has no colour)"},
@@ -270,36 +275,40 @@ INSTANTIATE_TEST_SUITE_P(
 // as CSS takes them (clamped); see the accepted rows.
 INSTANTIATE_TEST_SUITE_P(
     OutOfRange, ColourTextRefuseTest,
-    ::testing::Values(RefuseRow{"HugeChannel", "rgb(1e400 0 0)", 4, "a number of at most about 1.8e308 in size"},
-                      RefuseRow{"HugeNegative", "rgb(0, -2e308, 0)", 7, "a number of at most about 1.8e308 in size"},
-                      RefuseRow{"HugeHue", "hsl(1e999deg 0% 0%)", 4, "a number of at most about 1.8e308 in size"},
-                      RefuseRow{"HugeAlpha", "rgb(0 0 0 / 1e309)", 12, "a number of at most about 1.8e308 in size"},
-                      RefuseRow{"ManyDigits", "rgb(" + std::string(400, '9') + " 0 0)", 4,
-                                "a number of at most about 1.8e308 in size"}),
+    ::testing::Values(
+        RefuseRow{"HugeChannel", "rgb(1e400 0 0)", 4, "a number of at most about 1.8e308 in size"},
+        RefuseRow{"HugeNegative", "rgb(0, -2e308, 0)", 7, "a number of at most about 1.8e308 in size"},
+        RefuseRow{"HugeHue", "hsl(1e999deg 0% 0%)", 4, "a number of at most about 1.8e308 in size"},
+        RefuseRow{"HugeAlpha", "rgb(0 0 0 / 1e309)", 12, "a number of at most about 1.8e308 in size"},
+        RefuseRow{"ManyDigits", "rgb(" + std::string(400, '9') + " 0 0)", 4,
+                  "a number of at most about 1.8e308 in size"}),
     RowName{});
 
-TEST(ColourTextParseResultTest, MessageCountsCharactersFromOne) {
+TEST(ColourTextParseResultTest, MessageCountsCharactersFromOne)
+{
     EXPECT_EQ(ParseColour("rgb(1 2 3").Message(), "expected '/' or ')' at character 10");
     EXPECT_EQ(ParseColour("").Message(), std::string("expected ") + kColour + " at character 1");
     EXPECT_EQ(ParseColour("red").Message(), "");
 }
 
-TEST(ColourTextParseResultTest, ConvertsToItsOutcome) {
+TEST(ColourTextParseResultTest, ConvertsToItsOutcome)
+{
     EXPECT_TRUE(static_cast<bool>(ParseColour("red")));
     EXPECT_FALSE(static_cast<bool>(ParseColour("redd")));
 }
 
 // ---- megabyte inputs: read in one pass (results only; speed is a benchmark's) ----
 
-TEST(ColourTextLargeInputTest, MegabyteTextsAnswerWithTheirPosition) {
+TEST(ColourTextLargeInputTest, MegabyteTextsAnswerWithTheirPosition)
+{
     constexpr std::size_t kMega = 1 << 20;
     const std::string spaces(kMega, ' ');
     struct Case {
         const char* name;
         std::string text;
         bool ok;
-        TColorRGB color;        // when read
-        std::size_t position;   // when refused
+        TColorRGB color;  // when read
+        std::size_t position;  // when refused
     };
     const TColorRGB red{255, 0, 0};
     const TColorRGB dark{51, 0, 0};
@@ -317,7 +326,9 @@ TEST(ColourTextLargeInputTest, MegabyteTextsAnswerWithTheirPosition) {
              while (s.size() < kMega) s += "rgb(1 2 3)";
              return s;
          }(),
-         false, {}, 10},
+         false,
+         {},
+         10},
         {"OnlySpaces", spaces, false, {}, kMega},
     };
     for (const Case& c : cases) {
@@ -343,7 +354,8 @@ struct FormatRow {
 
 class ColourTextFormatTest : public ::testing::TestWithParam<FormatRow> {};
 
-TEST_P(ColourTextFormatTest, WritesEachForm) {
+TEST_P(ColourTextFormatTest, WritesEachForm)
+{
     const FormatRow& row = GetParam();
     EXPECT_EQ(FormatHex(row.color), row.hex);
     EXPECT_EQ(FormatRgb(row.color), row.rgb);
@@ -352,17 +364,17 @@ TEST_P(ColourTextFormatTest, WritesEachForm) {
 
 INSTANTIATE_TEST_SUITE_P(
     Colours, ColourTextFormatTest,
-    ::testing::Values(FormatRow{"Blue", {51, 102, 204}, "#3366CC", "rgb(51 102 204)", "hsl(220 60% 50%)"},
-                      FormatRow{"Black", {0, 0, 0}, "#000000", "rgb(0 0 0)", "hsl(0 0% 0%)"},
-                      FormatRow{"White", {255, 255, 255}, "#FFFFFF", "rgb(255 255 255)", "hsl(0 0% 100%)"},
-                      FormatRow{"Grey", {128, 128, 128}, "#808080", "rgb(128 128 128)", "hsl(0 0% 50%)"},
-                      FormatRow{"Red", {255, 0, 0}, "#FF0000", "rgb(255 0 0)", "hsl(0 100% 50%)"},
-                      FormatRow{"Lime", {0, 255, 0}, "#00FF00", "rgb(0 255 0)", "hsl(120 100% 50%)"},
-                      FormatRow{"RebeccaPurple", {0x66, 0x33, 0x99}, "#663399", "rgb(102 51 153)",
-                                "hsl(270 50% 40%)"},
-                      // A hue of 359.6 degrees rounds to 360, written as 0.
-                      FormatRow{"HueWrapsToZero", {255, 0, 2}, "#FF0002", "rgb(255 0 2)", "hsl(0 100% 50%)"},
-                      FormatRow{"HexLowNibbles", {10, 11, 12}, "#0A0B0C", "rgb(10 11 12)", "hsl(210 9% 4%)"}),
+    ::testing::Values(
+        FormatRow{"Blue", {51, 102, 204}, "#3366CC", "rgb(51 102 204)", "hsl(220 60% 50%)"},
+        FormatRow{"Black", {0, 0, 0}, "#000000", "rgb(0 0 0)", "hsl(0 0% 0%)"},
+        FormatRow{"White", {255, 255, 255}, "#FFFFFF", "rgb(255 255 255)", "hsl(0 0% 100%)"},
+        FormatRow{"Grey", {128, 128, 128}, "#808080", "rgb(128 128 128)", "hsl(0 0% 50%)"},
+        FormatRow{"Red", {255, 0, 0}, "#FF0000", "rgb(255 0 0)", "hsl(0 100% 50%)"},
+        FormatRow{"Lime", {0, 255, 0}, "#00FF00", "rgb(0 255 0)", "hsl(120 100% 50%)"},
+        FormatRow{"RebeccaPurple", {0x66, 0x33, 0x99}, "#663399", "rgb(102 51 153)", "hsl(270 50% 40%)"},
+        // A hue of 359.6 degrees rounds to 360, written as 0.
+        FormatRow{"HueWrapsToZero", {255, 0, 2}, "#FF0002", "rgb(255 0 2)", "hsl(0 100% 50%)"},
+        FormatRow{"HexLowNibbles", {10, 11, 12}, "#0A0B0C", "rgb(10 11 12)", "hsl(210 9% 4%)"}),
     RowName{});
 
 // Whole degrees and percentages lose up to 5 per channel: half a percent of
@@ -370,7 +382,8 @@ INSTANTIATE_TEST_SUITE_P(
 // saturation up to 1.3 (an exhaustive run over all colours found 5 at most).
 constexpr int kHslRoundTripTolerance = 5;
 
-TEST(ColourTextFormatTest, TextsReadBackToTheColour) {
+TEST(ColourTextFormatTest, TextsReadBackToTheColour)
+{
     std::vector<int> levels;
     for (int v = 0; v < 256; v += 5) levels.push_back(v);
     for (int v : {1, 2, 127, 128, 254}) levels.push_back(v);
@@ -396,7 +409,8 @@ TEST(ColourTextFormatTest, TextsReadBackToTheColour) {
     EXPECT_GE(worst, 3);
 }
 
-TEST(ColourTextFormatTest, TheWorstKnownHslRoundTripStaysWithinTolerance) {
+TEST(ColourTextFormatTest, TheWorstKnownHslRoundTripStaysWithinTolerance)
+{
     const TColorRGB c{2, 228, 230};
     EXPECT_EQ(FormatHsl(c), "hsl(181 98% 45%)");
     const ParseResult back = ParseColour(FormatHsl(c));

@@ -27,7 +27,8 @@ struct AcceptRow {
 
 class CssFormsAcceptTest : public ::testing::TestWithParam<AcceptRow> {};
 
-TEST_P(CssFormsAcceptTest, ReadsTheColourAndSaysWhetherItWasMapped) {
+TEST_P(CssFormsAcceptTest, ReadsTheColourAndSaysWhetherItWasMapped)
+{
     const AcceptRow& row = GetParam();
     const ParseResult r = ParseColour(row.text);
     ASSERT_TRUE(r.ok) << row.text << ": " << r.Message();
@@ -40,44 +41,46 @@ TEST_P(CssFormsAcceptTest, ReadsTheColourAndSaysWhetherItWasMapped) {
 // outside sRGB (a component beyond 1 + 0.000075), and is said to be mapped.
 INSTANTIATE_TEST_SUITE_P(
     Forms, CssFormsAcceptTest,
-    ::testing::Values(
-        AcceptRow{"LabMidGrey", "lab(50% 0 0)", {119, 119, 119}, true},
-        AcceptRow{"LabWhite", "lab(100 0 0)", {255, 255, 255}, true},
-        AcceptRow{"LabLightnessClampedHigh", "lab(150 0 0 / 0.5)", {255, 255, 255}, true},
-        AcceptRow{"LabLightnessClampedLow", "LAB(-10 0 0)", {0, 0, 0}, true},
-        AcceptRow{"LabRed", "lab(54.29 80.8 69.89)", {255, 0, 0}, true},
-        AcceptRow{"LabPercentAxes", "lab(54.29% 64.64% 55.91%)", {255, 0, 0}, true},
-        AcceptRow{"LchRed", "lch(54.29 106.84 40.86)", {255, 0, 0}, false},
-        AcceptRow{"LchNegativeChromaIsZero", "lch(50 -20 30)", {119, 119, 119}, true},
-        AcceptRow{"LchHueUnits", "lch(54.29 106.84 0.11350turn)", {255, 0, 0}, false},
-        AcceptRow{"OklabRed", "oklab(0.628 0.2249 0.1258)", {255, 0, 0}, false},
-        AcceptRow{"OklabPercentages", "oklab(100% 0% 0%)", {255, 255, 255}, true},
-        AcceptRow{"OklchRed", "oklch(62.8% 0.2577 29.23)", {255, 0, 0}, false},
-        AcceptRow{"OklchChromaPercent", "oklch(0.628 64.43% 29.23deg)", {255, 0, 0}, false},
-        AcceptRow{"OklchNone", "oklch(none none none)", {0, 0, 0}, true},
-        AcceptRow{"ColorSrgb", "color(srgb 0.2 0.4 0.8)", {51, 102, 204}, true},
-        AcceptRow{"ColorSrgbPercent", "color(srgb 20% 40% 80% / 50%)", {51, 102, 204}, true},
-        AcceptRow{"ColorSrgbNone", "color(SRGB none 1 none)", {0, 255, 0}, true},
-        AcceptRow{"ColorSrgbLinear", "color(srgb-linear 1 0 0)", {255, 0, 0}, true},
-        AcceptRow{"ColorP3OfSrgbRed", "color(display-p3 0.9175 0.2003 0.1386)", {255, 0, 0}, true},
-        AcceptRow{"ColorXyz", "color(xyz 0.4124 0.2126 0.0193)", {255, 0, 0}, false},
-        AcceptRow{"ColorXyzD50White", "color(xyz-d50 0.9643 1 0.8251)", {255, 255, 255}, true},
-        AcceptRow{"ColorRec2020Black", "color(rec2020 0 0 0)", {0, 0, 0}, true},
-        // Outside sRGB: mapped, and said so.
-        AcceptRow{"P3RedMapped", "color(display-p3 1 0 0)", {255, 11, 12}, false},
-        AcceptRow{"SrgbBeyondOneMapped", "color(srgb 1.2 0 0)", {255, 105, 86}, false},
-        AcceptRow{"OklchHighChromaMapped", "oklch(0.7 0.4 150)", {0, 194, 72}, false},
-        AcceptRow{"OklchLightBeyondWhite", "oklch(1 0.4 150)", {255, 255, 255}, false}),
+    ::testing::Values(AcceptRow{"LabMidGrey", "lab(50% 0 0)", {119, 119, 119}, true},
+                      AcceptRow{"LabWhite", "lab(100 0 0)", {255, 255, 255}, true},
+                      AcceptRow{"LabLightnessClampedHigh", "lab(150 0 0 / 0.5)", {255, 255, 255}, true},
+                      AcceptRow{"LabLightnessClampedLow", "LAB(-10 0 0)", {0, 0, 0}, true},
+                      AcceptRow{"LabRed", "lab(54.29 80.8 69.89)", {255, 0, 0}, true},
+                      AcceptRow{"LabPercentAxes", "lab(54.29% 64.64% 55.91%)", {255, 0, 0}, true},
+                      AcceptRow{"LchRed", "lch(54.29 106.84 40.86)", {255, 0, 0}, false},
+                      AcceptRow{"LchNegativeChromaIsZero", "lch(50 -20 30)", {119, 119, 119}, true},
+                      AcceptRow{"LchHueUnits", "lch(54.29 106.84 0.11350turn)", {255, 0, 0}, false},
+                      AcceptRow{"OklabRed", "oklab(0.628 0.2249 0.1258)", {255, 0, 0}, false},
+                      AcceptRow{"OklabPercentages", "oklab(100% 0% 0%)", {255, 255, 255}, true},
+                      AcceptRow{"OklchRed", "oklch(62.8% 0.2577 29.23)", {255, 0, 0}, false},
+                      AcceptRow{"OklchChromaPercent", "oklch(0.628 64.43% 29.23deg)", {255, 0, 0}, false},
+                      AcceptRow{"OklchNone", "oklch(none none none)", {0, 0, 0}, true},
+                      AcceptRow{"ColorSrgb", "color(srgb 0.2 0.4 0.8)", {51, 102, 204}, true},
+                      AcceptRow{"ColorSrgbPercent", "color(srgb 20% 40% 80% / 50%)", {51, 102, 204}, true},
+                      AcceptRow{"ColorSrgbNone", "color(SRGB none 1 none)", {0, 255, 0}, true},
+                      AcceptRow{"ColorSrgbLinear", "color(srgb-linear 1 0 0)", {255, 0, 0}, true},
+                      AcceptRow{
+                          "ColorP3OfSrgbRed", "color(display-p3 0.9175 0.2003 0.1386)", {255, 0, 0}, true},
+                      AcceptRow{"ColorXyz", "color(xyz 0.4124 0.2126 0.0193)", {255, 0, 0}, false},
+                      AcceptRow{"ColorXyzD50White", "color(xyz-d50 0.9643 1 0.8251)", {255, 255, 255}, true},
+                      AcceptRow{"ColorRec2020Black", "color(rec2020 0 0 0)", {0, 0, 0}, true},
+                      // Outside sRGB: mapped, and said so.
+                      AcceptRow{"P3RedMapped", "color(display-p3 1 0 0)", {255, 11, 12}, false},
+                      AcceptRow{"SrgbBeyondOneMapped", "color(srgb 1.2 0 0)", {255, 105, 86}, false},
+                      AcceptRow{"OklchHighChromaMapped", "oklch(0.7 0.4 150)", {0, 194, 72}, false},
+                      AcceptRow{"OklchLightBeyondWhite", "oklch(1 0.4 150)", {255, 255, 255}, false}),
     RowName{});
 
-TEST(CssFormsTest, HueUnitsAgree) {
+TEST(CssFormsTest, HueUnitsAgree)
+{
     const TColorRGB deg = ParseColour("oklch(0.7 0.1 180deg)").color;
     for (const char* text : {"oklch(0.7 0.1 180)", "oklch(0.7 0.1 0.5turn)", "oklch(0.7 0.1 200grad)",
                              "oklch(0.7 0.1 3.14159265358979rad)", "oklch(0.7 0.1 -180)"})
         EXPECT_EQ(ParseColour(text).color, deg) << text;
 }
 
-TEST(CssFormsTest, ResultKeepsTheColourAsWritten) {
+TEST(CssFormsTest, ResultKeepsTheColourAsWritten)
+{
     const ParseResult lab = ParseColour("lab(54 81 70)");
     ASSERT_TRUE(lab.ok);
     EXPECT_EQ(lab.source.space, Space::Lab);
@@ -100,7 +103,8 @@ struct RefuseRow {
 
 class CssFormsRefuseTest : public ::testing::TestWithParam<RefuseRow> {};
 
-TEST_P(CssFormsRefuseTest, SaysWhereAndWhat) {
+TEST_P(CssFormsRefuseTest, SaysWhereAndWhat)
+{
     const RefuseRow& row = GetParam();
     const ParseResult r = ParseColour(row.text);
     EXPECT_FALSE(r.ok) << row.text;
@@ -114,22 +118,22 @@ constexpr const char* kSpace =
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, CssFormsRefuseTest,
-    ::testing::Values(RefuseRow{"LabHasNoCommas", "lab(50, 0, 0)", 6, kComponent},
-                      RefuseRow{"LabTwoComponents", "lab(50 0)", 8, kComponent},
-                      RefuseRow{"LabFourComponents", "lab(50 0 0 0)", 11, "'/' or ')'"},
-                      RefuseRow{"LabAngle", "lab(50deg 0 0)", 4, kComponent},
-                      RefuseRow{"LchPercentHue", "lch(50 10 20%)", 10, "a hue (a number or an angle) or 'none'"},
-                      RefuseRow{"OklchUnknownUnit", "oklch(0.5 0.1 20px)", 16,
-                                "an angle unit (deg, grad, rad or turn)"},
-                      RefuseRow{"OklabSpaceBeforeParen", "oklab (0.5 0 0)", 5, "'(' right after the function name"},
-                      RefuseRow{"ColorUnknownSpace", "color(foo 1 0 0)", 6, kSpace},
-                      RefuseRow{"ColorLabIsNoPredefinedSpace", "color(lab 50 0 0)", 6, kSpace},
-                      RefuseRow{"ColorNoSpace", "color( 1 0 0)", 7, kSpace},
-                      RefuseRow{"ColorTwoComponents", "color(srgb 1 0)", 14, kComponent},
-                      RefuseRow{"ColorFourComponents", "color(srgb 1 0 0 0)", 17, "'/' or ')'"},
-                      RefuseRow{"ColorCommas", "color(srgb 1, 0, 0)", 12, kComponent},
-                      RefuseRow{"ColorHugeNumber", "color(srgb 1e999 0 0)", 11,
-                                "a number of at most about 1.8e308 in size"}),
+    ::testing::Values(
+        RefuseRow{"LabHasNoCommas", "lab(50, 0, 0)", 6, kComponent},
+        RefuseRow{"LabTwoComponents", "lab(50 0)", 8, kComponent},
+        RefuseRow{"LabFourComponents", "lab(50 0 0 0)", 11, "'/' or ')'"},
+        RefuseRow{"LabAngle", "lab(50deg 0 0)", 4, kComponent},
+        RefuseRow{"LchPercentHue", "lch(50 10 20%)", 10, "a hue (a number or an angle) or 'none'"},
+        RefuseRow{"OklchUnknownUnit", "oklch(0.5 0.1 20px)", 16, "an angle unit (deg, grad, rad or turn)"},
+        RefuseRow{"OklabSpaceBeforeParen", "oklab (0.5 0 0)", 5, "'(' right after the function name"},
+        RefuseRow{"ColorUnknownSpace", "color(foo 1 0 0)", 6, kSpace},
+        RefuseRow{"ColorLabIsNoPredefinedSpace", "color(lab 50 0 0)", 6, kSpace},
+        RefuseRow{"ColorNoSpace", "color( 1 0 0)", 7, kSpace},
+        RefuseRow{"ColorTwoComponents", "color(srgb 1 0)", 14, kComponent},
+        RefuseRow{"ColorFourComponents", "color(srgb 1 0 0 0)", 17, "'/' or ')'"},
+        RefuseRow{"ColorCommas", "color(srgb 1, 0, 0)", 12, kComponent},
+        RefuseRow{"ColorHugeNumber", "color(srgb 1e999 0 0)", 11,
+                  "a number of at most about 1.8e308 in size"}),
     RowName{});
 
 // ---- writers ----
@@ -143,7 +147,8 @@ struct FormatRow {
 
 class CssFormsFormatTest : public ::testing::TestWithParam<FormatRow> {};
 
-TEST_P(CssFormsFormatTest, WritesTheFewestDecimalsThatReadBack) {
+TEST_P(CssFormsFormatTest, WritesTheFewestDecimalsThatReadBack)
+{
     const FormatRow& row = GetParam();
     EXPECT_EQ(Format(row.color, row.form), row.text);
 }
@@ -164,10 +169,12 @@ INSTANTIATE_TEST_SUITE_P(
         // A hue just under a full turn is written 0, never 360.
         FormatRow{"RedHsl", {255, 0, 0}, TextForm::Hsl, "hsl(0 100% 50%)"},
         FormatRow{"BlackXyz", {0, 0, 0}, TextForm::XyzD65, "color(xyz-d65 0 0 0)"},
-        FormatRow{"DarkSrgbLinear", {1, 2, 3}, TextForm::SrgbLinear, "color(srgb-linear 0.0003 0.0006 0.0009)"}),
+        FormatRow{
+            "DarkSrgbLinear", {1, 2, 3}, TextForm::SrgbLinear, "color(srgb-linear 0.0003 0.0006 0.0009)"}),
     RowName{});
 
-TEST(CssFormsFormatTest, ColoursGivenInOtherSpacesKeepTheirCoordinates) {
+TEST(CssFormsFormatTest, ColoursGivenInOtherSpacesKeepTheirCoordinates)
+{
     const spaces::Colour p3Red{Space::DisplayP3, {1, 0, 0}};
     EXPECT_EQ(FormatColour(p3Red, TextForm::DisplayP3), "color(display-p3 1 0 0)");
     EXPECT_EQ(FormatColour({Space::Lab, {50, 0, 0}}, TextForm::Oklch), "oklch(0.568966 0 0)");
@@ -175,7 +182,8 @@ TEST(CssFormsFormatTest, ColoursGivenInOtherSpacesKeepTheirCoordinates) {
     EXPECT_EQ(FormatColour(p3Red, TextForm::Hex), "#FF0B0C");
 }
 
-TEST(CssFormsFormatTest, FormNames) {
+TEST(CssFormsFormatTest, FormNames)
+{
     EXPECT_EQ(colourtext::FindTextForm("xyz"), TextForm::XyzD65);
     for (std::size_t i = 0; i < colourtext::TextFormCount; ++i) {
         const auto form = static_cast<TextForm>(i);

@@ -17,7 +17,8 @@ struct BrightnessRow {
 
 class BrightnessTest : public ::testing::TestWithParam<BrightnessRow> {};
 
-TEST_P(BrightnessTest, MeanOfTheChannels) {
+TEST_P(BrightnessTest, MeanOfTheChannels)
+{
     EXPECT_EQ(Brightness(GetParam().rgb), GetParam().brightness) << "rgb " << GetParam().rgb;
 }
 
@@ -30,10 +31,12 @@ INSTANTIATE_TEST_SUITE_P(Values, BrightnessTest,
                                            BrightnessRow{"Orange", {255, 128, 0}, 127}),
                          RowName{});
 
-TEST(BrightnessTest, IsTheIntegerQuotientForEveryColour) {
+TEST(BrightnessTest, IsTheIntegerQuotientForEveryColour)
+{
     EXPECT_TRUE(ForEveryColour([](TColorRGB c) -> AssertionResult {
         const int brightness = Brightness(c);
-        if (brightness != (c.red + c.green + c.blue) / 3) return AssertionFailure() << "brightness " << brightness;
+        if (brightness != (c.red + c.green + c.blue) / 3)
+            return AssertionFailure() << "brightness " << brightness;
         return AssertionSuccess();
     }));
 }
@@ -48,7 +51,8 @@ struct CMYKRow {
 
 class CMYKTest : public ::testing::TestWithParam<CMYKRow> {};
 
-TEST_P(CMYKTest, ComplementAndBlack) {
+TEST_P(CMYKTest, ComplementAndBlack)
+{
     const CMYKRow& row = GetParam();
     EXPECT_EQ(RGBToCMYK(row.rgb), row.cmyk) << "rgb " << row.rgb;
     EXPECT_EQ(CMYToRGB(row.cmyk), row.rgb) << "cmyk " << std::hex << row.cmyk;
@@ -61,12 +65,13 @@ INSTANTIATE_TEST_SUITE_P(Values, CMYKTest,
                                            CMYKRow{"Dark", {10, 20, 30}, 0xEBE1EBF5}),
                          RowName{});
 
-TEST(CMYKTest, BlackByteIsNotRead) {
-    for (std::uint32_t k = 0; k < 256; ++k)
-        ASSERT_EQ(CMYToRGB(0x00FFFF00u | k << 24), ColorRed) << "K " << k;
+TEST(CMYKTest, BlackByteIsNotRead)
+{
+    for (std::uint32_t k = 0; k < 256; ++k) ASSERT_EQ(CMYToRGB(0x00FFFF00u | k << 24), ColorRed) << "K " << k;
 }
 
-TEST(CMYKTest, RoundTripAndBlackForEveryColour) {
+TEST(CMYKTest, RoundTripAndBlackForEveryColour)
+{
     EXPECT_TRUE(ForEveryColour([](TColorRGB c) -> AssertionResult {
         const PackedCMYK cmyk = RGBToCMYK(c);
         if (CMYToRGB(cmyk) != c || cmyk >> 24 != 255u - static_cast<unsigned>(Brightness(c)))
@@ -85,26 +90,23 @@ struct ToHSVRow {
 
 class RGBToHSVTest : public ::testing::TestWithParam<ToHSVRow> {};
 
-TEST_P(RGBToHSVTest, HueSaturationValue) {
+TEST_P(RGBToHSVTest, HueSaturationValue)
+{
     const ToHSVRow& row = GetParam();
     EXPECT_EQ(RGBToHSV(row.rgb), PackHSV(row.h, row.s, row.v)) << "rgb " << row.rgb;
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, RGBToHSVTest,
-                         ::testing::Values(ToHSVRow{"Black", {0, 0, 0}, 0, 0, 0},
-                                           ToHSVRow{"Grey", {128, 128, 128}, 0, 0, 128},
-                                           ToHSVRow{"White", {255, 255, 255}, 0, 0, 255},
-                                           ToHSVRow{"Red", {255, 0, 0}, 0, 255, 255},
-                                           ToHSVRow{"Yellow", {255, 255, 0}, 60, 255, 255},
-                                           ToHSVRow{"Green", {0, 255, 0}, 120, 255, 255},
-                                           ToHSVRow{"Cyan", {0, 255, 255}, 180, 255, 255},
-                                           ToHSVRow{"Blue", {0, 0, 255}, 240, 255, 255},
-                                           ToHSVRow{"Magenta", {255, 0, 255}, 300, 255, 255},
-                                           ToHSVRow{"Orange", {255, 128, 0}, 30, 255, 255},
-                                           ToHSVRow{"AlmostRed", {255, 0, 1}, 359, 255, 255},
-                                           ToHSVRow{"Dark", {10, 20, 30}, 210, 169, 30},
-                                           ToHSVRow{"DimYellow", {1, 1, 0}, 60, 255, 1}),
-                         RowName{});
+INSTANTIATE_TEST_SUITE_P(
+    Values, RGBToHSVTest,
+    ::testing::Values(
+        ToHSVRow{"Black", {0, 0, 0}, 0, 0, 0}, ToHSVRow{"Grey", {128, 128, 128}, 0, 0, 128},
+        ToHSVRow{"White", {255, 255, 255}, 0, 0, 255}, ToHSVRow{"Red", {255, 0, 0}, 0, 255, 255},
+        ToHSVRow{"Yellow", {255, 255, 0}, 60, 255, 255}, ToHSVRow{"Green", {0, 255, 0}, 120, 255, 255},
+        ToHSVRow{"Cyan", {0, 255, 255}, 180, 255, 255}, ToHSVRow{"Blue", {0, 0, 255}, 240, 255, 255},
+        ToHSVRow{"Magenta", {255, 0, 255}, 300, 255, 255}, ToHSVRow{"Orange", {255, 128, 0}, 30, 255, 255},
+        ToHSVRow{"AlmostRed", {255, 0, 1}, 359, 255, 255}, ToHSVRow{"Dark", {10, 20, 30}, 210, 169, 30},
+        ToHSVRow{"DimYellow", {1, 1, 0}, 60, 255, 1}),
+    RowName{});
 
 // ---- HSV -> RGB (byte scale) ----
 
@@ -116,7 +118,8 @@ struct FromHSVRow {
 
 class HSVToRGBTest : public ::testing::TestWithParam<FromHSVRow> {};
 
-TEST_P(HSVToRGBTest, Colour) {
+TEST_P(HSVToRGBTest, Colour)
+{
     const FromHSVRow& row = GetParam();
     EXPECT_EQ(HSVToRGB(PackHSV(row.h, row.s, row.v)), row.rgb)
         << "h " << row.h << ", s " << row.s << ", v " << row.v;
@@ -138,7 +141,8 @@ INSTANTIATE_TEST_SUITE_P(Values, HSVToRGBTest,
                                            FromHSVRow{"HalfSatHue60", 60, 128, 200, {200, 200, 99}}),
                          RowName{});
 
-TEST(HSVToRGBTest, NoSaturationIsGreyAtEveryHue) {
+TEST(HSVToRGBTest, NoSaturationIsGreyAtEveryHue)
+{
     for (int v = 0; v < 256; v += 51)
         for (int h = 0; h <= 360; ++h)
             ASSERT_EQ(HSVToRGB(PackHSV(h, 0, v)), Grey(v)) << "h " << h << ", v " << v;
@@ -146,7 +150,8 @@ TEST(HSVToRGBTest, NoSaturationIsGreyAtEveryHue) {
 
 // With H in 0-360 every channel lies between the smallest channel
 // m = V - S V / 255 and V: the largest channel is V and nothing wraps.
-TEST(HSVToRGBTest, ChannelsStayBetweenMinimumAndValue) {
+TEST(HSVToRGBTest, ChannelsStayBetweenMinimumAndValue)
+{
     TrappingScope trapping;
     for (int h = 0; h <= 360; ++h)
         for (int s = 0; s < 256; ++s)
@@ -156,7 +161,8 @@ TEST(HSVToRGBTest, ChannelsStayBetweenMinimumAndValue) {
                 const int largest = std::max({c.red, c.green, c.blue});
                 const int smallest = std::min({c.red, c.green, c.blue});
                 ASSERT_EQ(largest, v) << "h " << h << ", s " << s << ", v " << v << " -> " << c;
-                ASSERT_GE(smallest, std::max(low, 0)) << "h " << h << ", s " << s << ", v " << v << " -> " << c;
+                ASSERT_GE(smallest, std::max(low, 0))
+                    << "h " << h << ", s " << s << ", v " << v << " -> " << c;
             }
 }
 
@@ -170,7 +176,8 @@ struct RoundTripRow {
 
 class HSVRoundTripTest : public ::testing::TestWithParam<RoundTripRow> {};
 
-TEST_P(HSVRoundTripTest, ThroughHSV) {
+TEST_P(HSVRoundTripTest, ThroughHSV)
+{
     EXPECT_EQ(HSVToRGB(RGBToHSV(GetParam().rgb)), GetParam().back) << "rgb " << GetParam().rgb;
 }
 
@@ -190,7 +197,8 @@ struct ScaleRow {
 
 class HSVToPercentTest : public ::testing::TestWithParam<ScaleRow> {};
 
-TEST_P(HSVToPercentTest, SaturationAndValue) {
+TEST_P(HSVToPercentTest, SaturationAndValue)
+{
     const ScaleRow& row = GetParam();
     EXPECT_EQ(HSVToPercent(PackHSV(123, row.from, row.from)), PackHSV(123, row.to, row.to))
         << "byte " << row.from;
@@ -202,7 +210,8 @@ INSTANTIATE_TEST_SUITE_P(Values, HSVToPercentTest,
                                            ScaleRow{"Byte2", 2, 0}),
                          RowName{});
 
-TEST(HSVToPercentTest, IsByteTimes100Div255ForEveryByte) {
+TEST(HSVToPercentTest, IsByteTimes100Div255ForEveryByte)
+{
     for (int byte = 0; byte < 256; ++byte) {
         const PackedHSV percent = HSVToPercent(PackHSV(360, byte, 255 - byte));
         ASSERT_EQ(percent, PackHSV(360, byte * 100 / 255, (255 - byte) * 100 / 255)) << "byte " << byte;
@@ -211,7 +220,8 @@ TEST(HSVToPercentTest, IsByteTimes100Div255ForEveryByte) {
 
 class HSVFromPercentTest : public ::testing::TestWithParam<ScaleRow> {};
 
-TEST_P(HSVFromPercentTest, SaturationAndValue) {
+TEST_P(HSVFromPercentTest, SaturationAndValue)
+{
     const ScaleRow& row = GetParam();
     EXPECT_EQ(HSVFromPercent(PackHSV(-7, row.from, row.from)), PackHSV(-7, row.to, row.to))
         << "percent " << row.from;
@@ -225,7 +235,8 @@ INSTANTIATE_TEST_SUITE_P(Values, HSVFromPercentTest,
                          RowName{});
 
 // Multiples of 20 come out one below percent * 255 div 100; all others equal it.
-TEST(HSVFromPercentTest, EveryPercentage) {
+TEST(HSVFromPercentTest, EveryPercentage)
+{
     for (int percent = 0; percent <= 100; ++percent) {
         const int expected = percent * 255 / 100 - (percent % 20 == 0 && percent > 0 ? 1 : 0);
         ASSERT_EQ(SatOf(HSVFromPercent(PackHSV(0, percent, 0))), expected) << "percent " << percent;
@@ -240,7 +251,8 @@ struct PercentRow {
 
 class HSVPercentTest : public ::testing::TestWithParam<PercentRow> {};
 
-TEST_P(HSVPercentTest, ToRGB) {
+TEST_P(HSVPercentTest, ToRGB)
+{
     const PercentRow& row = GetParam();
     EXPECT_EQ(HSVPercentToRGB(PackHSV(row.h, row.s, row.v)), row.rgb)
         << "h " << row.h << ", s " << row.s << "%, v " << row.v << "%";
@@ -256,7 +268,8 @@ INSTANTIATE_TEST_SUITE_P(Values, HSVPercentTest,
 TEST(HSVPercentTest, RedToPercent) { EXPECT_EQ(RGBToHSVPercent(ColorRed), PackHSV(0, 100, 100)); }
 
 // Every position of the window's HSV sliders (H 0-360, S and V 0-100).
-TEST(HSVPercentTest, EverySliderPositionGivesValueAsLargestChannel) {
+TEST(HSVPercentTest, EverySliderPositionGivesValueAsLargestChannel)
+{
     TrappingScope trapping;  // the window's inputs never trap
     for (int h = 0; h <= 360; ++h)
         for (int s = 0; s <= 100; ++s)
@@ -274,13 +287,15 @@ TEST(HSVPercentTest, EverySliderPositionGivesValueAsLargestChannel) {
 // channel moves by at most 5 (a lost degree is C / 60 <= 4.25, plus the
 // truncation of S and of the channel). The percent scale is the byte scale
 // times 100 div 255.
-TEST(HSVRoundTripTest, EveryColourOnBothScales) {
+TEST(HSVRoundTripTest, EveryColourOnBothScales)
+{
     EXPECT_TRUE(ForEveryColour([](TColorRGB c) -> AssertionResult {
         const PackedHSV hsv = RGBToHSV(c);
         if (HueOf(hsv) < 0 || HueOf(hsv) > 359 || ValOf(hsv) != std::max({c.red, c.green, c.blue}))
             return AssertionFailure() << "hsv " << HueOf(hsv) << ", " << SatOf(hsv) << ", " << ValOf(hsv);
         const TColorRGB back = HSVToRGB(hsv);
-        if (std::abs(back.red - c.red) > 5 || std::abs(back.green - c.green) > 5 || std::abs(back.blue - c.blue) > 5)
+        if (std::abs(back.red - c.red) > 5 || std::abs(back.green - c.green) > 5 ||
+            std::abs(back.blue - c.blue) > 5)
             return AssertionFailure() << "back " << back;
         const PackedHSV percent = RGBToHSVPercent(c);
         if (HueOf(percent) != HueOf(hsv) || SatOf(percent) != SatOf(hsv) * 100 / 255 ||

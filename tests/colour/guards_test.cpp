@@ -29,7 +29,8 @@ struct Sink {
 };
 
 // The cheap functions of a colour, for the environment checks below.
-void CheapColourFunctions(TColorRGB c, Sink& sink) {
+void CheapColourFunctions(TColorRGB c, Sink& sink)
+{
     sink.Add(RGBToColor(c));
     sink.Add(Brightness(c));
     sink.Add(CMYToRGB(RGBToCMYK(c)));
@@ -47,7 +48,8 @@ void CheapColourFunctions(TColorRGB c, Sink& sink) {
 }
 
 // The functions that take powers (about a microsecond each).
-void PowerColourFunctions(TColorRGB c, Sink& sink) {
+void PowerColourFunctions(TColorRGB c, Sink& sink)
+{
     sink.Add(Lightness(c));
     sink.Add(RGBToLuv(c));
     sink.Add(RGBToNLRGB(c));
@@ -57,7 +59,8 @@ void PowerColourFunctions(TColorRGB c, Sink& sink) {
 
 // The trapping scope is real, for SSE doubles and for x87 extended values:
 // an overflow or an invalid operation inside it ends the process.
-TEST(GuardDeathTest, TrappingScopeTrapsSseAndX87) {
+TEST(GuardDeathTest, TrappingScopeTrapsSseAndX87)
+{
     EXPECT_DEATH(
         {
             TrappingScope trapping;
@@ -78,7 +81,8 @@ TEST(GuardDeathTest, TrappingScopeTrapsSseAndX87) {
 
 // The sweeps over all colours in the other test files run trapped too
 // (ForEveryColour); these are the readout functions no other sweep calls.
-TEST(GuardTest, ReadoutsOfEveryColourWithExceptionsTrapped) {
+TEST(GuardTest, ReadoutsOfEveryColourWithExceptionsTrapped)
+{
     EXPECT_TRUE(ForEveryColour([](TColorRGB c) -> AssertionResult {
         const long double luminance = Luminance(c), luma = Luma(c);
         const TColorTriple xyz = RGBToXYZ(c);
@@ -87,10 +91,11 @@ TEST(GuardTest, ReadoutsOfEveryColourWithExceptionsTrapped) {
         if (luminance < 0 || luminance > 255.000000000001L || luma < 0 || luma > 255.000000000001L)
             return AssertionFailure() << "luminance " << static_cast<double>(luminance) << ", luma "
                                       << static_cast<double>(luma);
-        if (u < 0 || u >= 1 || v < 0 || v >= 1) return AssertionFailure() << "u'v' " << static_cast<double>(u)
-                                                                           << ", " << static_cast<double>(v);
+        if (u < 0 || u >= 1 || v < 0 || v >= 1)
+            return AssertionFailure() << "u'v' " << static_cast<double>(u) << ", " << static_cast<double>(v);
         const double sum = chromaticity.first + chromaticity.second + chromaticity.third;
-        if (c != ColorBlack && std::fabs(sum - 1) > 1e-15) return AssertionFailure() << "xyz " << chromaticity;
+        if (c != ColorBlack && std::fabs(sum - 1) > 1e-15)
+            return AssertionFailure() << "xyz " << chromaticity;
         return AssertionSuccess();
     }));
 }
@@ -99,7 +104,8 @@ TEST(GuardTest, ReadoutsOfEveryColourWithExceptionsTrapped) {
 // covered through the greys and through colours of every level in each
 // channel with the others at 0, 1, 128, 254 and 255, plus a stride of 5
 // through the cube.
-TEST(GuardTest, PowerFunctionsWithExceptionsTrapped) {
+TEST(GuardTest, PowerFunctionsWithExceptionsTrapped)
+{
     Sink sink;
     {
         TrappingScope trapping;
@@ -130,7 +136,8 @@ TEST(GuardTest, PowerFunctionsWithExceptionsTrapped) {
 // The Y'PbPr page's chain back to a colour, over its slider grid (every
 // 20th position with the ends and 0). The grids of HSV, Y'PbPr and xyY
 // alone are swept trapped in their own tests.
-TEST(GuardTest, YPbPrPageChainWithExceptionsTrapped) {
+TEST(GuardTest, YPbPrPageChainWithExceptionsTrapped)
+{
     Sink sink;
     {
         TrappingScope trapping;
@@ -144,7 +151,8 @@ TEST(GuardTest, YPbPrPageChainWithExceptionsTrapped) {
     EXPECT_GT(sink.bytes, 0u);
 }
 
-TEST(GuardTest, SpectralSlidersWithExceptionsTrapped) {
+TEST(GuardTest, SpectralSlidersWithExceptionsTrapped)
+{
     Sink sink;
     {
         TrappingScope trapping;
@@ -158,7 +166,8 @@ TEST(GuardTest, SpectralSlidersWithExceptionsTrapped) {
 
 // The inputs the window never gives, whose results the header documents,
 // do not trap either.
-TEST(GuardTest, DocumentedBadInputsWithExceptionsTrapped) {
+TEST(GuardTest, DocumentedBadInputsWithExceptionsTrapped)
+{
     Sink sink;
     {
         TrappingScope trapping;
@@ -192,19 +201,22 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kHuge = std::numeric_limits<double>::max();
 constexpr double kTiny = std::numeric_limits<double>::denorm_min();
 
-TEST(GuardTest, WavelengthOutsideTheNumbersIsBlack) {
+TEST(GuardTest, WavelengthOutsideTheNumbersIsBlack)
+{
     std::vector<TColorRGB> results;
     {
         TrappingScope trapping;
         for (double l : {kNaN, -kNaN, kInf, -kInf, kHuge, -kHuge, kTiny, -kTiny, 1e25, 1e-300})
             results.push_back(WavelengthToRGB(l, DefaultGamma));
         // A gamma that is not above 0 is outside the function's range too.
-        for (double gamma : {kNaN, 0.0, -0.0, -kTiny, -1.0, -kInf}) results.push_back(WavelengthToRGB(500, gamma));
+        for (double gamma : {kNaN, 0.0, -0.0, -kTiny, -1.0, -kInf})
+            results.push_back(WavelengthToRGB(500, gamma));
     }
     for (std::size_t i = 0; i < results.size(); ++i) EXPECT_EQ(results[i], ColorBlack) << "case " << i;
 }
 
-TEST(GuardTest, BlackBodyOutsideTheNumbers) {
+TEST(GuardTest, BlackBodyOutsideTheNumbers)
+{
     std::vector<TColorRGB> black, hot;
     TColorRGB limit{};
     {
@@ -213,7 +225,8 @@ TEST(GuardTest, BlackBodyOutsideTheNumbers) {
             black.push_back(BlackBodyToRGB(t, DefaultGamma));
         for (double gamma : {kNaN, 0.0, -1.0, -kHuge, -kInf}) black.push_back(BlackBodyToRGB(6500, gamma));
         limit = BlackBodyToRGB(1e30, DefaultGamma);
-        for (double t : {1e21, 1e22, 1e25, 1e100, 1e300, kHuge, kInf}) hot.push_back(BlackBodyToRGB(t, DefaultGamma));
+        for (double t : {1e21, 1e22, 1e25, 1e100, 1e300, kHuge, kInf})
+            hot.push_back(BlackBodyToRGB(t, DefaultGamma));
         for (double t : {1e25, kInf}) hot.push_back(detail::BlackBodyToRGBDirect(t, DefaultGamma));
     }
     for (std::size_t i = 0; i < black.size(); ++i) EXPECT_EQ(black[i], ColorBlack) << "case " << i;
@@ -223,7 +236,8 @@ TEST(GuardTest, BlackBodyOutsideTheNumbers) {
     for (std::size_t i = 0; i < hot.size(); ++i) EXPECT_EQ(hot[i], limit) << "case " << i;
 }
 
-TEST(GuardTest, PlanckExitanceOutsideTheNumbers) {
+TEST(GuardTest, PlanckExitanceOutsideTheNumbers)
+{
     long double hot = 0, coldest = 0, infinite = 0, beyondDoubles = 0;
     std::vector<long double> zeros;
     {
@@ -268,21 +282,24 @@ struct Outcome {
     Outcome(TColorTriple t) : triple(t), kind(kTriple) {}
 };
 
-bool SameReal(long double a, long double b) {
+bool SameReal(long double a, long double b)
+{
     if (std::isnan(a) || std::isnan(b)) return std::isnan(a) && std::isnan(b);
     if (std::isinf(a) || std::isinf(b) || b == 0) return a == b;
     return std::fabs(a / b - 1) < 1e-15L;
 }
 
-AssertionResult Same(const Outcome& got, const Outcome& want) {
+AssertionResult Same(const Outcome& got, const Outcome& want)
+{
     bool same = false;
     switch (want.kind) {
-        case Outcome::kReal: same = SameReal(got.real, want.real); break;
-        case Outcome::kColour: same = got.colour == want.colour; break;
-        case Outcome::kTriple:
-            same = SameReal(got.triple.first, want.triple.first) && SameReal(got.triple.second, want.triple.second) &&
-                   SameReal(got.triple.third, want.triple.third);
-            break;
+    case Outcome::kReal: same = SameReal(got.real, want.real); break;
+    case Outcome::kColour: same = got.colour == want.colour; break;
+    case Outcome::kTriple:
+        same = SameReal(got.triple.first, want.triple.first) &&
+               SameReal(got.triple.second, want.triple.second) &&
+               SameReal(got.triple.third, want.triple.third);
+        break;
     }
     if (same) return AssertionSuccess();
     if (want.kind == Outcome::kReal) return AssertionFailure() << "got " << static_cast<double>(got.real);
@@ -328,25 +345,37 @@ const AnyDoubleRow kAnyDoubleRows[] = {
     {"CIEvPrime(-15, 1, 0)", [] { return Outcome(CIEvPrime(-15, 1, 0)); }, HUGE_VALL},
     {"CIEuPrime(inf, 0, 0)", [] { return Outcome(CIEuPrime(kInf, 0, 0)); }, static_cast<long double>(kNaN)},
     {"CIEvPrime(1, huge, -huge)", [] { return Outcome(CIEvPrime(1, kHuge, -kHuge)); }, 0.75L},
-    {"GammaPower(NaN, 255, 2.2)", [] { return Outcome(GammaPower(kNaN, 255, 2.2)); }, static_cast<long double>(kNaN)},
-    {"GammaPower(-1, 1, 2.2)", [] { return Outcome(GammaPower(-1, 1, 2.2)); }, static_cast<long double>(kNaN)},
+    {"GammaPower(NaN, 255, 2.2)", [] { return Outcome(GammaPower(kNaN, 255, 2.2)); },
+     static_cast<long double>(kNaN)},
+    {"GammaPower(-1, 1, 2.2)", [] { return Outcome(GammaPower(-1, 1, 2.2)); },
+     static_cast<long double>(kNaN)},
     {"GammaPower(2, 1, 2)", [] { return Outcome(GammaPower(2, 1, 2)); }, 4.0L},
     {"GammaPower(1e300, 1e-300, 2)", [] { return Outcome(GammaPower(1e300, 1e-300, 2)); }, HUGE_VALL},
-    {"GammaPower(huge, huge, 2)", [] { return Outcome(GammaPower(kHuge, kHuge, 2)); }, static_cast<long double>(kHuge)},
+    {"GammaPower(huge, huge, 2)", [] { return Outcome(GammaPower(kHuge, kHuge, 2)); },
+     static_cast<long double>(kHuge)},
     {"GammaPower(0, 1, -1)", [] { return Outcome(GammaPower(0, 1, -1)); }, HUGE_VALL},
     {"GammaPower(1, inf, 2)", [] { return Outcome(GammaPower(1, kInf, 2)); }, static_cast<long double>(kNaN)},
     {"GammaPower(0.25, 1, inf)", [] { return Outcome(GammaPower(0.25, 1, kInf)); }, 0.0L},
     {"GammaRoot(0.25, 1, 0)", [] { return Outcome(GammaRoot(0.25, 1, 0)); }, 0.0L},
     {"GammaRoot(0.25, 1, tiny)", [] { return Outcome(GammaRoot(0.25, 1, kTiny)); }, 0.0L},
-    {"GammaRoot(0.25, 1, sNaN)", [] { return Outcome(GammaRoot(0.25, 1, kSNaN)); }, static_cast<long double>(kNaN)},
+    {"GammaRoot(0.25, 1, sNaN)", [] { return Outcome(GammaRoot(0.25, 1, kSNaN)); },
+     static_cast<long double>(kNaN)},
     {"EncodeRec709(-1, 1)", [] { return Outcome(EncodeRec709(-1, 1)); }, -4.5L},
     {"EncodeRec709(NaN, 1)", [] { return Outcome(EncodeRec709(kNaN, 1)); }, static_cast<long double>(kNaN)},
     {"EncodeRec709(huge, 0.5)", [] { return Outcome(EncodeRec709(kHuge, 0.5)); }, HUGE_VALL},
     {"DecodeRec709(huge, 1)", [] { return Outcome(DecodeRec709(kHuge, 1)); }, HUGE_VALL},
     {"DecodeRec709(-inf, 1)", [] { return Outcome(DecodeRec709(-kInf, 1)); }, -HUGE_VALL},
     {"DecodeRec709(-1, 1)", [] { return Outcome(DecodeRec709(-1, 1)); }, -1 / 4.5L},
-    {"RGBGamma((255, 128, 0), NaN)", [] { return Outcome(RGBGamma({255, 128, 0}, kNaN)); }, TColorRGB{255, 0, 0}},
-    {"RGBUngamma((255, 128, 0), 0)", [] { return Outcome(RGBUngamma({255, 128, 0}, 0)); }, TColorRGB{255, 0, 0}},
+    {"RGBGamma((255, 128, 0), NaN)",
+     [] {
+         return Outcome(RGBGamma({255, 128, 0}, kNaN));
+     },
+     TColorRGB{255, 0, 0}},
+    {"RGBUngamma((255, 128, 0), 0)",
+     [] {
+         return Outcome(RGBUngamma({255, 128, 0}, 0));
+     },
+     TColorRGB{255, 0, 0}},
     {"FullAtan2(NaN, 1)", [] { return Outcome(FullAtan2(kNaN, 1)); }, static_cast<long double>(kNaN)},
     {"FullAtan2(0, sNaN)", [] { return Outcome(FullAtan2(0, kSNaN)); }, static_cast<long double>(kNaN)},
     {"FullAtan2(inf, inf)", [] { return Outcome(FullAtan2(kInf, kInf)); }, kPi / 4},
@@ -362,7 +391,8 @@ const AnyDoubleRow kAnyDoubleRows[] = {
     {"BlackBodyToRGB(6500, sNaN)", [] { return Outcome(BlackBodyToRGB(6500, kSNaN)); }, ColorBlack},
 };
 
-TEST(GuardTest, AnyDoubleGivesTheDocumentedResult) {
+TEST(GuardTest, AnyDoubleGivesTheDocumentedResult)
+{
     std::vector<Outcome> results;
     {
         TrappingScope trapping;
@@ -375,9 +405,10 @@ TEST(GuardTest, AnyDoubleGivesTheDocumentedResult) {
 // Every combination of the awkward numbers, trapped; real results are kept
 // as doubles, as callers keep them, so a result beyond the double range
 // would trap on the way too.
-TEST(GuardTest, AnyDoubleCombinationWithExceptionsTrapped) {
-    const double awkward[] = {kNaN, -kNaN, kSNaN, kInf, -kInf, kHuge, -kHuge, kTiny, -kTiny,
-                              0.0,  -0.0,  1.0,   -1.0, 0.5,   1e-300, 1e300};
+TEST(GuardTest, AnyDoubleCombinationWithExceptionsTrapped)
+{
+    const double awkward[] = {kNaN,   -kNaN, kSNaN, kInf, -kInf, kHuge, -kHuge, kTiny,
+                              -kTiny, 0.0,   -0.0,  1.0,  -1.0,  0.5,   1e-300, 1e300};
     Sink sink;
     double kept = 0;
     unsigned reals = 0;
@@ -399,8 +430,8 @@ TEST(GuardTest, AnyDoubleCombinationWithExceptionsTrapped) {
                     keep(XYZToxyz(a, b, c));
                     keep(XYZToxyY(a, b, c));
                     keep(xyYToXYZ(a, b, c));
-                    for (long double r : {CIEuPrime(a, b, c), CIEvPrime(a, b, c), GammaPower(a, b, c),
-                                          GammaRoot(a, b, c)}) {
+                    for (long double r :
+                         {CIEuPrime(a, b, c), CIEvPrime(a, b, c), GammaPower(a, b, c), GammaRoot(a, b, c)}) {
                         kept = static_cast<double>(r);
                         reals += kept == kept;
                     }
@@ -437,18 +468,21 @@ struct FpControl {
     bool operator==(const FpControl&) const = default;
 };
 
-void PrintTo(const FpControl& c, std::ostream* os) {
+void PrintTo(const FpControl& c, std::ostream* os)
+{
     *os << std::hex << "x87 control 0x" << c.x87 << ", mxcsr 0x" << c.mxcsr << std::dec << ", rounding "
         << c.round;
 }
 
-FpControl CurrentControl() {
+FpControl CurrentControl()
+{
     std::fenv_t env;
     std::fegetenv(&env);
     return {env.__control_word, env.__mxcsr & ~0x3Fu, std::fegetround()};
 }
 
-TEST(FpEnvironmentTest, LibraryLeavesControlAsFound) {
+TEST(FpEnvironmentTest, LibraryLeavesControlAsFound)
+{
     const FpControl before = CurrentControl();
     std::feclearexcept(FE_ALL_EXCEPT);
     Sink sink;
@@ -471,7 +505,8 @@ TEST(FpEnvironmentTest, LibraryLeavesControlAsFound) {
 
 // Also under a rounding mode and precision other than the default, which the
 // library must neither depend on for its guards nor reset.
-TEST(FpEnvironmentTest, ForeignRoundingModeIsKept) {
+TEST(FpEnvironmentTest, ForeignRoundingModeIsKept)
+{
     std::fenv_t saved;
     std::fegetenv(&saved);
     std::fesetround(FE_TOWARDZERO);

@@ -17,21 +17,26 @@ namespace {
 using tonegrid::TColorRGB;
 using contrast::Mark;
 
-TColorRGB Hex(std::uint32_t v) {
-    return {static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 8), static_cast<std::uint8_t>(v)};
+TColorRGB Hex(std::uint32_t v)
+{
+    return {static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 8),
+            static_cast<std::uint8_t>(v)};
 }
 
-std::string Text(TColorRGB c) {
+std::string Text(TColorRGB c)
+{
     char buffer[8];
     std::snprintf(buffer, sizeof buffer, "#%02X%02X%02X", c.red, c.green, c.blue);
     return buffer;
 }
 
-spaces::Coords Oklch(TColorRGB c) {
+spaces::Coords Oklch(TColorRGB c)
+{
     return spaces::Convert({spaces::Space::Srgb, spaces::FromBytes(c)}, spaces::Space::Oklch);
 }
 
-bool PassesAt(const spaces::Coords& lch, double lightness, TColorRGB background, Mark mark) {
+bool PassesAt(const spaces::Coords& lch, double lightness, TColorRGB background, Mark mark)
+{
     const TColorRGB bytes = spaces::ToShownBytes({spaces::Space::Oklch, {lightness, lch[1], lch[2]}});
     return contrast::Passes(contrast::ContrastRatio(bytes, background), mark);
 }
@@ -44,7 +49,8 @@ struct Pair {
 
 class PassingLightnessTest : public testing::TestWithParam<Pair> {};
 
-TEST_P(PassingLightnessTest, PassesAndNoSmallerChangeWould) {
+TEST_P(PassingLightnessTest, PassesAndNoSmallerChangeWould)
+{
     const Pair& pair = GetParam();
     const TColorRGB text = Hex(pair.text), background = Hex(pair.background);
     const auto fix = contrast::PassingLightness(text, background, pair.mark);
@@ -66,8 +72,8 @@ TEST_P(PassingLightnessTest, PassesAndNoSmallerChangeWould) {
             const double at = lch[0] + sign * d;
             if (at < 0 || at > 1) continue;
             ASSERT_FALSE(PassesAt(lch, at, background, pair.mark))
-                << Text(text) << " on " << Text(background) << ": lightness " << at << " (change "
-                << sign * d << ") passes, but the fix changes it by " << fix->change;
+                << Text(text) << " on " << Text(background) << ": lightness " << at << " (change " << sign * d
+                << ") passes, but the fix changes it by " << fix->change;
         }
     }
     // Just beyond the boundary on the found side, the colour still passes.
@@ -75,34 +81,39 @@ TEST_P(PassingLightnessTest, PassesAndNoSmallerChangeWould) {
 }
 
 const Pair Pairs[] = {
-    {"GreyOnWhite", 0x777777, 0xFFFFFF},            // 4.47:1, just short
+    {"GreyOnWhite", 0x777777, 0xFFFFFF},  // 4.47:1, just short
     {"LightGreyOnWhite", 0xCCCCCC, 0xFFFFFF},
     {"BlueOnWhite", 0x5B8DEF, 0xFFFFFF},
-    {"SaturatedRedOnWhite", 0xFF0000, 0xFFFFFF},      // chroma at the gamut's edge
-    {"OrangeOnBlack", 0x803000, 0x000000},           // lighter is the way
-    {"GreyOnMidGrey", 0x808080, 0x767676},           // both ways possible, lighter nearer
-    {"DarkGreyOnMidGrey", 0x303030, 0x757575},       // both ways possible, darker nearer
+    {"SaturatedRedOnWhite", 0xFF0000, 0xFFFFFF},  // chroma at the gamut's edge
+    {"OrangeOnBlack", 0x803000, 0x000000},  // lighter is the way
+    {"GreyOnMidGrey", 0x808080, 0x767676},  // both ways possible, lighter nearer
+    {"DarkGreyOnMidGrey", 0x303030, 0x757575},  // both ways possible, darker nearer
     {"GreenOnNavy", 0x207020, 0x000080},
     {"YellowOnWhiteAaa", 0xDDDD00, 0xFFFFFF, Mark::AaaNormalText},
     {"PurpleOnGrey", 0x9966CC, 0x999999},
 };
 
 INSTANTIATE_TEST_SUITE_P(Pairs, PassingLightnessTest, testing::ValuesIn(Pairs),
-                         [](const testing::TestParamInfo<Pair>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<Pair>& info) {
+                             return std::string(info.param.name);
+                         });
 
-TEST(PassingLightness, APassingColourStaysAsItIs) {
+TEST(PassingLightness, APassingColourStaysAsItIs)
+{
     const auto fix = contrast::PassingLightness(Hex(0x000000), Hex(0xFFFFFF));
     ASSERT_TRUE(fix);
     EXPECT_EQ(Text(fix->color), "#000000");
     EXPECT_EQ(fix->change, 0.0);
 }
 
-TEST(PassingLightness, AMarkNoLightnessReachesGivesNothing) {
+TEST(PassingLightness, AMarkNoLightnessReachesGivesNothing)
+{
     // On mid grey neither black (5.3:1) nor white (4.0:1) reaches 7:1.
     EXPECT_FALSE(contrast::PassingLightness(Hex(0x777777), Hex(0x777777), Mark::AaaNormalText));
 }
 
-TEST(PassingLightness, GreyStaysGreyAndHueIsKeptInsideTheGamut) {
+TEST(PassingLightness, GreyStaysGreyAndHueIsKeptInsideTheGamut)
+{
     const auto grey = contrast::PassingLightness(Hex(0x777777), Hex(0xFFFFFF));
     ASSERT_TRUE(grey);
     EXPECT_EQ(grey->color.red, grey->color.green);
@@ -113,7 +124,7 @@ TEST(PassingLightness, GreyStaysGreyAndHueIsKeptInsideTheGamut) {
     const auto fix = contrast::PassingLightness(blue, Hex(0xFFFFFF));
     ASSERT_TRUE(fix);
     const spaces::Coords before = Oklch(blue), after = Oklch(fix->color);
-    EXPECT_NEAR(after[2], before[2], 1.5);   // hue within rounding to bytes
+    EXPECT_NEAR(after[2], before[2], 1.5);  // hue within rounding to bytes
     EXPECT_NEAR(after[1], before[1], 0.01);  // darker blue keeps its chroma in sRGB
 }
 

@@ -23,14 +23,17 @@ using tonegrid::TColorRGB;
 
 constexpr TColorRGB Black{0, 0, 0}, White{255, 255, 255};
 
-TColorRGB Hex(std::uint32_t v) {
-    return {static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 8), static_cast<std::uint8_t>(v)};
+TColorRGB Hex(std::uint32_t v)
+{
+    return {static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 8),
+            static_cast<std::uint8_t>(v)};
 }
 
 bool SameBytes(TColorRGB a, TColorRGB b) { return a.red == b.red && a.green == b.green && a.blue == b.blue; }
 
 // A reproducible spread of colours over the cube.
-std::vector<TColorRGB> SpreadColours(int count) {
+std::vector<TColorRGB> SpreadColours(int count)
+{
     std::vector<TColorRGB> colours;
     std::uint32_t v = 12345;
     for (int i = 0; i < count; ++i) {
@@ -44,7 +47,8 @@ std::vector<TColorRGB> SpreadColours(int count) {
 // (every sixth step of the cube, its corners included), with the
 // floating-point exceptions trapped; stops at the first failure.
 template <typename Check>
-AssertionResult ForCoarseColours(Check check) {
+AssertionResult ForCoarseColours(Check check)
+{
     TrappingScope trapping;
     for (int r = 0; r < 256; r += 5)
         for (int g = 0; g < 256; g += 5)
@@ -69,7 +73,8 @@ struct WcagRow {
 
 class WcagTest : public ::testing::TestWithParam<WcagRow> {};
 
-TEST_P(WcagTest, RatioTextAndPassMarks) {
+TEST_P(WcagTest, RatioTextAndPassMarks)
+{
     const WcagRow& row = GetParam();
     const double ratio = contrast::ContrastRatio(Hex(row.foreground), Hex(row.background));
     EXPECT_NEAR(ratio, row.ratio, 1e-12);
@@ -81,21 +86,25 @@ TEST_P(WcagTest, RatioTextAndPassMarks) {
     EXPECT_EQ(contrast::Passes(ratio, contrast::Mark::NonText), row.nonText);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pairs, WcagTest,
-    ::testing::Values(
-        WcagRow{"BlackOnWhite", 0x000000, 0xFFFFFF, 21, "21.00:1", true, true, true, true, true},
-        WcagRow{"Grey777OnWhite", 0x777777, 0xFFFFFF, 4.478089453577214, "4.47:1", false, true, false, false, true},
-        WcagRow{"Grey767676OnWhite", 0x767676, 0xFFFFFF, 4.542224959605253, "4.54:1", true, true, false, true, true},
-        // 4.49996: just under AA, and shown so.
-        WcagRow{"JustUnderAa", 0xA06866, 0xFFFFFF, 4.499963719855294, "4.49:1", false, true, false, false, true},
-        // 2.99797: just under the non-text mark.
-        WcagRow{"JustUnderNonText", 0x595959, 0x000000, 2.9979745649422775, "2.99:1", false, false, false, false,
-                false},
-        WcagRow{"SameColour", 0x3366CC, 0x3366CC, 1, "1.00:1", false, false, false, false, false}),
-    RowName{});
+INSTANTIATE_TEST_SUITE_P(Pairs, WcagTest,
+                         ::testing::Values(WcagRow{"BlackOnWhite", 0x000000, 0xFFFFFF, 21, "21.00:1", true,
+                                                   true, true, true, true},
+                                           WcagRow{"Grey777OnWhite", 0x777777, 0xFFFFFF, 4.478089453577214,
+                                                   "4.47:1", false, true, false, false, true},
+                                           WcagRow{"Grey767676OnWhite", 0x767676, 0xFFFFFF, 4.542224959605253,
+                                                   "4.54:1", true, true, false, true, true},
+                                           // 4.49996: just under AA, and shown so.
+                                           WcagRow{"JustUnderAa", 0xA06866, 0xFFFFFF, 4.499963719855294,
+                                                   "4.49:1", false, true, false, false, true},
+                                           // 2.99797: just under the non-text mark.
+                                           WcagRow{"JustUnderNonText", 0x595959, 0x000000, 2.9979745649422775,
+                                                   "2.99:1", false, false, false, false, false},
+                                           WcagRow{"SameColour", 0x3366CC, 0x3366CC, 1, "1.00:1", false,
+                                                   false, false, false, false}),
+                         RowName{});
 
-TEST(WcagTest, CutNeverRoundsUpToAMark) {
+TEST(WcagTest, CutNeverRoundsUpToAMark)
+{
     const double below = std::nextafter(4.5, 0.0);
     EXPECT_EQ(contrast::RatioText(below), "4.49:1");
     EXPECT_FALSE(contrast::Passes(below, contrast::Mark::AaNormalText));
@@ -110,7 +119,8 @@ TEST(WcagTest, CutNeverRoundsUpToAMark) {
     EXPECT_EQ(contrast::RatioText(1e300), "21.00:1");
 }
 
-TEST(WcagTest, CutIsAtMostTheRatioAndWithinAHundredth) {
+TEST(WcagTest, CutIsAtMostTheRatioAndWithinAHundredth)
+{
     for (double ratio = 1; ratio <= 21; ratio += 0.000731) {
         const double cut = contrast::CutToHundredths(ratio);
         ASSERT_LE(cut, ratio) << ratio;
@@ -118,19 +128,23 @@ TEST(WcagTest, CutIsAtMostTheRatioAndWithinAHundredth) {
     }
 }
 
-TEST(WcagTest, RatioIsSymmetricAndBetween1And21) {
+TEST(WcagTest, RatioIsSymmetricAndBetween1And21)
+{
     const std::vector<TColorRGB> colours = SpreadColours(2000);
     for (std::size_t i = 0; i + 1 < colours.size(); ++i) {
         const double ab = contrast::ContrastRatio(colours[i], colours[i + 1]);
-        ASSERT_EQ(ab, contrast::ContrastRatio(colours[i + 1], colours[i])) << ::testing::PrintToString(colours[i]);
+        ASSERT_EQ(ab, contrast::ContrastRatio(colours[i + 1], colours[i]))
+            << ::testing::PrintToString(colours[i]);
         ASSERT_GE(ab, 1);
         ASSERT_LE(ab, 21);
     }
 }
 
-TEST(WcagTest, ComponentsAndBytesAgree) {
+TEST(WcagTest, ComponentsAndBytesAgree)
+{
     for (const TColorRGB c : SpreadColours(500))
-        ASSERT_NEAR(contrast::RelativeLuminance(spaces::FromBytes(c)), contrast::RelativeLuminance(c), 1e-15) << c;
+        ASSERT_NEAR(contrast::RelativeLuminance(spaces::FromBytes(c)), contrast::RelativeLuminance(c), 1e-15)
+            << c;
 }
 
 // ---- APCA
@@ -143,31 +157,33 @@ struct ApcaRow {
 
 class ApcaTest : public ::testing::TestWithParam<ApcaRow> {};
 
-TEST_P(ApcaTest, PublishedVector) {
+TEST_P(ApcaTest, PublishedVector)
+{
     const ApcaRow& row = GetParam();
     EXPECT_NEAR(contrast::ApcaLc(Hex(row.text), Hex(row.background)), row.lc, 1e-9);
 }
 
 // The apca-w3 package's test vectors (its README and test/index.js), and the
 // extremes of black and white it documents.
-INSTANTIATE_TEST_SUITE_P(
-    Vectors, ApcaTest,
-    ::testing::Values(ApcaRow{"Grey888OnWhite", 0x888888, 0xFFFFFF, 63.056469930209424},
-                      ApcaRow{"WhiteOnGrey888", 0xFFFFFF, 0x888888, -68.54146436644962},
-                      ApcaRow{"BlackOnGreyAaa", 0x000000, 0xAAAAAA, 58.146262578561334},
-                      ApcaRow{"GreyAaaOnBlack", 0xAAAAAA, 0x000000, -56.24113336839742},
-                      ApcaRow{"Navy123OnDef", 0x112233, 0xDDEEFF, 91.66830811481631},
-                      ApcaRow{"DefOnNavy123", 0xDDEEFF, 0x112233, -93.06770049484275},
-                      ApcaRow{"Navy123OnGrey444", 0x112233, 0x444444, 8.32326136957393},
-                      ApcaRow{"Grey444OnNavy123", 0x444444, 0x112233, -7.526878460278154},
-                      ApcaRow{"BlackOnWhite", 0x000000, 0xFFFFFF, 106.04067321268862},
-                      ApcaRow{"WhiteOnBlack", 0xFFFFFF, 0x000000, -107.88473318309848},
-                      // Below APCA's low clip (0.1 before the offset) the contrast is 0.
-                      ApcaRow{"BelowTheClip", 0x112233, 0x223344, 0},
-                      ApcaRow{"SameColour", 0x777777, 0x777777, 0}),
-    RowName{});
+INSTANTIATE_TEST_SUITE_P(Vectors, ApcaTest,
+                         ::testing::Values(ApcaRow{"Grey888OnWhite", 0x888888, 0xFFFFFF, 63.056469930209424},
+                                           ApcaRow{"WhiteOnGrey888", 0xFFFFFF, 0x888888, -68.54146436644962},
+                                           ApcaRow{"BlackOnGreyAaa", 0x000000, 0xAAAAAA, 58.146262578561334},
+                                           ApcaRow{"GreyAaaOnBlack", 0xAAAAAA, 0x000000, -56.24113336839742},
+                                           ApcaRow{"Navy123OnDef", 0x112233, 0xDDEEFF, 91.66830811481631},
+                                           ApcaRow{"DefOnNavy123", 0xDDEEFF, 0x112233, -93.06770049484275},
+                                           ApcaRow{"Navy123OnGrey444", 0x112233, 0x444444, 8.32326136957393},
+                                           ApcaRow{"Grey444OnNavy123", 0x444444, 0x112233,
+                                                   -7.526878460278154},
+                                           ApcaRow{"BlackOnWhite", 0x000000, 0xFFFFFF, 106.04067321268862},
+                                           ApcaRow{"WhiteOnBlack", 0xFFFFFF, 0x000000, -107.88473318309848},
+                                           // Below APCA's low clip (0.1 before the offset) the contrast is 0.
+                                           ApcaRow{"BelowTheClip", 0x112233, 0x223344, 0},
+                                           ApcaRow{"SameColour", 0x777777, 0x777777, 0}),
+                         RowName{});
 
-TEST(ApcaTest, OutOfRangeLuminanceGivesZero) {
+TEST(ApcaTest, OutOfRangeLuminanceGivesZero)
+{
     EXPECT_EQ(contrast::ApcaContrast(-0.01, 1), 0);
     EXPECT_EQ(contrast::ApcaContrast(0, 1.2), 0);
     EXPECT_EQ(contrast::ApcaContrast(std::numeric_limits<double>::quiet_NaN(), 1), 0);
@@ -188,7 +204,8 @@ struct PrimaryRow {
 
 class DichromatTest : public ::testing::TestWithParam<PrimaryRow> {};
 
-TEST_P(DichromatTest, PrimaryGoesToThePublishedColumn) {
+TEST_P(DichromatTest, PrimaryGoesToThePublishedColumn)
+{
     const PrimaryRow& row = GetParam();
     spaces::Coords primary{};
     primary[static_cast<std::size_t>(row.primary)] = 1;
@@ -209,8 +226,10 @@ INSTANTIATE_TEST_SUITE_P(
                       PrimaryRow{"TritanBlue", Deficiency::Tritan, 2, {-0.178779, 0.147602, 0.303900}}),
     RowName{});
 
-double Determinant(const vision::Matrix& m) {
-    return m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) - m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
+double Determinant(const vision::Matrix& m)
+{
+    return m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) -
+           m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
            m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
 }
 
@@ -218,13 +237,13 @@ double Determinant(const vision::Matrix& m) {
 // model keeps white white, so every row of every matrix sums to 1 (to the
 // six published decimals); a protanope's and a deuteranope's L and M
 // responses coincide, so their severity-1 matrices are singular.
-TEST(VisionTest, PublishedMatricesKeepWhiteAndDichromatsLoseADimension) {
+TEST(VisionTest, PublishedMatricesKeepWhiteAndDichromatsLoseADimension)
+{
     for (const Deficiency d : {Deficiency::Protan, Deficiency::Deutan, Deficiency::Tritan})
         for (int step = 0; step <= vision::SeveritySteps; ++step) {
             const vision::Matrix& m = vision::PublishedMatrix(d, step);
             for (const auto& row : m)
-                EXPECT_NEAR(row[0] + row[1] + row[2], 1, 2.5e-6)
-                    << vision::Info(d).name << " step " << step;
+                EXPECT_NEAR(row[0] + row[1] + row[2], 1, 2.5e-6) << vision::Info(d).name << " step " << step;
         }
     EXPECT_NEAR(Determinant(vision::PublishedMatrix(Deficiency::Protan, 10)), 0, 1e-5);
     EXPECT_NEAR(Determinant(vision::PublishedMatrix(Deficiency::Deutan, 10)), 0, 1e-5);
@@ -233,17 +252,20 @@ TEST(VisionTest, PublishedMatricesKeepWhiteAndDichromatsLoseADimension) {
     EXPECT_GT(Determinant(vision::PublishedMatrix(Deficiency::Tritan, 10)), 0.2);
 }
 
-TEST(VisionTest, SeverityZeroChangesNoColour) {
+TEST(VisionTest, SeverityZeroChangesNoColour)
+{
     for (const vision::DeficiencyInfo& info : vision::Deficiencies) {
         ASSERT_TRUE(ForCoarseColours([&](TColorRGB c) {
             const TColorRGB s = vision::Simulate(c, info.deficiency, 0);
-            return SameBytes(s, c) ? AssertionSuccess()
-                                   : AssertionFailure() << info.name << " gave " << ::testing::PrintToString(s);
+            return SameBytes(s, c)
+                       ? AssertionSuccess()
+                       : AssertionFailure() << info.name << " gave " << ::testing::PrintToString(s);
         }));
     }
 }
 
-TEST(VisionTest, SeverityBetweenTenthsBlendsTheNeighbours) {
+TEST(VisionTest, SeverityBetweenTenthsBlendsTheNeighbours)
+{
     for (const Deficiency d : {Deficiency::Protan, Deficiency::Deutan, Deficiency::Tritan}) {
         const vision::Matrix& a = vision::PublishedMatrix(d, 2);
         const vision::Matrix& b = vision::PublishedMatrix(d, 3);
@@ -257,30 +279,36 @@ TEST(VisionTest, SeverityBetweenTenthsBlendsTheNeighbours) {
     }
 }
 
-TEST(VisionTest, WhiteAndBlackStayAtEverySeverity) {
+TEST(VisionTest, WhiteAndBlackStayAtEverySeverity)
+{
     for (const vision::DeficiencyInfo& info : vision::Deficiencies)
         for (double s = 0; s <= 1; s += 0.05) {
-            EXPECT_TRUE(SameBytes(vision::Simulate(White, info.deficiency, s), White)) << info.name << " " << s;
-            EXPECT_TRUE(SameBytes(vision::Simulate(Black, info.deficiency, s), Black)) << info.name << " " << s;
+            EXPECT_TRUE(SameBytes(vision::Simulate(White, info.deficiency, s), White))
+                << info.name << " " << s;
+            EXPECT_TRUE(SameBytes(vision::Simulate(Black, info.deficiency, s), Black))
+                << info.name << " " << s;
         }
 }
 
-TEST(VisionTest, AchromatopsiaKeepsOnlyLuminance) {
+TEST(VisionTest, AchromatopsiaKeepsOnlyLuminance)
+{
     EXPECT_TRUE(SameBytes(vision::Simulate(Hex(0xFF0000), Deficiency::Achroma, 1), Hex(0x7F7F7F)));
     for (const TColorRGB c : SpreadColours(2000)) {
         const TColorRGB grey = vision::Simulate(c, Deficiency::Achroma, 1);
         ASSERT_TRUE(grey.red == grey.green && grey.green == grey.blue) << c;
         // Within the half step of rounding to a byte.
-        const double step = contrast::RelativeLuminance(TColorRGB{static_cast<std::uint8_t>(grey.red + (grey.red < 255)),
-                                                                  0, 0}) -
+        const double step = contrast::RelativeLuminance(
+                                TColorRGB{static_cast<std::uint8_t>(grey.red + (grey.red < 255)), 0, 0}) -
                             contrast::RelativeLuminance(TColorRGB{grey.red, 0, 0});
-        ASSERT_NEAR(contrast::RelativeLuminance(grey), contrast::RelativeLuminance(c), step / 0.2126 + 1e-12) << c;
+        ASSERT_NEAR(contrast::RelativeLuminance(grey), contrast::RelativeLuminance(c), step / 0.2126 + 1e-12)
+            << c;
     }
 }
 
 // ---- Names
 
-TEST(NamesTest, EveryCssNameFindsItsColourExactly) {
+TEST(NamesTest, EveryCssNameFindsItsColourExactly)
+{
     for (const colourtext::detail::NamedColour& css : colourtext::detail::NamedColours) {
         const names::NameMatch match = names::Nearest(css.color, names::NameList::Css);
         EXPECT_TRUE(match.exact) << css.name;
@@ -295,7 +323,8 @@ TEST(NamesTest, EveryCssNameFindsItsColourExactly) {
     EXPECT_EQ(names::Names(names::NameList::Css).size(), 148u);
 }
 
-TEST(NamesTest, EveryListedNameFindsItsColourExactly) {
+TEST(NamesTest, EveryListedNameFindsItsColourExactly)
+{
     const auto list = names::Names(names::NameList::ColorNameList);
     ASSERT_GT(list.size(), 4000u);
     for (const names::NamedColour& named : list) {
@@ -314,17 +343,19 @@ struct NearRow {
 
 class NearNameTest : public ::testing::TestWithParam<NearRow> {};
 
-TEST_P(NearNameTest, FindsTheExpectedCssName) {
+TEST_P(NearNameTest, FindsTheExpectedCssName)
+{
     const NearRow& row = GetParam();
     const names::NameMatch match = names::Nearest(Hex(row.colour), names::NameList::Css);
     EXPECT_EQ(match.named.name, row.css);
     EXPECT_FALSE(match.exact);
     EXPECT_GT(match.deltaEOK, 0);
-    EXPECT_DOUBLE_EQ(match.deltaEOK,
-                     spaces::DeltaEOK(spaces::Convert({spaces::Space::Srgb, spaces::FromBytes(Hex(row.colour))},
-                                                      spaces::Space::Oklab),
-                                      spaces::Convert({spaces::Space::Srgb, spaces::FromBytes(match.named.color)},
-                                                      spaces::Space::Oklab)));
+    EXPECT_DOUBLE_EQ(
+        match.deltaEOK,
+        spaces::DeltaEOK(
+            spaces::Convert({spaces::Space::Srgb, spaces::FromBytes(Hex(row.colour))}, spaces::Space::Oklab),
+            spaces::Convert({spaces::Space::Srgb, spaces::FromBytes(match.named.color)},
+                            spaces::Space::Oklab)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Near, NearNameTest,
@@ -337,16 +368,20 @@ INSTANTIATE_TEST_SUITE_P(Near, NearNameTest,
                          RowName{});
 
 // No listed colour is nearer than the one found, by the library's ΔEOK.
-TEST(NamesTest, NothingIsNearerThanTheMatch) {
+TEST(NamesTest, NothingIsNearerThanTheMatch)
+{
     for (const names::ListInfo& info : names::Lists) {
         const auto list = names::Names(info.list);
         for (const TColorRGB c : SpreadColours(60)) {
             const names::NameMatch match = names::Nearest(c, info.list);
-            const spaces::Coords lab = spaces::Convert({spaces::Space::Srgb, spaces::FromBytes(c)}, spaces::Space::Oklab);
+            const spaces::Coords lab =
+                spaces::Convert({spaces::Space::Srgb, spaces::FromBytes(c)}, spaces::Space::Oklab);
             for (const names::NamedColour& named : list) {
                 const double d = spaces::DeltaEOK(
-                    lab, spaces::Convert({spaces::Space::Srgb, spaces::FromBytes(named.color)}, spaces::Space::Oklab));
-                ASSERT_GE(d, match.deltaEOK - 1e-12) << c << " " << named.name << " is nearer than " << match.named.name;
+                    lab, spaces::Convert({spaces::Space::Srgb, spaces::FromBytes(named.color)},
+                                         spaces::Space::Oklab));
+                ASSERT_GE(d, match.deltaEOK - 1e-12)
+                    << c << " " << named.name << " is nearer than " << match.named.name;
             }
         }
     }
@@ -354,11 +389,13 @@ TEST(NamesTest, NothingIsNearerThanTheMatch) {
 
 // ---- Guards
 
-TEST(PerceptionGuardTest, EveryDoubleInputIsTakenWithoutATrap) {
+TEST(PerceptionGuardTest, EveryDoubleInputIsTakenWithoutATrap)
+{
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     const double denormal = std::numeric_limits<double>::denorm_min();
-    const std::vector<double> values{nan, inf, -inf, 1e308, -1e308, denormal, -denormal, 0, -0.0, 0.5, 1, 1.1, 2};
+    const std::vector<double> values{nan, inf,  -inf, 1e308, -1e308, denormal, -denormal,
+                                     0,   -0.0, 0.5,  1,     1.1,    2};
     TrappingScope trapping;
     for (const double a : values)
         for (const double b : values) {
@@ -374,7 +411,8 @@ TEST(PerceptionGuardTest, EveryDoubleInputIsTakenWithoutATrap) {
             ASSERT_TRUE(lc > -110 && lc < 110) << a << " " << b;
             for (const vision::DeficiencyInfo& info : vision::Deficiencies) {
                 const spaces::Coords s = vision::SimulateLinear(c, info.deficiency, b);
-                ASSERT_TRUE(std::isfinite(s[0]) && std::isfinite(s[1]) && std::isfinite(s[2])) << a << " " << b;
+                ASSERT_TRUE(std::isfinite(s[0]) && std::isfinite(s[1]) && std::isfinite(s[2]))
+                    << a << " " << b;
                 (void)vision::Simulate(White, info.deficiency, a);
             }
         }

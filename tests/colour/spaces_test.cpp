@@ -21,9 +21,9 @@ using spaces::Coords;
 using spaces::Space;
 using tonegrid::TColorRGB;
 
-void ExpectNear(const Coords& actual, const Coords& expected, double tolerance) {
-    for (int i = 0; i < 3; ++i)
-        EXPECT_NEAR(actual[i], expected[i], tolerance) << "component " << i;
+void ExpectNear(const Coords& actual, const Coords& expected, double tolerance)
+{
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(actual[i], expected[i], tolerance) << "component " << i;
 }
 
 struct SharmaPair {
@@ -31,7 +31,8 @@ struct SharmaPair {
     double deltaE;
 };
 
-std::vector<SharmaPair> ReadSharma() {
+std::vector<SharmaPair> ReadSharma()
+{
     std::ifstream file(HUEBENCH_TEST_DATA "/ciede2000-sharma-2005.tsv");
     std::vector<SharmaPair> pairs;
     std::string line;
@@ -50,7 +51,8 @@ std::vector<SharmaPair> ReadSharma() {
     return pairs;
 }
 
-TEST(DeltaETest, Ciede2000ReproducesSharmasPairsBothWays) {
+TEST(DeltaETest, Ciede2000ReproducesSharmasPairsBothWays)
+{
     const std::vector<SharmaPair> pairs = ReadSharma();
     ASSERT_EQ(pairs.size(), 34u);
     for (const SharmaPair& p : pairs) {
@@ -59,7 +61,8 @@ TEST(DeltaETest, Ciede2000ReproducesSharmasPairsBothWays) {
     }
 }
 
-TEST(DeltaETest, SimpleDistances) {
+TEST(DeltaETest, SimpleDistances)
+{
     EXPECT_DOUBLE_EQ(spaces::DeltaE76({50, 3, 4}, {50, 0, 0}), 5);
     EXPECT_DOUBLE_EQ(spaces::DeltaEOK({0.5, 0.03, 0.04}, {0.5, 0, 0}), 0.05);
     EXPECT_EQ(spaces::DeltaE2000({50, 10, -10}, {50, 10, -10}), 0);
@@ -81,13 +84,18 @@ const KnownValue KnownValues[] = {
     {"green_oklch", {Space::Srgb, {0, 128 / 255.0, 0}}, Space::Oklch, {0.51975, 0.17686, 142.495}, 0.0005},
     {"red_p3", {Space::Srgb, {1, 0, 0}}, Space::DisplayP3, {0.9175, 0.2003, 0.1386}, 0.00005},
     {"p3_red_srgb", {Space::DisplayP3, {1, 0, 0}}, Space::Srgb, {1.0931, -0.2267, -0.1501}, 0.00005},
-    {"white_xyz_d50", {Space::Srgb, {1, 1, 1}}, Space::XyzD50, {0.3457 / 0.3585, 1, (1 - 0.3457 - 0.3585) / 0.3585}, 1e-9},
+    {"white_xyz_d50",
+     {Space::Srgb, {1, 1, 1}},
+     Space::XyzD50,
+     {0.3457 / 0.3585, 1, (1 - 0.3457 - 0.3585) / 0.3585},
+     1e-9},
     {"rebeccapurple_hsl", {Space::Srgb, {0.4, 0.2, 0.6}}, Space::Hsl, {270, 50, 40}, 1e-9},
     {"rebeccapurple_hwb", {Space::Srgb, {0.4, 0.2, 0.6}}, Space::Hwb, {270, 20, 40}, 1e-9},
     {"white_lab_d65", {Space::Srgb, {1, 1, 1}}, Space::LabD65, {100, 0, 0}, 1e-6},
 };
 
-TEST(SpacesTest, KnownValuesFromCssColour4) {
+TEST(SpacesTest, KnownValuesFromCssColour4)
+{
     for (const KnownValue& k : KnownValues) {
         SCOPED_TRACE(k.name);
         ExpectNear(spaces::Convert(k.from, k.to), k.expected, k.tolerance);
@@ -95,8 +103,10 @@ TEST(SpacesTest, KnownValuesFromCssColour4) {
 }
 
 // Every space there and back, for a spread of in-gamut colours.
-TEST(SpacesTest, EverySpaceRoundTrips) {
-    const Coords samples[] = {{0.2, 0.4, 0.8}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0.5, 0.5, 0.5}, {0.01, 0.9, 0.3}};
+TEST(SpacesTest, EverySpaceRoundTrips)
+{
+    const Coords samples[] = {{0.2, 0.4, 0.8}, {1, 0, 0},       {0, 1, 0},
+                              {0, 0, 1},       {0.5, 0.5, 0.5}, {0.01, 0.9, 0.3}};
     for (std::size_t s = 0; s < spaces::SpaceCount; ++s) {
         const Space space = static_cast<Space>(s);
         SCOPED_TRACE(std::string(spaces::Info(space).name));
@@ -107,7 +117,8 @@ TEST(SpacesTest, EverySpaceRoundTrips) {
     }
 }
 
-TEST(GamutTest, InsideIsClippedOnlyAndOutsideIsMappedIntoSrgb) {
+TEST(GamutTest, InsideIsClippedOnlyAndOutsideIsMappedIntoSrgb)
+{
     EXPECT_TRUE(spaces::InGamut({Space::Srgb, {1, 0, 0}}));
     EXPECT_FALSE(spaces::InGamut({Space::DisplayP3, {1, 0, 0}}));
     EXPECT_TRUE(spaces::InGamut({Space::Srgb, {1, 0, 0}}, Space::DisplayP3));
@@ -124,12 +135,17 @@ TEST(GamutTest, InsideIsClippedOnlyAndOutsideIsMappedIntoSrgb) {
     const Coords result = spaces::Convert({Space::Srgb, mapped}, Space::Oklch);
     EXPECT_NEAR(result[0], origin[0], 0.02);
     EXPECT_NEAR(result[2], origin[2], 2.0);
-    EXPECT_LT(spaces::DeltaEOK(spaces::Convert({Space::Srgb, mapped}, Space::Oklab),
-                               spaces::Convert({Space::Srgb, spaces::Convert({Space::Oklch, {origin[0], result[1], origin[2]}}, Space::Srgb)}, Space::Oklab)),
-              spaces::MappingJnd);
+    EXPECT_LT(
+        spaces::DeltaEOK(
+            spaces::Convert({Space::Srgb, mapped}, Space::Oklab),
+            spaces::Convert({Space::Srgb,
+                             spaces::Convert({Space::Oklch, {origin[0], result[1], origin[2]}}, Space::Srgb)},
+                            Space::Oklab)),
+        spaces::MappingJnd);
 }
 
-TEST(GamutTest, BytesRoundExactHalvesUp) {
+TEST(GamutTest, BytesRoundExactHalvesUp)
+{
     EXPECT_EQ(spaces::ToBytes({0.5, 127.5 / 255, 1.0 / 510}), (TColorRGB{128, 128, 1}));
     EXPECT_EQ(spaces::ToBytes({-1, 2, std::numeric_limits<double>::quiet_NaN()}), (TColorRGB{0, 255, 0}));
     for (int v = 0; v < 256; ++v) {
@@ -141,7 +157,8 @@ TEST(GamutTest, BytesRoundExactHalvesUp) {
 // With overflow, division by zero and invalid operations trapping, every
 // function takes not-a-number, infinities and huge values and gives finite
 // results.
-TEST(SpacesGuardTest, EveryFunctionTakesAnyDoubleWithoutATrap) {
+TEST(SpacesGuardTest, EveryFunctionTakesAnyDoubleWithoutATrap)
+{
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double values[] = {nan, inf, -inf, 1e308, -1e308, 1e-310, 0.0, -0.0, 0.5, 1.0};
@@ -168,7 +185,8 @@ TEST(SpacesGuardTest, EveryFunctionTakesAnyDoubleWithoutATrap) {
     }
 }
 
-TEST(SpacesTest, PredefinedNames) {
+TEST(SpacesTest, PredefinedNames)
+{
     EXPECT_EQ(spaces::FindPredefined("xyz"), Space::XyzD65);
     EXPECT_EQ(spaces::FindPredefined("Display-P3"), Space::DisplayP3);
     EXPECT_EQ(spaces::FindPredefined("lab"), std::nullopt);

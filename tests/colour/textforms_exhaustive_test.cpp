@@ -16,7 +16,8 @@ using colourtext::TextForm;
 
 class TextFormRoundTripTest : public ::testing::TestWithParam<TextForm> {};
 
-TEST_P(TextFormRoundTripTest, EveryColourReadsBack) {
+TEST_P(TextFormRoundTripTest, EveryColourReadsBack)
+{
     const TextForm form = GetParam();
     EXPECT_TRUE(ForEveryColour([form](TColorRGB c) -> AssertionResult {
         const std::string text = colourtext::Format(c, form);
@@ -27,19 +28,19 @@ TEST_P(TextFormRoundTripTest, EveryColourReadsBack) {
     }));
 }
 
-std::vector<TextForm> AllForms() {
+std::vector<TextForm> AllForms()
+{
     std::vector<TextForm> forms;
     for (std::size_t i = 0; i < colourtext::TextFormCount; ++i) forms.push_back(static_cast<TextForm>(i));
     return forms;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Forms, TextFormRoundTripTest, ::testing::ValuesIn(AllForms()),
-    [](const ::testing::TestParamInfo<TextForm>& info) {
-        std::string name(colourtext::TextFormName(info.param));
-        std::erase(name, '-');
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Forms, TextFormRoundTripTest, ::testing::ValuesIn(AllForms()),
+                         [](const ::testing::TestParamInfo<TextForm>& info) {
+                             std::string name(colourtext::TextFormName(info.param));
+                             std::erase(name, '-');
+                             return name;
+                         });
 
 }  // namespace
 }  // namespace tonegrid_test

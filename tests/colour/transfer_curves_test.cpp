@@ -18,7 +18,8 @@ struct LevelRow {
 
 class RGBToNLRGBTest : public ::testing::TestWithParam<LevelRow> {};
 
-TEST_P(RGBToNLRGBTest, GreyLevel) {
+TEST_P(RGBToNLRGBTest, GreyLevel)
+{
     EXPECT_EQ(RGBToNLRGB(Grey(GetParam().in)), Grey(GetParam().out)) << "grey " << GetParam().in;
 }
 
@@ -32,23 +33,24 @@ INSTANTIATE_TEST_SUITE_P(Values, RGBToNLRGBTest,
 
 class NLRGBToRGBTest : public ::testing::TestWithParam<LevelRow> {};
 
-TEST_P(NLRGBToRGBTest, GreyLevel) {
+TEST_P(NLRGBToRGBTest, GreyLevel)
+{
     EXPECT_EQ(NLRGBToRGB(Grey(GetParam().in)), Grey(GetParam().out)) << "grey " << GetParam().in;
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, NLRGBToRGBTest,
                          ::testing::Values(LevelRow{"L0", 0, 0}, LevelRow{"L1", 1, 0}, LevelRow{"L2", 2, 0},
-                                           LevelRow{"L3", 3, 0}, LevelRow{"L4", 4, 0},
-                                           LevelRow{"L5", 5, 1}, LevelRow{"L20", 20, 4},
-                                           LevelRow{"L21", 21, 4}, LevelRow{"L128", 128, 66},
-                                           LevelRow{"L180", 180, 127}, LevelRow{"L254", 254, 252},
-                                           LevelRow{"L255", 255, 255}),
+                                           LevelRow{"L3", 3, 0}, LevelRow{"L4", 4, 0}, LevelRow{"L5", 5, 1},
+                                           LevelRow{"L20", 20, 4}, LevelRow{"L21", 21, 4},
+                                           LevelRow{"L128", 128, 66}, LevelRow{"L180", 180, 127},
+                                           LevelRow{"L254", 254, 252}, LevelRow{"L255", 255, 255}),
                          RowName{});
 
 // Every grey level: both curves rise (never fall), keep 0 and 255, and a
 // round trip comes back at or below the level (both truncate), equal only at
 // 0 and 255.
-TEST(NLRGBTest, EveryGreyLevel) {
+TEST(NLRGBTest, EveryGreyLevel)
+{
     int previousEncoded = 0, previousDecoded = 0;
     for (int level = 0; level < 256; ++level) {
         const int encoded = RGBToNLRGB(Grey(level)).red;
@@ -71,7 +73,8 @@ TEST(NLRGBTest, EveryGreyLevel) {
 
 // The channels are converted independently: each channel of any colour is
 // that channel's grey-level result.
-TEST(NLRGBTest, ChannelsAreIndependent) {
+TEST(NLRGBTest, ChannelsAreIndependent)
+{
     EXPECT_EQ(RGBToNLRGB({255, 128, 0}), (TColorRGB{255, 180, 0}));
     EXPECT_EQ(NLRGBToRGB({255, 128, 0}), (TColorRGB{255, 66, 0}));
     EXPECT_EQ(NLRGBToRGB({10, 20, 30}), (TColorRGB{2, 4, 6}));
@@ -93,7 +96,8 @@ TEST(NLRGBTest, ChannelsAreIndependent) {
 
 class RGBGammaTest : public ::testing::TestWithParam<LevelRow> {};
 
-TEST_P(RGBGammaTest, GammaTwo) {
+TEST_P(RGBGammaTest, GammaTwo)
+{
     EXPECT_EQ(RGBGamma(Grey(GetParam().in), 2), Grey(GetParam().out)) << "grey " << GetParam().in;
 }
 
@@ -105,7 +109,8 @@ INSTANTIATE_TEST_SUITE_P(Values, RGBGammaTest,
 
 class RGBUngammaTest : public ::testing::TestWithParam<LevelRow> {};
 
-TEST_P(RGBUngammaTest, GammaTwo) {
+TEST_P(RGBUngammaTest, GammaTwo)
+{
     EXPECT_EQ(RGBUngamma(Grey(GetParam().in), 2), Grey(GetParam().out)) << "grey " << GetParam().in;
 }
 
@@ -118,7 +123,8 @@ INSTANTIATE_TEST_SUITE_P(Values, RGBUngammaTest,
 // Gamma 1 is the identity up to the rounding of level / 255 to a double:
 // the extended result can fall just below the level (grey 1 gives
 // 0.99999999999999998...), and the channel truncates it.
-TEST(RGBGammaTest, GammaOneKeepsEveryLevelOrOneBelow) {
+TEST(RGBGammaTest, GammaOneKeepsEveryLevelOrOneBelow)
+{
     for (int level = 0; level < 256; ++level) {
         const int power = RGBGamma(Grey(level), 1).red;
         const int root = RGBUngamma(Grey(level), 1).red;
@@ -130,7 +136,8 @@ TEST(RGBGammaTest, GammaOneKeepsEveryLevelOrOneBelow) {
 
 // ---- single-value curves ----
 
-TEST(GammaPowerTest, Values) {
+TEST(GammaPowerTest, Values)
+{
     EXPECT_NEAR(static_cast<double>(GammaPower(128, 255, 2.2)), 55.9775, 5e-5);
     EXPECT_NEAR(static_cast<double>(GammaRoot(128, 255, 2.2)), 186.415, 5e-4);
     // Gamma 1 gives v back once the result is kept as a double.
@@ -141,7 +148,8 @@ TEST(GammaPowerTest, Values) {
 }
 
 // The end points stay fixed for any maximum.
-TEST(TransferCurveTest, EndPointsAreFixed) {
+TEST(TransferCurveTest, EndPointsAreFixed)
+{
     for (double max : {1.0, 100.0, 255.0, 1000.0}) {
         EXPECT_EQ(EncodeRec709(0, max), 0) << "max " << max;
         EXPECT_EQ(DecodeRec709(0, max), 0) << "max " << max;
@@ -153,17 +161,20 @@ TEST(TransferCurveTest, EndPointsAreFixed) {
 
 // The piece is chosen by x <= 0.018 (encode) and x <= 0.081 (decode); at
 // their ends the two pieces differ by 0.06 on the byte scale.
-TEST(TransferCurveTest, LinearPieceIncludesItsEnd) {
+TEST(TransferCurveTest, LinearPieceIncludesItsEnd)
+{
     const double v = 0.018 * static_cast<long double>(255);
     EXPECT_NEAR(static_cast<double>(EncodeRec709(v, 255)), 4.5 * v, 1e-12) << "linear piece";
     EXPECT_NEAR(static_cast<double>(DecodeRec709(20, 255)), 20 / 4.5, 1e-12) << "linear piece";
     EXPECT_NEAR(static_cast<double>(DecodeRec709(21, 255)),
-                255 * std::pow((21 / 255.0 + 0.099) / 1.099, 1 / 0.45), 1e-12) << "power piece";
+                255 * std::pow((21 / 255.0 + 0.099) / 1.099, 1 / 0.45), 1e-12)
+        << "power piece";
     EXPECT_NEAR(static_cast<double>(EncodeRec709(0.018, 1)), 0.081, 2e-17);
     EXPECT_NEAR(static_cast<double>(EncodeRec709(0.018000000000000002, 1)), 0.0812479, 1e-7);
 }
 
-TEST(TransferCurveTest, ZeroMaximumGivesZero) {
+TEST(TransferCurveTest, ZeroMaximumGivesZero)
+{
     EXPECT_EQ(GammaPower(5, 0, 2), 0);
     EXPECT_EQ(GammaRoot(5, 0, 2), 0);
     EXPECT_EQ(EncodeRec709(5, 0), 0);

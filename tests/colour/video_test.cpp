@@ -16,21 +16,23 @@ struct LumaRow {
 
 class LumaTest : public ::testing::TestWithParam<LumaRow> {};
 
-TEST_P(LumaTest, WeightedSum) {
-    EXPECT_NEAR(static_cast<double>(Luma(GetParam().rgb)), GetParam().luma, 1e-12) << "rgb " << GetParam().rgb;
+TEST_P(LumaTest, WeightedSum)
+{
+    EXPECT_NEAR(static_cast<double>(Luma(GetParam().rgb)), GetParam().luma, 1e-12)
+        << "rgb " << GetParam().rgb;
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, LumaTest,
-                         ::testing::Values(LumaRow{"Black", {0, 0, 0}, 0}, LumaRow{"White", {255, 255, 255}, 255},
-                                           LumaRow{"Red", {255, 0, 0}, 76.245},
-                                           LumaRow{"Green", {0, 255, 0}, 149.685},
-                                           LumaRow{"Blue", {0, 0, 255}, 29.07},
-                                           LumaRow{"Grey128", {128, 128, 128}, 128},
-                                           LumaRow{"Orange", {255, 128, 0}, 151.381},
-                                           LumaRow{"OrangeNonLinear", {255, 180, 0}, 181.905}),
-                         RowName{});
+INSTANTIATE_TEST_SUITE_P(
+    Values, LumaTest,
+    ::testing::Values(LumaRow{"Black", {0, 0, 0}, 0}, LumaRow{"White", {255, 255, 255}, 255},
+                      LumaRow{"Red", {255, 0, 0}, 76.245}, LumaRow{"Green", {0, 255, 0}, 149.685},
+                      LumaRow{"Blue", {0, 0, 255}, 29.07}, LumaRow{"Grey128", {128, 128, 128}, 128},
+                      LumaRow{"Orange", {255, 128, 0}, 151.381},
+                      LumaRow{"OrangeNonLinear", {255, 180, 0}, 181.905}),
+    RowName{});
 
-TEST(LumaTest, OfTheNonLinearColour) {
+TEST(LumaTest, OfTheNonLinearColour)
+{
     EXPECT_NEAR(static_cast<double>(Luma(RGBToNLRGB({255, 128, 0}))), 181.905, 1e-12);
 }
 
@@ -43,7 +45,8 @@ struct YPbPrRow {
 class RGBToYPbPrTest : public ::testing::TestWithParam<YPbPrRow> {};
 
 // The reference values are the exact doubles of the computation.
-TEST_P(RGBToYPbPrTest, Exact) {
+TEST_P(RGBToYPbPrTest, Exact)
+{
     EXPECT_EQ(RGBToYPbPr(GetParam().rgb), GetParam().ypbpr) << "rgb " << GetParam().rgb;
 }
 
@@ -66,7 +69,8 @@ struct DifferenceRow {
 
 class ColourDifferenceOrderTest : public ::testing::TestWithParam<DifferenceRow> {};
 
-TEST_P(ColourDifferenceOrderTest, Thousandths) {
+TEST_P(ColourDifferenceOrderTest, Thousandths)
+{
     const DifferenceRow& row = GetParam();
     const TColorTriple ypbpr = RGBToYPbPr(row.nonLinear);
     const auto thousandths = [](double v) { return static_cast<long long>(1000.0L * v); };
@@ -83,7 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DifferenceRow{"PrMinus0_3", {3, 156, 156}, 101, -300}),
     RowName{});
 
-TEST(RGBToYPbPrTest, WhiteHasNoColourDifference) {
+TEST(RGBToYPbPrTest, WhiteHasNoColourDifference)
+{
     const TColorTriple white = RGBToYPbPr(ChannelMax);
     EXPECT_EQ(white.first, 1);
     EXPECT_NEAR(white.second, 0, 1e-16);
@@ -98,7 +103,8 @@ struct FromYPbPrRow {
 
 class YPbPrToRGBTest : public ::testing::TestWithParam<FromYPbPrRow> {};
 
-TEST_P(YPbPrToRGBTest, Limited) {
+TEST_P(YPbPrToRGBTest, Limited)
+{
     EXPECT_EQ(YPbPrToRGB(GetParam().ypbpr), GetParam().rgb) << "ypbpr " << GetParam().ypbpr;
 }
 
@@ -118,7 +124,8 @@ struct RoundTripRow {
 
 class YPbPrRoundTripTest : public ::testing::TestWithParam<RoundTripRow> {};
 
-TEST_P(YPbPrRoundTripTest, ThroughYPbPr) {
+TEST_P(YPbPrRoundTripTest, ThroughYPbPr)
+{
     EXPECT_EQ(YPbPrToRGB(RGBToYPbPr(GetParam().rgb)), GetParam().back) << "rgb " << GetParam().rgb;
 }
 
@@ -135,7 +142,8 @@ INSTANTIATE_TEST_SUITE_P(Values, YPbPrRoundTripTest,
 
 // Y'PbPr of every colour lies in its ranges, and the round trip truncates:
 // every channel comes back equal or one lower.
-TEST(YPbPrRoundTripTest, EveryColourInRangeAndBackAtMostOneLower) {
+TEST(YPbPrRoundTripTest, EveryColourInRangeAndBackAtMostOneLower)
+{
     EXPECT_TRUE(ForEveryColour([](TColorRGB c) -> AssertionResult {
         const TColorTriple ypbpr = RGBToYPbPr(c);
         const auto [y, pb, pr] = ypbpr;
@@ -152,7 +160,8 @@ TEST(YPbPrRoundTripTest, EveryColourInRangeAndBackAtMostOneLower) {
 // Over the window's Y'PbPr slider grid (Y' 0-1000, Pb and Pr -500-500,
 // every 5th position with the ends and 0): a channel below 0 gives 0, above
 // 1 gives 255, nothing wraps.
-TEST(YPbPrToRGBTest, SliderGridNeverWraps) {
+TEST(YPbPrToRGBTest, SliderGridNeverWraps)
+{
     const std::vector<int> luma = Positions(0, 1000, 5);
     const std::vector<int> difference = Positions(-500, 500, 5);
     TrappingScope trapping;  // the window's inputs never trap
@@ -161,7 +170,8 @@ TEST(YPbPrToRGBTest, SliderGridNeverWraps) {
             for (int pr : difference) {
                 const long double y = SliderValue(py), b = SliderValue(pb), r = SliderValue(pr);
                 const TColorRGB c = YPbPrToRGB(y, b, r);
-                const long double linear[3] = {y + 1.402L * r, y - 0.344136L * b - 0.714136L * r, y + 1.772L * b};
+                const long double linear[3] = {y + 1.402L * r, y - 0.344136L * b - 0.714136L * r,
+                                               y + 1.772L * b};
                 const int channels[3] = {c.red, c.green, c.blue};
                 for (int i = 0; i < 3; ++i) {
                     const long double expected = std::clamp(linear[i], 0.0L, 1.0L) * 255;

@@ -35,7 +35,8 @@ struct WptCase {
     int line;
 };
 
-std::string Unescape(std::string_view field) {
+std::string Unescape(std::string_view field)
+{
     std::string out;
     for (std::size_t i = 0; i < field.size(); ++i) {
         if (field[i] != '\\' || i + 1 == field.size()) {
@@ -43,16 +44,17 @@ std::string Unescape(std::string_view field) {
             continue;
         }
         switch (field[++i]) {
-            case 't': out += '\t'; break;
-            case 'n': out += '\n'; break;
-            case 'r': out += '\r'; break;
-            default: out += field[i]; break;
+        case 't': out += '\t'; break;
+        case 'n': out += '\n'; break;
+        case 'r': out += '\r'; break;
+        default: out += field[i]; break;
         }
     }
     return out;
 }
 
-std::vector<std::string_view> SplitTabs(std::string_view line) {
+std::vector<std::string_view> SplitTabs(std::string_view line)
+{
     std::vector<std::string_view> fields;
     for (std::size_t start = 0;;) {
         const std::size_t tab = line.find('\t', start);
@@ -63,7 +65,8 @@ std::vector<std::string_view> SplitTabs(std::string_view line) {
 }
 
 // The table, read once; a malformed line fails the test that reads it.
-const std::vector<WptCase>& Cases() {
+const std::vector<WptCase>& Cases()
+{
     static const std::vector<WptCase> cases = [] {
         std::vector<WptCase> rows;
         std::ifstream in(HUEBENCH_TEST_DATA "/wpt-css-color-parsing.tsv");
@@ -85,29 +88,29 @@ const std::vector<WptCase>& Cases() {
 
 // ---- features left out on purpose ----
 
-std::string Lower(std::string_view text) {
+std::string Lower(std::string_view text)
+{
     std::string out(text);
     std::transform(out.begin(), out.end(), out.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return out;
 }
 
-bool IsIdentChar(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
-}
+bool IsIdentChar(char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_'; }
 
 // The feature of `text` that the reader does not support, or "" when it uses
 // none: relative colours, color-mix(), light-dark(), contrast-color(),
 // device-cmyk(), var(), calc() and the other math functions, custom
 // profiles, 'transparent', 'currentcolor' and the system colours.
-std::string_view UnsupportedFeature(std::string_view text) {
+std::string_view UnsupportedFeature(std::string_view text)
+{
     static const std::vector<std::string_view> kMathFunctions = {
-        "calc", "min", "max", "clamp", "round", "mod", "rem", "sin", "cos", "tan", "asin", "acos",
-        "atan", "atan2", "pow", "sqrt", "hypot", "log", "exp", "abs", "sign"};
+        "calc", "min",  "max",   "clamp", "round", "mod",   "rem", "sin", "cos", "tan", "asin",
+        "acos", "atan", "atan2", "pow",   "sqrt",  "hypot", "log", "exp", "abs", "sign"};
     static const std::vector<std::string_view> kSystemColours = {
-        "canvas", "canvastext", "linktext", "visitedtext", "activetext", "buttonface",
-        "buttontext", "buttonborder", "field", "fieldtext", "highlight", "highlighttext",
-        "selecteditem", "selecteditemtext", "mark", "marktext", "graytext", "accentcolor",
+        "canvas",         "canvastext",       "linktext", "visitedtext", "activetext", "buttonface",
+        "buttontext",     "buttonborder",     "field",    "fieldtext",   "highlight",  "highlighttext",
+        "selecteditem",   "selecteditemtext", "mark",     "marktext",    "graytext",   "accentcolor",
         "accentcolortext"};
     const auto contains = [](const std::vector<std::string_view>& list, std::string_view word) {
         return std::find(list.begin(), list.end(), word) != list.end();
@@ -148,7 +151,8 @@ std::string_view UnsupportedFeature(std::string_view text) {
 
 // Hex without '#' is read when it has 6 or 8 digits, a deliberate choice for
 // pasted colours; the pages refuse every '#'-less hex.
-bool IsDeliberateBareHex(std::string_view text) {
+bool IsDeliberateBareHex(std::string_view text)
+{
     return (text.size() == 6 || text.size() == 8) &&
            std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isxdigit(c); });
 }
@@ -192,7 +196,8 @@ const std::vector<KnownDifference> kKnownDifferences = {
      "rounding at 127.5 minus 2.6e-6: the page expects single-precision results"},
 };
 
-const KnownDifference* FindKnownDifference(const WptCase& c) {
+const KnownDifference* FindKnownDifference(const WptCase& c)
+{
     static const std::vector<std::regex> patterns = [] {
         std::vector<std::regex> compiled;
         for (const KnownDifference& d : kKnownDifferences) compiled.emplace_back(d.inputs);
@@ -211,7 +216,8 @@ const KnownDifference* FindKnownDifference(const WptCase& c) {
 // WPT's sRGB serialisation rgb(r, g, b) / rgba(r, g, b, a) as bytes, worked
 // out here rather than by the reader: round to nearest with halves up, clamp
 // to 0..255. nullopt for any other form.
-std::optional<TColorRGB> LegacyRgbBytes(const std::string& text) {
+std::optional<TColorRGB> LegacyRgbBytes(const std::string& text)
+{
     static const std::regex kRgb(
         R"(rgba?\(\s*([-+0-9.eE]+)\s*,\s*([-+0-9.eE]+)\s*,\s*([-+0-9.eE]+)\s*(,\s*[-+0-9.eE]+\s*)?\))");
     std::smatch m;
@@ -223,21 +229,22 @@ std::optional<TColorRGB> LegacyRgbBytes(const std::string& text) {
     return TColorRGB{byte(m[1]), byte(m[2]), byte(m[3])};
 }
 
-int LargestChannelGap(TColorRGB a, TColorRGB b) {
+int LargestChannelGap(TColorRGB a, TColorRGB b)
+{
     return std::max({std::abs(a.red - b.red), std::abs(a.green - b.green), std::abs(a.blue - b.blue)});
 }
 
-std::string Where(const WptCase& c) {
-    return c.page + " (table line " + std::to_string(c.line) + ")";
-}
+std::string Where(const WptCase& c) { return c.page + " (table line " + std::to_string(c.line) + ")"; }
 
-std::string Got(const ParseResult& r) {
+std::string Got(const ParseResult& r)
+{
     if (!r.ok) return "refused: " + r.Message();
     return "colour " + ::testing::PrintToString(r.color);
 }
 
 // The outcome of one valid case: "" when it agrees with WPT, else what differs.
-std::string CheckValid(const WptCase& c) {
+std::string CheckValid(const WptCase& c)
+{
     const ParseResult got = ParseColour(c.input);
     if (!got.ok) return "refused: " + got.Message();
     const bool gotSrgb = got.source.space == spaces::Space::Srgb;
@@ -259,25 +266,30 @@ std::string CheckValid(const WptCase& c) {
 }
 
 // The outcome of one invalid case: "" when it agrees, else what differs.
-std::string CheckInvalid(const WptCase& c) {
+std::string CheckInvalid(const WptCase& c)
+{
     const ParseResult got = ParseColour(c.input);
     return got.ok ? "accepted as " + Got(got) : "";
 }
 
-void PrintSkips(std::string_view what, int checked, int known, const std::map<std::string_view, int>& skipped) {
-    std::cout << "[ wpt      ] " << what << ": " << checked << " checked (" << known << " of them known differences)";
+void PrintSkips(std::string_view what, int checked, int known, const std::map<std::string_view, int>& skipped)
+{
+    std::cout << "[ wpt      ] " << what << ": " << checked << " checked (" << known
+              << " of them known differences)";
     for (const auto& [feature, count] : skipped) std::cout << ", " << count << " skipped (" << feature << ")";
     std::cout << "\n";
 }
 
-TEST(WptColourParsing, TableIsRead) {
+TEST(WptColourParsing, TableIsRead)
+{
     const auto& cases = Cases();
     ASSERT_FALSE(cases.empty()) << "no cases read from " HUEBENCH_TEST_DATA "/wpt-css-color-parsing.tsv";
     EXPECT_TRUE(std::any_of(cases.begin(), cases.end(), [](const WptCase& c) { return c.valid; }));
     EXPECT_TRUE(std::any_of(cases.begin(), cases.end(), [](const WptCase& c) { return !c.valid; }));
 }
 
-TEST(WptColourParsing, ValidCasesGiveWptBytes) {
+TEST(WptColourParsing, ValidCasesGiveWptBytes)
+{
     int checked = 0;
     int known = 0;
     std::map<std::string_view, int> skipped;
@@ -293,18 +305,19 @@ TEST(WptColourParsing, ValidCasesGiveWptBytes) {
         const std::string outcome = CheckValid(c);
         if (const KnownDifference* difference = FindKnownDifference(c)) {
             ++known;
-            EXPECT_FALSE(outcome.empty()) << Where(c) << ": '" << c.input
-                                          << "' now agrees with WPT; drop it from the known differences ("
-                                          << difference->why << ")";
+            EXPECT_FALSE(outcome.empty())
+                << Where(c) << ": '" << c.input
+                << "' now agrees with WPT; drop it from the known differences (" << difference->why << ")";
             continue;
         }
-        EXPECT_TRUE(outcome.empty()) << Where(c) << ": input '" << c.input << "', WPT expects '"
-                                     << c.expected << "', got " << outcome;
+        EXPECT_TRUE(outcome.empty()) << Where(c) << ": input '" << c.input << "', WPT expects '" << c.expected
+                                     << "', got " << outcome;
     }
     PrintSkips("valid cases", checked, known, skipped);
 }
 
-TEST(WptColourParsing, InvalidCasesAreRefused) {
+TEST(WptColourParsing, InvalidCasesAreRefused)
+{
     int checked = 0;
     int known = 0;
     std::map<std::string_view, int> skipped;
@@ -317,15 +330,16 @@ TEST(WptColourParsing, InvalidCasesAreRefused) {
         ++checked;
         const std::string outcome = CheckInvalid(c);
         if (IsDeliberateBareHex(c.input)) {
-            EXPECT_FALSE(outcome.empty()) << Where(c) << ": bare hex '" << c.input
-                                          << "' should be read (6 or 8 digits without '#')";
+            EXPECT_FALSE(outcome.empty())
+                << Where(c) << ": bare hex '" << c.input << "' should be read (6 or 8 digits without '#')";
             continue;
         }
         if (const KnownDifference* difference = FindKnownDifference(c)) {
             ++known;
-            EXPECT_FALSE(outcome.empty()) << Where(c) << ": '" << c.input
-                                          << "' is now refused as WPT wants; drop it from the known differences ("
-                                          << difference->why << ")";
+            EXPECT_FALSE(outcome.empty())
+                << Where(c) << ": '" << c.input
+                << "' is now refused as WPT wants; drop it from the known differences (" << difference->why
+                << ")";
             continue;
         }
         EXPECT_TRUE(outcome.empty()) << Where(c) << ": input '" << c.input << "' should be refused, "
@@ -335,7 +349,8 @@ TEST(WptColourParsing, InvalidCasesAreRefused) {
 }
 
 // The filters themselves: a case they wrongly skipped would never be checked.
-TEST(WptColourParsing, FiltersSkipOnlyTheirFeatures) {
+TEST(WptColourParsing, FiltersSkipOnlyTheirFeatures)
+{
     EXPECT_EQ(UnsupportedFeature("rgb(from red r g b)"), "relative colour syntax");
     EXPECT_EQ(UnsupportedFeature("color-mix(in srgb, red, blue)"), "color-mix()");
     EXPECT_EQ(UnsupportedFeature("lab(calc(50 * 3) 0 0)"), "calc() and other math functions");
@@ -357,7 +372,8 @@ TEST(WptColourParsing, FiltersSkipOnlyTheirFeatures) {
     EXPECT_FALSE(IsDeliberateBareHex("12345g"));
 }
 
-TEST(WptColourParsing, LegacyRgbBytesRoundHalvesUpAndClamp) {
+TEST(WptColourParsing, LegacyRgbBytesRoundHalvesUpAndClamp)
+{
     EXPECT_EQ(LegacyRgbBytes("rgb(0, 3, 4)"), (TColorRGB{0, 3, 4}));
     EXPECT_EQ(LegacyRgbBytes("rgba(127.5, 300, -2, 0.5)"), (TColorRGB{128, 255, 0}));
     EXPECT_EQ(LegacyRgbBytes("rgb(127.49, 0, 0)"), (TColorRGB{127, 0, 0}));

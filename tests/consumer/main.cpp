@@ -15,8 +15,10 @@ int main()
     const bool packed = tonegrid::RGBToColor(blue) == 0xCC6633u;
     const bool named = std::string_view(tonegrid::LibraryVersion).starts_with("tonegrid, ver. ");
     const bool brighter = tonegrid::Luminance(tonegrid::ChannelMax) > tonegrid::Luminance(blue);
-    const spaces::Coords lab = spaces::Convert({spaces::Space::Srgb, spaces::FromBytes(blue)}, spaces::Space::Lab);
-    const bool spaced = lab[0] > 40 && lab[0] < 50 && colourtext::Format(blue, colourtext::TextForm::Oklch).starts_with("oklch(");
+    const spaces::Coords lab =
+        spaces::Convert({spaces::Space::Srgb, spaces::FromBytes(blue)}, spaces::Space::Lab);
+    const bool spaced = lab[0] > 40 && lab[0] < 50 &&
+                        colourtext::Format(blue, colourtext::TextForm::Oklch).starts_with("oklch(");
     std::printf("%s\n", tonegrid::LibraryVersion);
     return read && packed && named && brighter && spaced ? 0 : 1;
 }

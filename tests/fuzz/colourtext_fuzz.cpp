@@ -28,7 +28,8 @@ using colourtext::ParseResult;
 // every colour).
 constexpr int kHslTolerance = 5;
 
-[[noreturn]] void Fail(std::string_view text, const char* what, const std::string& detail) {
+[[noreturn]] void Fail(std::string_view text, const char* what, const std::string& detail)
+{
     std::fprintf(stderr, "colourtext property failed: %s (%s)\ninput (%zu bytes): '", what, detail.c_str(),
                  text.size());
     for (const char c : text.substr(0, 200)) {
@@ -43,23 +44,27 @@ constexpr int kHslTolerance = 5;
     std::abort();
 }
 
-std::string Describe(const ParseResult& r) {
+std::string Describe(const ParseResult& r)
+{
     if (r.ok) return "read " + colourtext::FormatHex(r.color);
     return "refused at " + std::to_string(r.position) + ": " + r.expected;
 }
 
-bool Same(const ParseResult& a, const ParseResult& b, std::size_t shift = 0) {
+bool Same(const ParseResult& a, const ParseResult& b, std::size_t shift = 0)
+{
     if (a.ok != b.ok) return false;
     if (a.ok) return a.color == b.color;
     return a.position + shift == b.position && a.expected == b.expected;
 }
 
-int ChannelError(tonegrid::TColorRGB a, tonegrid::TColorRGB b) {
+int ChannelError(tonegrid::TColorRGB a, tonegrid::TColorRGB b)
+{
     return std::max({std::abs(a.red - b.red), std::abs(a.green - b.green), std::abs(a.blue - b.blue)});
 }
 
 void CheckFormatted(std::string_view text, tonegrid::TColorRGB color, const std::string& formatted,
-                    int tolerance) {
+                    int tolerance)
+{
     const ParseResult back = ParseColour(formatted);
     if (!back.ok) Fail(text, "a formatted colour is refused", formatted + ": " + back.Message());
     if (ChannelError(back.color, color) > tolerance)
@@ -68,7 +73,8 @@ void CheckFormatted(std::string_view text, tonegrid::TColorRGB color, const std:
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const ParseResult result = ParseColour(text);
 

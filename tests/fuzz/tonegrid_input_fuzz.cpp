@@ -25,7 +25,8 @@ using File = std::unique_ptr<std::FILE, FileCloser>;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
 
-std::size_t NonBlankLines(std::string_view text) {
+std::size_t NonBlankLines(std::string_view text)
+{
     std::size_t count = 0;
     while (!text.empty()) {
         const std::size_t newline = text.find('\n');
@@ -40,7 +41,8 @@ std::size_t NonBlankLines(std::string_view text) {
     return count;
 }
 
-std::string Contents(std::FILE* file) {
+std::string Contents(std::FILE* file)
+{
     std::fflush(file);
     std::rewind(file);
     std::string text;
@@ -50,7 +52,8 @@ std::string Contents(std::FILE* file) {
     return text;
 }
 
-std::size_t Lines(const std::string& text) {
+std::size_t Lines(const std::string& text)
+{
     std::size_t count = 0;
     for (const char c : text) count += c == '\n';
     if (!text.empty() && text.back() != '\n') {
@@ -62,7 +65,8 @@ std::size_t Lines(const std::string& text) {
 
 // Runs `run` on the input and checks the line counts and the status.
 template <typename Run>
-void Check(const char* what, std::string_view input, Run run) {
+void Check(const char* what, std::string_view input, Run run)
+{
     const File in(std::tmpfile()), out(std::tmpfile()), err(std::tmpfile());
     std::fwrite(input.data(), 1, input.size(), in.get());
     std::rewind(in.get());
@@ -72,15 +76,17 @@ void Check(const char* what, std::string_view input, Run run) {
     const std::size_t expected = NonBlankLines(input);
     const bool statusRight = status == (errors == 0 ? cli::ExitOk : cli::ExitNotAColour);
     if (reports + errors != expected || !statusRight) {
-        std::fprintf(stderr,
-                     "tonegrid input property failed (%s): %zu non-blank lines gave %zu reports and %zu errors, "
-                     "status %d\n",
-                     what, expected, reports, errors, status);
+        std::fprintf(
+            stderr,
+            "tonegrid input property failed (%s): %zu non-blank lines gave %zu reports and %zu errors, "
+            "status %d\n",
+            what, expected, reports, errors, status);
         std::abort();
     }
 }
 
-void CheckCommand(const char* name, std::vector<const char*> arguments, std::string_view input) {
+void CheckCommand(const char* name, std::vector<const char*> arguments, std::string_view input)
+{
     const cli::Command* command = cli::FindCommand(name);
     if (!command) std::abort();
     arguments.insert(arguments.begin(), name);
@@ -91,11 +97,13 @@ void CheckCommand(const char* name, std::vector<const char*> arguments, std::str
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     cli::Options json;
     json.format = cli::OutputFormat::Json;
-    Check("--json", input, [&](std::FILE* in, std::FILE* out, std::FILE* err) { return cli::Convert(json, in, out, err); });
+    Check("--json", input,
+          [&](std::FILE* in, std::FILE* out, std::FILE* err) { return cli::Convert(json, in, out, err); });
     cli::Options oklch;
     oklch.format = cli::OutputFormat::Text;
     oklch.form = colourtext::TextForm::Oklch;

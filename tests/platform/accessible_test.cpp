@@ -126,10 +126,10 @@ TEST_F(AccessibleTrackBarTest, SettingTheValueMovesTheSliderAsAUserDoes)
 {
     struct Case {
         double value;
-        int position;   // rounded to the nearest step, clamped to the range
+        int position;  // rounded to the nearest step, clamped to the range
     };
-    for (const Case& c : {Case{-0.002, -2}, Case{0.0304, 30}, Case{0.0306, 31}, Case{9.0, 500},
-                          Case{-9.0, -500}}) {
+    for (const Case& c :
+         {Case{-0.002, -2}, Case{0.0304, 30}, Case{0.0306, 31}, Case{9.0, 500}, Case{-9.0, -500}}) {
         changes_ = 0;
         Value()->setCurrentValue(c.value);
         EXPECT_EQ(slider_->Position(), c.position) << c.value;
@@ -143,7 +143,7 @@ TEST_F(AccessibleTrackBarTest, SettingANonNumberOrADisabledSliderDoesNothing)
 {
     slider_->SetPosition(7);
     Value()->setCurrentValue(std::numeric_limits<double>::quiet_NaN());
-    Value()->setCurrentValue(QStringLiteral("not a number"));   // reads as 0
+    Value()->setCurrentValue(QStringLiteral("not a number"));  // reads as 0
     EXPECT_EQ(slider_->Position(), 0);
     slider_->SetPosition(7);
     changes_ = 0;
@@ -181,7 +181,8 @@ TEST_F(AccessibleSpeedButtonTest, PushButtonNamedByItsCaptionWhereItIsDrawn)
     EXPECT_EQ(iface->rect(), QRect(form_->mapToGlobal(QPoint(300, 5)), QSize(16, 14)));
     EXPECT_FALSE(iface->state().disabled);
     EXPECT_FALSE(iface->state().invisible);
-    EXPECT_EQ(iface->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    EXPECT_EQ(iface->actionInterface()->actionNames(),
+              QStringList{QAccessibleActionInterface::pressAction()});
 
     button_->SetEnabled(false);
     EXPECT_TRUE(iface->state().disabled);
@@ -195,11 +196,11 @@ TEST_F(AccessibleSpeedButtonTest, PressRunsFromTheEventLoopAndOnlyWhenEnabled)
 {
     QAccessibleActionInterface* actions = Iface(button_)->actionInterface();
     actions->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_EQ(clicks_, 0);   // not yet: the caller gets its answer first
+    EXPECT_EQ(clicks_, 0);  // not yet: the caller gets its answer first
     QCoreApplication::processEvents();
     EXPECT_EQ(clicks_, 1);
 
-    actions->doAction(QAccessibleActionInterface::showMenuAction());   // not offered
+    actions->doAction(QAccessibleActionInterface::showMenuAction());  // not offered
     button_->SetEnabled(false);
     actions->doAction(QAccessibleActionInterface::pressAction());
     QCoreApplication::processEvents();
@@ -258,7 +259,7 @@ TEST_F(AccessibleTest, LiveStatusAnnouncesEachMessageAndIsNeverDrawn)
     form_->show();
     auto* status = new TLiveStatus(Client());
     QAccessibleInterface* iface = Iface(status);
-    EXPECT_TRUE(iface->state().invisible);   // nothing said yet
+    EXPECT_TRUE(iface->state().invisible);  // nothing said yet
 
     ShowCounter counter(status);
     status->Announce(QStringLiteral("Copied #3366CC"));

@@ -136,7 +136,7 @@ protected:
     {
         Application()->SetTitle(QStringLiteral("Huebench"));
         other.resize(100, 100);
-        other.show();   // the main form is not the last window
+        other.show();  // the main form is not the last window
         // Ends a loop that would otherwise never end.
         watchdog.setSingleShot(true);
         QObject::connect(&watchdog, &QTimer::timeout, [] {
@@ -160,7 +160,8 @@ protected:
 TEST_F(RunTest, ClosingTheMainFormEndsTheLoop)
 {
     Application()->SetMainForm(&form);
-    QMetaObject::invokeMethod(&form, [this] { form.Close(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &form, [this] { form.Close(); }, Qt::QueuedConnection);
     // With the other window still open, only the main form's close ends it.
     EXPECT_EQ(Application()->Run(), 0);
     EXPECT_FALSE(form.isVisible());
@@ -170,8 +171,15 @@ TEST_F(RunTest, ExceptionInTheLoopIsShownAndTheLoopGoesOn)
 {
     Application()->SetMainForm(&form);
     bool ranAfter = false;
-    QMetaObject::invokeMethod(&form, [] { throw Exception("Lost the colour"); }, Qt::QueuedConnection);
-    QMetaObject::invokeMethod(&form, [&] { ranAfter = form.isVisible(); form.Close(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &form, [] { throw Exception("Lost the colour"); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &form,
+        [&] {
+            ranAfter = form.isVisible();
+            form.Close();
+        },
+        Qt::QueuedConnection);
     EXPECT_EQ(Application()->Run(), 0);
     EXPECT_TRUE(ranAfter);
     ASSERT_EQ(boxes.Shown().size(), 1u);

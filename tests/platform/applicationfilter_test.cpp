@@ -16,7 +16,8 @@ namespace {
 
 QMouseEvent Mouse(QEvent::Type type, Qt::MouseButton button)
 {
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+    const Qt::MouseButtons held =
+        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
     return QMouseEvent(type, QPointF(1, 1), QPointF(1, 1), button, held, Qt::NoModifier);
 }
 
@@ -24,7 +25,7 @@ struct HookRow {
     const char* Name;
     QEvent::Type Type;
     Qt::MouseButton Button;
-    bool OnWindow;   // the receiver is a window, else a widget inside one
+    bool OnWindow;  // the receiver is a window, else a widget inside one
     unsigned Expected;
 };
 

@@ -30,7 +30,9 @@ protected:
                 EXPECT_TRUE(radio->Checked());
                 // The others of the group are unchecked before OnClick.
                 for (TRadioButton* other : radios)
-                    if (other != radio) { EXPECT_FALSE(other->Checked()) << "a sibling is still checked"; }
+                    if (other != radio) {
+                        EXPECT_FALSE(other->Checked()) << "a sibling is still checked";
+                    }
                 clicks.push_back(radio);
             };
             radios.push_back(radio);
@@ -126,7 +128,7 @@ TEST(NotebookTest, PageIndexShowsOnePageAlsoBeforeTheWindowIsShown)
     book->SetPageIndex(0);
     EXPECT_TRUE(pages[0]->isVisible());
     EXPECT_FALSE(pages[2]->isVisible());
-    book->SetPageIndex(7);   // no such page: nothing changes
+    book->SetPageIndex(7);  // no such page: nothing changes
     EXPECT_EQ(book->PageIndex(), 0);
 }
 
@@ -170,7 +172,7 @@ protected:
 
 TEST_F(PanelTest, PaintsItsPackedColour)
 {
-    panel->SetColor(0x336699);   // red 0x99, green 0x66, blue 0x33
+    panel->SetColor(0x336699);  // red 0x99, green 0x66, blue 0x33
     EXPECT_EQ(panel->Color(), 0x336699);
     EXPECT_EQ(Fill(), QColor(0x99, 0x66, 0x33));
 }
@@ -245,7 +247,7 @@ TEST(LabelTest, FontColourIsThePackedColour)
 {
     QWidget window;
     auto* label = new TLabel(&window);
-    label->SetFontColor(0x800000);   // navy
+    label->SetFontColor(0x800000);  // navy
     EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(0, 0, 0x80));
 }
 

@@ -104,7 +104,7 @@ protected:
             EXPECT_EQ(sender, &form);
             keys.push_back(key);
             if (key == 27) form.Close();
-            if (key == 'x') key = 0;   // swallowed
+            if (key == 'x') key = 0;  // swallowed
         };
         form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));

@@ -76,4 +76,4 @@ TEST(FrameSurface, RefitKeepsPixelsOnlyForTheSameGeometry)
     EXPECT_EQ(surface.Composed(Qt::white).pixel(1, 1), qRgb(255, 255, 255));
 }
 
-} // namespace
+}  // namespace

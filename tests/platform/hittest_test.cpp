@@ -12,7 +12,7 @@ namespace {
 struct HitRow {
     std::string Name;
     TFormBorderStyle Style;
-    QPoint Point;   // window coordinates; the client area is 400 x 120
+    QPoint Point;  // window coordinates; the client area is 400 x 120
     std::intptr_t Code;
 };
 std::ostream& operator<<(std::ostream& os, const HitRow& r)

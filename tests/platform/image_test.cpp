@@ -48,7 +48,9 @@ TEST(ImageBeforeShowTest, BitmapHasTheScreenScaleBeforeTheWindowIsShown)
     EXPECT_EQ(image->Picture().devicePixelRatio(), ratio);
     EXPECT_EQ(canvas.Width(), qRound(161 * ratio));
     const QByteArray scale = qgetenv("QT_SCALE_FACTOR");
-    if (!scale.isEmpty()) { EXPECT_DOUBLE_EQ(ratio, scale.toDouble()); }
+    if (!scale.isEmpty()) {
+        EXPECT_DOUBLE_EQ(ratio, scale.toDouble());
+    }
 }
 
 // The screen scale of this run, when one is asked for.
@@ -67,7 +69,8 @@ struct LineCase {
 
 void PrintTo(const LineCase& c, std::ostream* os)
 {
-    *os << c.name << " (" << c.from.x() << "," << c.from.y() << ") to (" << c.to.x() << "," << c.to.y() << ")";
+    *os << c.name << " (" << c.from.x() << "," << c.from.y() << ") to (" << c.to.x() << "," << c.to.y()
+        << ")";
 }
 
 class LineToTest : public ImageTest, public testing::WithParamInterface<LineCase> {};
@@ -91,18 +94,29 @@ TEST_P(LineToTest, DrawsUpToButNotIncludingTheEndPoint)
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, LineToTest,
-    testing::Values(
-        LineCase{"Horizontal", {2, 3}, {6, 3}, {{2, 3}, {3, 3}, {4, 3}, {5, 3}}},
-        LineCase{"Leftwards", {6, 3}, {2, 3}, {{6, 3}, {5, 3}, {4, 3}, {3, 3}}},
-        LineCase{"Vertical", {1, 0}, {1, 4}, {{1, 0}, {1, 1}, {1, 2}, {1, 3}}},
-        LineCase{"Diagonal", {0, 0}, {3, 3}, {{0, 0}, {1, 1}, {2, 2}}},
-        LineCase{"SinglePixel", {4, 4}, {5, 4}, {{4, 4}}},
-        LineCase{"Empty", {4, 4}, {4, 4}, {}},
-        LineCase{"ClippedLeft", {-3, 1}, {2, 1}, {{0, 1}, {1, 1}}},
-        LineCase{"ColumnPastTheRightEdge", {21, 0}, {21, 13}, {}},
-        LineCase{"FullHeightColumn", {20, 0}, {20, 13},
-                 {{20, 0}, {20, 1}, {20, 2}, {20, 3}, {20, 4}, {20, 5}, {20, 6}, {20, 7}, {20, 8}, {20, 9},
-                  {20, 10}, {20, 11}, {20, 12}}}),
+    testing::Values(LineCase{"Horizontal", {2, 3}, {6, 3}, {{2, 3}, {3, 3}, {4, 3}, {5, 3}}},
+                    LineCase{"Leftwards", {6, 3}, {2, 3}, {{6, 3}, {5, 3}, {4, 3}, {3, 3}}},
+                    LineCase{"Vertical", {1, 0}, {1, 4}, {{1, 0}, {1, 1}, {1, 2}, {1, 3}}},
+                    LineCase{"Diagonal", {0, 0}, {3, 3}, {{0, 0}, {1, 1}, {2, 2}}},
+                    LineCase{"SinglePixel", {4, 4}, {5, 4}, {{4, 4}}}, LineCase{"Empty", {4, 4}, {4, 4}, {}},
+                    LineCase{"ClippedLeft", {-3, 1}, {2, 1}, {{0, 1}, {1, 1}}},
+                    LineCase{"ColumnPastTheRightEdge", {21, 0}, {21, 13}, {}},
+                    LineCase{"FullHeightColumn",
+                             {20, 0},
+                             {20, 13},
+                             {{20, 0},
+                              {20, 1},
+                              {20, 2},
+                              {20, 3},
+                              {20, 4},
+                              {20, 5},
+                              {20, 6},
+                              {20, 7},
+                              {20, 8},
+                              {20, 9},
+                              {20, 10},
+                              {20, 11},
+                              {20, 12}}}),
     [](const testing::TestParamInfo<LineCase>& info) { return info.param.name; });
 
 TEST_F(ImageTest, LineToContinuesFromTheEndPoint)
@@ -138,8 +152,7 @@ TEST_F(ImageTest, PaintingShowsTheBitmapSharp)
 {
     TCanvas& canvas = image->Canvas();
     for (int y = 0; y < canvas.Height(); ++y)
-        for (int x = 0; x < canvas.Width(); ++x)
-            canvas.SetPixel(x, y, (x + y) % 2 ? clBlack : 0x00FF00);
+        for (int x = 0; x < canvas.Width(); ++x) canvas.SetPixel(x, y, (x + y) % 2 ? clBlack : 0x00FF00);
     const QImage shown = image->grab().toImage();
     const int w = std::min(shown.width(), canvas.Width());
     const int h = std::min(shown.height(), canvas.Height());
@@ -147,7 +160,8 @@ TEST_F(ImageTest, PaintingShowsTheBitmapSharp)
     ASSERT_GE(h, canvas.Height() - 1);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            ASSERT_EQ(FromQColor(shown.pixelColor(x, y)), canvas.Pixel(x, y)) << "device pixel " << x << "," << y;
+            ASSERT_EQ(FromQColor(shown.pixelColor(x, y)), canvas.Pixel(x, y))
+                << "device pixel " << x << "," << y;
 }
 
 }  // namespace

@@ -46,7 +46,9 @@ TEST(MDIPlacementTest, TileFillsTheAreaInColumns)
         {2, {QRect(0, 0, 150, 200), QRect(150, 0, 150, 200)}},
         // Three: two columns, the last takes the row left over.
         {3, {QRect(0, 0, 150, 200), QRect(150, 0, 150, 100), QRect(150, 100, 150, 100)}},
-        {4, {QRect(0, 0, 150, 100), QRect(0, 100, 150, 100), QRect(150, 0, 150, 100), QRect(150, 100, 150, 100)}},
+        {4,
+         {QRect(0, 0, 150, 100), QRect(0, 100, 150, 100), QRect(150, 0, 150, 100),
+          QRect(150, 100, 150, 100)}},
     };
     for (const TileCase& c : cases) EXPECT_EQ(TileRects(c.Count, area), c.Expected) << c.Count << " windows";
     // Uneven sizes: the last column and row take the remainder.
@@ -62,7 +64,8 @@ TEST(MDIPlacementTest, IconSlotsFillTheBottomRowThenTheRowAbove)
     EXPECT_EQ(IconSlot(area, bar, {QRect(QPoint(0, 275), bar)}), QPoint(160, 275));
     EXPECT_EQ(IconSlot(area, bar, {QRect(QPoint(0, 275), bar), QRect(QPoint(160, 275), bar)}), QPoint(0, 250))
         << "a third bar does not fit in 400 pixels: the row above";
-    EXPECT_EQ(IconSlot(area, bar, {QRect(50, 280, 10, 10)}), QPoint(160, 275)) << "anything in the way counts";
+    EXPECT_EQ(IconSlot(area, bar, {QRect(50, 280, 10, 10)}), QPoint(160, 275))
+        << "anything in the way counts";
     EXPECT_EQ(IconSlot(area, bar, {QRect(QPoint(0, 275), bar), QRect(QPoint(160, 275), bar)}).y(), 250);
 }
 
@@ -221,8 +224,8 @@ TEST_F(MDITest, WindowStatesPlaceTheChild)
 
     one->Perform(WM_SYSCOMMAND, SC_MINIMIZE);
     EXPECT_TRUE(one->IsIconic());
-    EXPECT_EQ(HostOf(one)->geometry(), QRect(QPoint(0, area.height() - TMDIClient::IconicSize().height()),
-                                              TMDIClient::IconicSize()))
+    EXPECT_EQ(HostOf(one)->geometry(),
+              QRect(QPoint(0, area.height() - TMDIClient::IconicSize().height()), TMDIClient::IconicSize()))
         << "a caption bar at the bottom-left";
     EXPECT_TRUE(HostOf(one)->isVisible()) << "a minimised child stays visible";
     EXPECT_FALSE(one->ClientArea()->isVisible());
@@ -274,13 +277,13 @@ TEST_F(MDITest, MaximisedChildWithSystemMenuShowsItsControlsInTheMenuBar)
     TForm* one = AddChild(QStringLiteral("One"));
     auto shown = [&] {
         TMDIMenuControls* c = Client()->MenuControls();
-        return c && c->Child() && bar->cornerWidget(Qt::TopLeftCorner) == c->IconButton()
-               && bar->cornerWidget(Qt::TopRightCorner) == c->Buttons() && c->IconButton()->isVisible()
-               && c->Buttons()->isVisible();
+        return c && c->Child() && bar->cornerWidget(Qt::TopLeftCorner) == c->IconButton() &&
+               bar->cornerWidget(Qt::TopRightCorner) == c->Buttons() && c->IconButton()->isVisible() &&
+               c->Buttons()->isVisible();
     };
     struct Step {
         const char* What;
-        std::uint32_t Style;   // WS_SYSMENU or not
+        std::uint32_t Style;  // WS_SYSMENU or not
         TWindowState State;
         bool Shown;
     };
@@ -413,4 +416,4 @@ TEST_F(MDITest, DestroyingTheFrameDestroysItsChildren)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-} // namespace
+}  // namespace

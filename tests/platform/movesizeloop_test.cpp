@@ -20,7 +20,7 @@ TEST(MoveSizeLoopTest, ArrowsPickEdgesThenSize)
         {L::NoEdge, Qt::Key_Left, L::Left, true},
         {L::NoEdge, Qt::Key_Down, L::Bottom, true},
         {L::Left, Qt::Key_Up, L::Left | L::Top, true},
-        {L::Left, Qt::Key_Right, L::Left, false},   // sizes the left edge
+        {L::Left, Qt::Key_Right, L::Left, false},  // sizes the left edge
         {L::Left | L::Top, Qt::Key_Down, L::Left | L::Top, false},
         {L::Right, Qt::Key_A, L::Right, false},
     };
@@ -36,11 +36,14 @@ TEST(MoveSizeLoopTest, ApplyMovesOrSizesTheEdgesWithinTheMinimum)
     const QRect r(10, 20, 200, 100);
     const QSize least(112, 27);
     EXPECT_EQ(L::Apply(r, true, L::NoEdge, {8, -8}, least), QRect(18, 12, 200, 100));
-    EXPECT_EQ(L::Apply(r, false, L::Right, {24, 5}, least), QRect(10, 20, 224, 100)) << "only the picked edge";
+    EXPECT_EQ(L::Apply(r, false, L::Right, {24, 5}, least), QRect(10, 20, 224, 100))
+        << "only the picked edge";
     EXPECT_EQ(L::Apply(r, false, L::Left | L::Top, {-8, -8}, least), QRect(2, 12, 208, 108));
-    EXPECT_EQ(L::Apply(r, false, L::Right, {-500, 0}, least), QRect(10, 20, 112, 100)) << "the smallest width";
-    EXPECT_EQ(L::Apply(r, false, L::Left, {500, 0}, least), QRect(98, 20, 112, 100)) << "the right edge stays";
+    EXPECT_EQ(L::Apply(r, false, L::Right, {-500, 0}, least), QRect(10, 20, 112, 100))
+        << "the smallest width";
+    EXPECT_EQ(L::Apply(r, false, L::Left, {500, 0}, least), QRect(98, 20, 112, 100))
+        << "the right edge stays";
     EXPECT_EQ(L::Apply(r, false, L::Top, {0, 500}, least), QRect(10, 93, 200, 27));
 }
 
-} // namespace
+}  // namespace

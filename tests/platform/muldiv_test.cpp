@@ -40,4 +40,4 @@ TEST_P(MulDivTest, Rounds)
 INSTANTIATE_TEST_SUITE_P(Cases, MulDivTest, testing::ValuesIn(Rows),
                          [](const testing::TestParamInfo<MulDivRow>& info) { return info.param.Name; });
 
-} // namespace
+}  // namespace

@@ -193,8 +193,8 @@ TEST_F(TrackBarTest, HeldKeyNotifiesOnceAStepAndOnceMoreOnTheFinalRelease)
 // groove's height, halfway between each end and the thumb.
 TEST_F(TrackBarTest, TrackHasNoFilledPart)
 {
-    for (const auto& [min, max, position] : {std::tuple{0, 255, 128}, std::tuple{-500, 500, 0},
-                                              std::tuple{0, 255, 240}}) {
+    for (const auto& [min, max, position] :
+         {std::tuple{0, 255, 128}, std::tuple{-500, 500, 0}, std::tuple{0, 255, 240}}) {
         bar->SetRange(min, max);
         bar->SetPosition(position);
         const QImage image = bar->grab().toImage();
@@ -203,9 +203,9 @@ TEST_F(TrackBarTest, TrackHasNoFilledPart)
         const int y = groove.center().y();
         const auto pixel = [&](int x) { return image.pixelColor(QPoint(x, y) * scale).name(); };
         const int left = (groove.left() + handle.left()) / 2, right = (handle.right() + groove.right()) / 2;
-        EXPECT_EQ(pixel(left), pixel(right)) << "range " << min << ".." << max << " at " << position
-                                             << ": track left of the thumb at x " << left
-                                             << ", right of it at x " << right;
+        EXPECT_EQ(pixel(left), pixel(right))
+            << "range " << min << ".." << max << " at " << position << ": track left of the thumb at x "
+            << left << ", right of it at x " << right;
     }
 }
 

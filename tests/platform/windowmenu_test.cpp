@@ -37,4 +37,4 @@ TEST_P(MenuPositionTest, Place)
 INSTANTIATE_TEST_SUITE_P(Table, MenuPositionTest, testing::ValuesIn(Places),
                          [](const testing::TestParamInfo<PlaceRow>& info) { return info.param.Name; });
 
-} // namespace
+}  // namespace

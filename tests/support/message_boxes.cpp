@@ -12,12 +12,10 @@ void FailOnMessageBoxes()
 
 CaptureMessageBoxes::CaptureMessageBoxes()
 {
-    TApplication::SetMessageBoxHook([this](QMessageBox::Icon icon, const QString& caption, const QString& text) {
-        shown_.push_back({icon, caption, text});
-    });
+    TApplication::SetMessageBoxHook(
+        [this](QMessageBox::Icon icon, const QString& caption, const QString& text) {
+            shown_.push_back({icon, caption, text});
+        });
 }
 
-CaptureMessageBoxes::~CaptureMessageBoxes()
-{
-    FailOnMessageBoxes();
-}
+CaptureMessageBoxes::~CaptureMessageBoxes() { FailOnMessageBoxes(); }

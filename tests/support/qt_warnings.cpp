@@ -12,13 +12,13 @@
 namespace {
 
 std::mutex g_mutex;
-std::vector<ExpectQtWarning*> g_expected;   // innermost last
-int g_offscreenNotesAccepted = 0;           // AcceptOffscreenNotes guards alive
+std::vector<ExpectQtWarning*> g_expected;  // innermost last
+int g_offscreenNotesAccepted = 0;  // AcceptOffscreenNotes guards alive
 
 bool IsAcceptedOffscreenNote(const QString& text)
 {
-    return QGuiApplication::platformName() == QLatin1String("offscreen")
-           && text.startsWith(QLatin1String("This plugin does not support"));
+    return QGuiApplication::platformName() == QLatin1String("offscreen") &&
+           text.startsWith(QLatin1String("This plugin does not support"));
 }
 
 const char* KindName(QtMsgType type)
@@ -91,7 +91,4 @@ AcceptOffscreenNotes::~AcceptOffscreenNotes()
     --g_offscreenNotesAccepted;
 }
 
-void InstallQtWarningHandler()
-{
-    qInstallMessageHandler(Handler);
-}
+void InstallQtWarningHandler() { qInstallMessageHandler(Handler); }

@@ -134,7 +134,7 @@ TEST_F(AccessibilityTest, ValueSetByAScreenReaderActsAsTheUsersMove)
 TEST_F(AccessibilityTest, ColourPanelsAreNamedByTheirColours)
 {
     const std::pair<const char*, const char*> panels[] = {
-        {"Panel1", "RGB colour #3366CC"}, {"Panel2", "R colour #330000"}, {"Panel3", "G colour #006600"},
+        {"Panel1", "RGB colour #3366CC"}, {"Panel2", "R colour #330000"},  {"Panel3", "G colour #006600"},
         {"Panel4", "B colour #0000CC"},   {"Panel5", "RG colour #336600"}, {"Panel6", "RB colour #3300CC"},
         {"Panel7", "GB colour #0066CC"},
     };
@@ -147,8 +147,7 @@ TEST_F(AccessibilityTest, ColourPanelsAreNamedByTheirColours)
     MoveTo("TrackBar10", 100);
     MoveTo("TrackBar11", 100);
     EXPECT_NE(Caption("Label8"), "#3366CC");
-    EXPECT_EQ(Iface(Find<TPanel>("Panel1"))->text(QAccessible::Name),
-              "RGB colour " + Caption("Label8"));
+    EXPECT_EQ(Iface(Find<TPanel>("Panel1"))->text(QAccessible::Name), "RGB colour " + Caption("Label8"));
 }
 
 TEST_F(AccessibilityTest, CopiesAreAnnounced)

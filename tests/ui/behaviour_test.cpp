@@ -10,9 +10,9 @@ namespace {
 using namespace tonegrid;
 
 enum class Move {
-    To,     // one user action that leaves the slider at `value`
-    Drag,   // press, move to `value`, release
-    Key,    // the key `value` pressed on the slider
+    To,  // one user action that leaves the slider at `value`
+    Drag,  // press, move to `value`, release
+    Key,  // the key `value` pressed on the slider
     Again,  // press and release without moving: a change event on unchanged positions
 };
 
@@ -38,8 +38,7 @@ struct Behaviour {
 
 std::vector<Step> Rgb(int red, int green, int blue)
 {
-    return {{Move::To, "TrackBar1", red}, {Move::To, "TrackBar2", green},
-            {Move::To, "TrackBar3", blue}};
+    return {{Move::To, "TrackBar1", red}, {Move::To, "TrackBar2", green}, {Move::To, "TrackBar3", blue}};
 }
 
 std::vector<Step> operator+(std::vector<Step> first, const std::vector<Step>& then)
@@ -48,10 +47,7 @@ std::vector<Step> operator+(std::vector<Step> first, const std::vector<Step>& th
     return first;
 }
 
-std::string Rgb(TColorRGB colour)
-{
-    return ToString(colour);
-}
+std::string Rgb(TColorRGB colour) { return ToString(colour); }
 
 // The HSV page at value 50 gives a grey; red then set to 255 on the RGB page
 // gives this saturation.
@@ -263,14 +259,10 @@ void PrintTo(const Behaviour& behaviour, std::ostream* out)
     static const char* const moves[] = {"move", "drag", "key", "again"};
     *out << behaviour.name << ":";
     for (const Step& step : behaviour.steps)
-        *out << " " << moves[static_cast<int>(step.move)] << " " << step.slider << " " << step.value
-             << ";";
+        *out << " " << moves[static_cast<int>(step.move)] << " " << step.slider << " " << step.value << ";";
 }
 
-std::string BehaviourName(const testing::TestParamInfo<Behaviour>& info)
-{
-    return info.param.name;
-}
+std::string BehaviourName(const testing::TestParamInfo<Behaviour>& info) { return info.param.name; }
 
 class BehaviourTest : public WindowTest, public testing::WithParamInterface<Behaviour> {
 protected:
@@ -310,8 +302,7 @@ TEST_P(BehaviourTest, WindowShowsTheExpectedState)
         EXPECT_EQ(Shown(expect.control), expect.shown) << expect.control;
 }
 
-INSTANTIATE_TEST_SUITE_P(Behaviours, BehaviourTest, testing::ValuesIn(Behaviours()),
-                         BehaviourName);
+INSTANTIATE_TEST_SUITE_P(Behaviours, BehaviourTest, testing::ValuesIn(Behaviours()), BehaviourName);
 
 using PushTest = WindowTest;
 
@@ -321,8 +312,7 @@ TEST_F(PushTest, NegativeColourDifferenceTruncatesTowardZero)
     bool found = false;
     for (int red = 0; red < 256 && !found; red += 5)
         for (int blue = 0; blue < 256 && !found; blue += 5) {
-            const TColorRGB colour{static_cast<std::uint8_t>(red), 128,
-                                   static_cast<std::uint8_t>(blue)};
+            const TColorRGB colour{static_cast<std::uint8_t>(red), 128, static_cast<std::uint8_t>(blue)};
             const long double pb = 1000.0L * RGBToYPbPr(RGBToNLRGB(colour)).second;
             if (pb > -124.0L && pb < -123.0L) {
                 found = true;

@@ -106,10 +106,7 @@ struct ColourText {
     TColorRGB colour;
 };
 
-void PrintTo(const ColourText& c, std::ostream* out)
-{
-    *out << '"' << c.text << '"';
-}
+void PrintTo(const ColourText& c, std::ostream* out) { *out << '"' << c.text << '"'; }
 
 // Every form the window takes, each naming the same or a well-known colour.
 const ColourText kColourTexts[] = {
@@ -155,7 +152,8 @@ TEST_F(ColourTransferTest, PasteOutsideSrgbTakesTheMappedColourAndSaysSo)
 
     EXPECT_EQ(Colour(), (TColorRGB{255, 11, 12}));
     ASSERT_TRUE(Notice()->isVisible());
-    EXPECT_EQ(Notice()->Text(), QStringLiteral("Outside sRGB: \"color(display-p3 1 0 0)\" is shown gamut-mapped as #FF0B0C"));
+    EXPECT_EQ(Notice()->Text(),
+              QStringLiteral("Outside sRGB: \"color(display-p3 1 0 0)\" is shown gamut-mapped as #FF0B0C"));
 }
 
 // The platform's paste keys, wherever the focus is.
@@ -166,10 +164,7 @@ struct PasteKey {
     const char* focus;
 };
 
-void PrintTo(const PasteKey& k, std::ostream* out)
-{
-    *out << k.name << " on " << k.focus;
-}
+void PrintTo(const PasteKey& k, std::ostream* out) { *out << k.name << " on " << k.focus; }
 
 class PasteKeys : public ColourTransferTest, public testing::WithParamInterface<PasteKey> {};
 
@@ -190,8 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(PasteKey{"CtrlV", Qt::Key_V, Qt::ControlModifier, "TrackBar1"},
                     PasteKey{"ShiftInsert", Qt::Key_Insert, Qt::ShiftModifier, "TrackBar1"},
                     PasteKey{"CtrlVOnAButton", Qt::Key_V, Qt::ControlModifier, "Button4"},
-                    PasteKey{"ShiftInsertOnARadioButton", Qt::Key_Insert, Qt::ShiftModifier,
-                             "RadioButton3"}),
+                    PasteKey{"ShiftInsertOnARadioButton", Qt::Key_Insert, Qt::ShiftModifier, "RadioButton3"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ColourTransferTest, ColourTypeComesBeforeText)
@@ -213,10 +207,7 @@ struct Junk {
     QString text;
 };
 
-void PrintTo(const Junk& j, std::ostream* out)
-{
-    *out << '"' << j.text.left(60).toStdString() << '"';
-}
+void PrintTo(const Junk& j, std::ostream* out) { *out << '"' << j.text.left(60).toStdString() << '"'; }
 
 class PasteJunk : public ColourTransferTest, public testing::WithParamInterface<Junk> {};
 
@@ -258,11 +249,11 @@ TEST_F(ColourTransferTest, NoticeCutsLongTextsAtFortyCharacters)
     EXPECT_EQ(NotAColourMessage(QStringLiteral("  a\tb\nc  "), QStringLiteral("why")),
               QStringLiteral("Not a colour: \"a b c\" (why)"));
     // A character outside the basic plane is never cut in half.
-    const QString wide = QString(39, QLatin1Char('a')) + QString::fromUtf8("\xF0\x9F\x8E\xA8") +
-                         QStringLiteral("tail");
-    EXPECT_EQ(NotAColourMessage(wide, QStringLiteral("why")),
-              QStringLiteral("Not a colour: \"") + QString(39, QLatin1Char('a')) + QChar(0x2026) +
-                  QStringLiteral("\" (why)"));
+    const QString wide =
+        QString(39, QLatin1Char('a')) + QString::fromUtf8("\xF0\x9F\x8E\xA8") + QStringLiteral("tail");
+    EXPECT_EQ(NotAColourMessage(wide, QStringLiteral("why")), QStringLiteral("Not a colour: \"") +
+                                                                  QString(39, QLatin1Char('a')) +
+                                                                  QChar(0x2026) + QStringLiteral("\" (why)"));
 }
 
 // A word without spaces longer than a line is broken inside the word: the
@@ -317,7 +308,8 @@ DropResult DragAndDrop(QWidget* target, const QMimeData& data)
 {
     const QPointF at = QPointF(target->rect().center());
     DropResult result;
-    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton,
+                          Qt::NoModifier);
     QApplication::sendEvent(target, &enter);
     result.enterAccepted = enter.isAccepted();
     if (!result.enterAccepted) return result;
@@ -332,14 +324,11 @@ DropResult DragAndDrop(QWidget* target, const QMimeData& data)
 
 struct DropCase {
     const char* name;
-    const char* target;   // a control of the window; "" for the window itself
-    bool colourType;      // the payload carries application/x-color, else text
+    const char* target;  // a control of the window; "" for the window itself
+    bool colourType;  // the payload carries application/x-color, else text
 };
 
-void PrintTo(const DropCase& d, std::ostream* out)
-{
-    *out << d.name;
-}
+void PrintTo(const DropCase& d, std::ostream* out) { *out << d.name; }
 
 class DropOnWindow : public ColourTransferTest, public testing::WithParamInterface<DropCase> {};
 
@@ -363,13 +352,14 @@ TEST_P(DropOnWindow, TakesTheColourAnywhere)
     EXPECT_EQ(Differences(Shown(Form()), ShownAfterTakeColor({51, 102, 204})), std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Targets, DropOnWindow,
-    testing::Values(DropCase{"ColourOnWindow", "", true}, DropCase{"TextOnWindow", "", false},
-                    DropCase{"ColourOnPanel1", "Panel1", true}, DropCase{"TextOnSlider", "TrackBar1", false},
-                    DropCase{"TextOnButton", "Button5", false},
-                    DropCase{"ColourOnDisabledGammaSlider", "TrackBar23", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Targets, DropOnWindow,
+                         testing::Values(DropCase{"ColourOnWindow", "", true},
+                                         DropCase{"TextOnWindow", "", false},
+                                         DropCase{"ColourOnPanel1", "Panel1", true},
+                                         DropCase{"TextOnSlider", "TrackBar1", false},
+                                         DropCase{"TextOnButton", "Button5", false},
+                                         DropCase{"ColourOnDisabledGammaSlider", "TrackBar23", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ColourTransferTest, RefusesPayloadsWithoutColourOrText)
 {

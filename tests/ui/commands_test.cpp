@@ -93,10 +93,7 @@ void SetThroughRGBPage(THBForm& form, tonegrid::TColorRGB c)
     form.RGBTrackBarChange(form.TrackBar1);
 }
 
-int Thousandths(double v)
-{
-    return static_cast<int>(static_cast<long long>(1000.0L * v));
-}
+int Thousandths(double v) { return static_cast<int>(static_cast<long long>(1000.0L * v)); }
 
 // Positions of the sliders of the other model pages that the RGB master sets
 // from colour c, computed with the library.
@@ -112,17 +109,27 @@ PageSliders OtherPageSliders(const THBForm& form, tonegrid::TColorRGB c)
     const tonegrid::TColorTriple ypbpr = tonegrid::RGBToYPbPr(nl);
     const tonegrid::TColorTriple xyY = tonegrid::RGBToxyY(c);
     PageSliders s;
-    for (TTrackBar* t : {form.TrackBar5, form.TrackBar6, form.TrackBar7, form.TrackBar8, form.TrackBar9,
-                         form.TrackBar10, form.TrackBar11, form.TrackBar18, form.TrackBar19, form.TrackBar20,
-                         form.TrackBar17, form.TrackBar16, form.TrackBar15, form.TrackBar14, form.TrackBar13,
-                         form.TrackBar12})
+    for (TTrackBar* t :
+         {form.TrackBar5, form.TrackBar6, form.TrackBar7, form.TrackBar8, form.TrackBar9, form.TrackBar10,
+          form.TrackBar11, form.TrackBar18, form.TrackBar19, form.TrackBar20, form.TrackBar17,
+          form.TrackBar16, form.TrackBar15, form.TrackBar14, form.TrackBar13, form.TrackBar12})
         s.actual.push_back(t->Position());
-    s.expected = {static_cast<int>(cmyk & 0xFF), static_cast<int>(cmyk >> 8 & 0xFF),
-                  static_cast<int>(cmyk >> 16 & 0xFF), 255 - tonegrid::Brightness(c),
-                  static_cast<int>(hsv & 0xFFFF), static_cast<int>(hsv >> 16 & 0xFF),
-                  static_cast<int>(hsv >> 24 & 0xFF), nl.red, nl.green, nl.blue,
-                  Thousandths(ypbpr.first), Thousandths(ypbpr.second), Thousandths(ypbpr.third),
-                  Thousandths(xyY.first), Thousandths(xyY.second), Thousandths(xyY.third)};
+    s.expected = {static_cast<int>(cmyk & 0xFF),
+                  static_cast<int>(cmyk >> 8 & 0xFF),
+                  static_cast<int>(cmyk >> 16 & 0xFF),
+                  255 - tonegrid::Brightness(c),
+                  static_cast<int>(hsv & 0xFFFF),
+                  static_cast<int>(hsv >> 16 & 0xFF),
+                  static_cast<int>(hsv >> 24 & 0xFF),
+                  nl.red,
+                  nl.green,
+                  nl.blue,
+                  Thousandths(ypbpr.first),
+                  Thousandths(ypbpr.second),
+                  Thousandths(ypbpr.third),
+                  Thousandths(xyY.first),
+                  Thousandths(xyY.second),
+                  Thousandths(xyY.third)};
     return s;
 }
 
@@ -174,7 +181,8 @@ TEST_F(Commands, DialogCancelledKeepsTheColourAndSetsTheOtherPagesAgain)
     EXPECT_EQ(Describe(RGBSliders(form)), Describe(current)) << "cancel keeps the colour";
     EXPECT_EQ(form.Label8->Caption(), hex);
     const PageSliders after = OtherPageSliders(form, current);
-    EXPECT_EQ(after.actual, after.expected) << "the master ran after the cancel, colour " << Describe(current);
+    EXPECT_EQ(after.actual, after.expected)
+        << "the master ran after the cancel, colour " << Describe(current);
 }
 
 TEST_F(Commands, CopyRightAfterStartGivesBlackAsPlainTextOnly)
@@ -201,7 +209,8 @@ TEST(AboutText, FiveLinesTheThirdEmpty)
     EXPECT_GT(lines[0].size(), QStringLiteral("Huebench 2.0 / Color coordinates ").size())
         << "an author notice follows: " << lines[0].toStdString();
     EXPECT_EQ(lines[1], QStringLiteral("Library ") + QString::fromLatin1(tonegrid::LibraryVersion));
-    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Library tonegrid, ver. 1.00.08 "))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Library tonegrid, ver. 1.00.08 ")))
+        << lines[1].toStdString();
     EXPECT_EQ(lines[2], QString());
     EXPECT_TRUE(lines[3].startsWith(QStringLiteral("WWW: https://"))) << lines[3].toStdString();
     EXPECT_TRUE(lines[4].startsWith(QStringLiteral("e-mail: ")) && lines[4].contains(QLatin1Char('@')))

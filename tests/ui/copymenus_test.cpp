@@ -21,7 +21,7 @@ using tonegrid::TColorRGB;
 // One item of a menu as the user sees it.
 struct MenuItem {
     std::string text;
-    std::string shortcut;   // as shown beside the item; "" for none
+    std::string shortcut;  // as shown beside the item; "" for none
     friend bool operator==(const MenuItem&, const MenuItem&) = default;
 };
 
@@ -58,9 +58,11 @@ protected:
         QAction* choice = nullptr;
         for (QAction* action : menu->actions()) {
             if (action->isSeparator()) continue;
-            const bool shortcutShown = action->isShortcutVisibleInContextMenu() && !action->shortcut().isEmpty();
-            seen.items.push_back({action->text().toStdString(),
-                             shortcutShown ? action->shortcut().toString().toStdString() : std::string()});
+            const bool shortcutShown =
+                action->isShortcutVisibleInContextMenu() && !action->shortcut().isEmpty();
+            seen.items.push_back(
+                {action->text().toStdString(),
+                 shortcutShown ? action->shortcut().toString().toStdString() : std::string()});
             if (action->text().toStdString() == choose_) choice = action;
         }
         QMetaObject::invokeMethod(
@@ -109,20 +111,17 @@ protected:
 };
 
 // The shortcut text of a standard key (the first of its key sequences).
-std::string Keys(QKeySequence::StandardKey key)
-{
-    return QKeySequence(key).toString().toStdString();
-}
+std::string Keys(QKeySequence::StandardKey key) { return QKeySequence(key).toString().toStdString(); }
 
 // ---- what each menu offers ----
 
 TEST_F(CopyMenuTest, ValueLabelsOfTheModelPagesOfferCopyAndPaste)
 {
     const std::string paste = Keys(QKeySequence::Paste);
-    for (const char* label : {"Label4", "Label5", "Label6", "Label10", "Label12", "Label13", "Label16",
-                              "Label17", "Label22", "Label23", "Label26", "Label51", "Label52", "Label53",
-                              "Label73", "Label45", "Label46", "Label47", "Label39", "Label40", "Label41",
-                              "Label64", "Label76"}) {
+    for (const char* label :
+         {"Label4",  "Label5",  "Label6",  "Label10", "Label12", "Label13", "Label16", "Label17",
+          "Label22", "Label23", "Label26", "Label51", "Label52", "Label53", "Label73", "Label45",
+          "Label46", "Label47", "Label39", "Label40", "Label41", "Label64", "Label76"}) {
         const MenuSeen menu = OpenMenu(label, "");
         EXPECT_EQ(menu.shown, 1) << label;
         EXPECT_EQ(menu.items, (std::vector<MenuItem>{{"Copy", ""}, {"Paste", paste}})) << label;
@@ -131,7 +130,7 @@ TEST_F(CopyMenuTest, ValueLabelsOfTheModelPagesOfferCopyAndPaste)
 
 TEST_F(CopyMenuTest, ReadoutsOfTheParametersPageAlsoOfferTheWholeTable)
 {
-    Form().RadioButton9->SetChecked(true);   // the "Parameters" page
+    Form().RadioButton9->SetChecked(true);  // the "Parameters" page
     const std::string paste = Keys(QKeySequence::Paste);
     for (const char* label : {"Label27", "Label28", "Label29", "Label30", "Label31", "Label32", "Label33",
                               "Label34", "Label35", "Label8", "Label19"}) {
@@ -148,12 +147,12 @@ TEST_F(CopyMenuTest, PanelsOfferTheirColourInThreeFormsThePanelOfTheColourWithCt
     const std::string copy = Keys(QKeySequence::Copy);
     const std::string paste = Keys(QKeySequence::Paste);
     EXPECT_EQ(OpenMenu("Panel1", "").items,
-              (std::vector<MenuItem>{{"Copy as hex", copy}, {"Copy as rgb()", ""}, {"Copy as hsl()", ""},
-                                     {"Paste", paste}}));
+              (std::vector<MenuItem>{
+                  {"Copy as hex", copy}, {"Copy as rgb()", ""}, {"Copy as hsl()", ""}, {"Paste", paste}}));
     for (const char* panel : {"Panel2", "Panel3", "Panel4", "Panel5", "Panel6", "Panel7"})
         EXPECT_EQ(OpenMenu(panel, "").items,
-                  (std::vector<MenuItem>{{"Copy as hex", ""}, {"Copy as rgb()", ""}, {"Copy as hsl()", ""},
-                                         {"Paste", paste}}))
+                  (std::vector<MenuItem>{
+                      {"Copy as hex", ""}, {"Copy as rgb()", ""}, {"Copy as hsl()", ""}, {"Paste", paste}}))
             << panel;
 }
 
@@ -169,13 +168,10 @@ struct CopyCase {
     const char* name;
     const char* control;
     const char* item;
-    const char* expected;   // null: the control's own caption
+    const char* expected;  // null: the control's own caption
 };
 
-void PrintTo(const CopyCase& c, std::ostream* out)
-{
-    *out << c.control << " / " << c.item;
-}
+void PrintTo(const CopyCase& c, std::ostream* out) { *out << c.control << " / " << c.item; }
 
 class CopyItem : public CopyMenuTest, public testing::WithParamInterface<CopyCase> {};
 
@@ -190,34 +186,34 @@ TEST_P(CopyItem, PutsItsTextOnTheClipboard)
 }
 
 // The colour is (51, 102, 204): Panel2 shows (51, 0, 0), Panel7 (0, 102, 204).
-INSTANTIATE_TEST_SUITE_P(
-    Items, CopyItem,
-    testing::Values(CopyCase{"RedValue", "Label4", "Copy", "51"},
-                    CopyCase{"BrightnessValue", "Label10", "Copy", "119"},
-                    CopyCase{"CyanValue", "Label12", "Copy", "204"},
-                    CopyCase{"TemperatureValue", "Label76", "Copy", "1000"},
-                    CopyCase{"HexReadout", "Label8", "Copy", "#3366CC"},
-                    CopyCase{"IntegerReadout", "Label19", "Copy", "13395507"},
-                    CopyCase{"LuminanceReadout", "Label31", "Copy", nullptr},
-                    CopyCase{"Panel1Hex", "Panel1", "Copy as hex", "#3366CC"},
-                    CopyCase{"Panel1Rgb", "Panel1", "Copy as rgb()", "rgb(51 102 204)"},
-                    CopyCase{"Panel1Hsl", "Panel1", "Copy as hsl()", "hsl(220 60% 50%)"},
-                    CopyCase{"Panel2Hex", "Panel2", "Copy as hex", "#330000"},
-                    CopyCase{"Panel2Hsl", "Panel2", "Copy as hsl()", "hsl(0 100% 10%)"},
-                    CopyCase{"Panel7Rgb", "Panel7", "Copy as rgb()", "rgb(0 102 204)"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Items, CopyItem,
+                         testing::Values(CopyCase{"RedValue", "Label4", "Copy", "51"},
+                                         CopyCase{"BrightnessValue", "Label10", "Copy", "119"},
+                                         CopyCase{"CyanValue", "Label12", "Copy", "204"},
+                                         CopyCase{"TemperatureValue", "Label76", "Copy", "1000"},
+                                         CopyCase{"HexReadout", "Label8", "Copy", "#3366CC"},
+                                         CopyCase{"IntegerReadout", "Label19", "Copy", "13395507"},
+                                         CopyCase{"LuminanceReadout", "Label31", "Copy", nullptr},
+                                         CopyCase{"Panel1Hex", "Panel1", "Copy as hex", "#3366CC"},
+                                         CopyCase{"Panel1Rgb", "Panel1", "Copy as rgb()", "rgb(51 102 204)"},
+                                         CopyCase{"Panel1Hsl", "Panel1", "Copy as hsl()", "hsl(220 60% 50%)"},
+                                         CopyCase{"Panel2Hex", "Panel2", "Copy as hex", "#330000"},
+                                         CopyCase{"Panel2Hsl", "Panel2", "Copy as hsl()", "hsl(0 100% 10%)"},
+                                         CopyCase{"Panel7Rgb", "Panel7", "Copy as rgb()", "rgb(0 102 204)"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CopyMenuTest, CopyAllValuesGivesOneNameTabValueLinePerRow)
 {
     ASSERT_TRUE(OpenMenu("Label33", "Copy all values").chosen);
     const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
     const std::vector<std::pair<const char*, const char*>> rows = {
-        {"RGB red:", "Label27"},       {"RGB green:", "Label28"},      {"RGB blue:", "Label29"},
-        {"Brightness (Br):", "Label30"}, {"Luminance (Y):", "Label31"}, {"Lightness (L*):", "Label32"},
-        {"CIELUV u*:", "Label33"},     {"CIELUV v*:", "Label34"},      {"Luma (Y'):", "Label35"},
-        {"HTML hex:", "Label8"},       {"24-bit Integer:", "Label19"},
+        {"RGB red:", "Label27"},         {"RGB green:", "Label28"},      {"RGB blue:", "Label29"},
+        {"Brightness (Br):", "Label30"}, {"Luminance (Y):", "Label31"},  {"Lightness (L*):", "Label32"},
+        {"CIELUV u*:", "Label33"},       {"CIELUV v*:", "Label34"},      {"Luma (Y'):", "Label35"},
+        {"HTML hex:", "Label8"},         {"24-bit Integer:", "Label19"},
     };
-    ASSERT_EQ(lines.size(), static_cast<qsizetype>(rows.size())) << QGuiApplication::clipboard()->text().toStdString();
+    ASSERT_EQ(lines.size(), static_cast<qsizetype>(rows.size()))
+        << QGuiApplication::clipboard()->text().toStdString();
     for (std::size_t i = 0; i < rows.size(); ++i)
         EXPECT_EQ(lines[i], QString::fromLatin1(rows[i].first) + QLatin1Char('\t') + Caption(rows[i].second));
     EXPECT_EQ(lines[0], QStringLiteral("RGB red:\t51"));

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr std::uint32_t kWhite = 0xFFFFFF;   // a new picture's bitmap, where nothing drew
+constexpr std::uint32_t kWhite = 0xFFFFFF;  // a new picture's bitmap, where nothing drew
 
 // The device-pixel ratio this run was started with.
 double ExpectedRatio()
@@ -28,10 +28,7 @@ struct PictureCase {
     int layoutWidth, layoutHeight;
     QImage (*expected)(int width, int height);
 };
-void PrintTo(const PictureCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
+void PrintTo(const PictureCase& c, std::ostream* os) { *os << c.name; }
 
 QImage TemperatureStrip(int width, int height)
 {
@@ -41,14 +38,8 @@ QImage WavelengthStrip(int width, int height)
 {
     return reference::Strip(width, height, tonegrid::WavelengthToRGB, 380, 780, 1.0, kWhite);
 }
-QImage HSVCircle(int width, int height)
-{
-    return reference::Circle(width, height, ColorToRGB(clBtnFace));
-}
-QImage Chart(int width, int height)
-{
-    return reference::Chart(width, height);
-}
+QImage HSVCircle(int width, int height) { return reference::Circle(width, height, ColorToRGB(clBtnFace)); }
+QImage Chart(int width, int height) { return reference::Chart(width, height); }
 
 class FormPictures : public testing::TestWithParam<PictureCase> {
 protected:

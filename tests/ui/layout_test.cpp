@@ -24,37 +24,34 @@ struct SliderSettings {
 
 struct LayoutRow {
     const char* name;
-    const char* kind;      // class name
-    const char* parent;    // "" for the window
-    int page;              // page of a parent page book, else -1
+    const char* kind;  // class name
+    const char* parent;  // "" for the window
+    int page;  // page of a parent page book, else -1
     int left, top;
-    int width, height;     // 0 × 0: a label sized to its text
-    const char* caption;   // as first shown
+    int width, height;  // 0 × 0: a label sized to its text
+    const char* caption;  // as first shown
     const char* hint;
-    SliderSettings slider; // sliders only
-    bool bold;             // labels only
-    TColor fontColor;      // labels only
+    SliderSettings slider;  // sliders only
+    bool bold;  // labels only
+    TColor fontColor;  // labels only
 };
 
 constexpr SliderSettings NoSlider{0, 0, 0, 0};
 constexpr TColor CyanFont = 0xFF7D00;  // red 0, green 125, blue 255
 
-LayoutRow Control(const char* name, const char* kind, const char* parent, int page, int left,
-                  int top, int width, int height, const char* caption, const char* hint = "")
+LayoutRow Control(const char* name, const char* kind, const char* parent, int page, int left, int top,
+                  int width, int height, const char* caption, const char* hint = "")
 {
-    return {name, kind, parent, page, left, top, width, height, caption, hint, NoSlider, false,
-            clBlack};
+    return {name, kind, parent, page, left, top, width, height, caption, hint, NoSlider, false, clBlack};
 }
 
-LayoutRow Slider(const char* name, int page, int left, int top, int width,
-                 SliderSettings settings)
+LayoutRow Slider(const char* name, int page, int left, int top, int width, SliderSettings settings)
 {
-    return {name, "TTrackBar", "Notebook1", page, left, top, width, 17, "", "", settings, false,
-            clBlack};
+    return {name, "TTrackBar", "Notebook1", page, left, top, width, 17, "", "", settings, false, clBlack};
 }
 
-LayoutRow Label(const char* name, const char* parent, int page, int left, int top,
-                const char* caption, bool bold, TColor color)
+LayoutRow Label(const char* name, const char* parent, int page, int left, int top, const char* caption,
+                bool bold, TColor color)
 {
     return {name, "TLabel", parent, page, left, top, 0, 0, caption, "", NoSlider, bold, color};
 }
@@ -62,8 +59,8 @@ LayoutRow Label(const char* name, const char* parent, int page, int left, int to
 // Model pages: row k at top 16 + 40k; name at 16, slider at 64 (241 × 17),
 // value at 320; name and value bold in the row's colour.
 std::vector<LayoutRow> ModelRow(int page, int top, const char* nameLabel, const char* name,
-                                const char* slider, SliderSettings settings,
-                                const char* valueLabel, const char* value, TColor color)
+                                const char* slider, SliderSettings settings, const char* valueLabel,
+                                const char* value, TColor color)
 {
     return {Label(nameLabel, "Notebook1", page, 16, top, name, true, color),
             Slider(slider, page, 64, top, 241, settings),
@@ -71,8 +68,8 @@ std::vector<LayoutRow> ModelRow(int page, int top, const char* nameLabel, const 
 }
 
 // Parameters page: bold name at 8, regular value at 124, both black.
-std::vector<LayoutRow> ParameterRow(int top, const char* nameLabel, const char* name,
-                                    const char* valueLabel, const char* value)
+std::vector<LayoutRow> ParameterRow(int top, const char* nameLabel, const char* name, const char* valueLabel,
+                                    const char* value)
 {
     return {Label(nameLabel, "Notebook2", 1, 8, top, name, true, clBlack),
             Label(valueLabel, "Notebook2", 1, 124, top, value, false, clBlack)};
@@ -112,12 +109,10 @@ std::vector<LayoutRow> Rows()
         Control("RadioButton7", "TRadioButton", "GroupBox1", -1, 16, 216, 65, 17, "temp."),
         Control("Bevel1", "TBevel", "GroupBox1", -1, 16, 176, 65, 2, ""),
 
-        Control("RadioButton8", "TRadioButton", "GroupBox2", -1, 16, 24, 137, 17,
-                "RGB/CMY Panels"),
+        Control("RadioButton8", "TRadioButton", "GroupBox2", -1, 16, 24, 137, 17, "RGB/CMY Panels"),
         Control("RadioButton9", "TRadioButton", "GroupBox2", -1, 16, 48, 113, 17, "Parameters"),
         Control("RadioButton10", "TRadioButton", "GroupBox2", -1, 16, 72, 113, 17, "HSV Circle"),
-        Control("RadioButton11", "TRadioButton", "GroupBox2", -1, 16, 96, 113, 17,
-                "xy coordinates"),
+        Control("RadioButton11", "TRadioButton", "GroupBox2", -1, 16, 96, 113, 17, "xy coordinates"),
 
         // Spectral pages.
         Label("Label63", "Notebook1", 6, 16, 16, "Sun radiation wavelength [nm]", true, clBtnText),
@@ -151,21 +146,14 @@ std::vector<LayoutRow> Rows()
         ModelRow(0, 16, "Label1", "Red", "TrackBar1", {0, 255, 0, 15}, "Label4", "0", clRed),
         ModelRow(0, 56, "Label2", "Green", "TrackBar2", {0, 255, 0, 15}, "Label5", "0", clGreen),
         ModelRow(0, 96, "Label3", "Blue", "TrackBar3", {0, 255, 0, 15}, "Label6", "0", clNavy),
-        ModelRow(0, 136, "Label9", "Brigh.", "TrackBar4", {0, 255, 0, 15}, "Label10", "0",
-                 clBlack),
-        ModelRow(1, 16, "Label11", "Cyan", "TrackBar5", {0, 255, 255, 15}, "Label12", "255",
-                 CyanFont),
-        ModelRow(1, 56, "Label14", "Mag.", "TrackBar6", {0, 255, 255, 15}, "Label13", "255",
-                 clFuchsia),
-        ModelRow(1, 96, "Label15", "Yellow", "TrackBar7", {0, 255, 255, 15}, "Label16", "255",
-                 clYellow),
-        ModelRow(1, 136, "Label18", "Black", "TrackBar8", {0, 255, 255, 15}, "Label17", "255",
-                 clBlack),
+        ModelRow(0, 136, "Label9", "Brigh.", "TrackBar4", {0, 255, 0, 15}, "Label10", "0", clBlack),
+        ModelRow(1, 16, "Label11", "Cyan", "TrackBar5", {0, 255, 255, 15}, "Label12", "255", CyanFont),
+        ModelRow(1, 56, "Label14", "Mag.", "TrackBar6", {0, 255, 255, 15}, "Label13", "255", clFuchsia),
+        ModelRow(1, 96, "Label15", "Yellow", "TrackBar7", {0, 255, 255, 15}, "Label16", "255", clYellow),
+        ModelRow(1, 136, "Label18", "Black", "TrackBar8", {0, 255, 255, 15}, "Label17", "255", clBlack),
         ModelRow(2, 16, "Label21", "Hue", "TrackBar9", {0, 360, 0, 60}, "Label22", "0", clBtnText),
-        ModelRow(2, 56, "Label24", "Satur.", "TrackBar10", {0, 100, 0, 10}, "Label23", "0",
-                 clBtnText),
-        ModelRow(2, 96, "Label25", "Value", "TrackBar11", {0, 100, 0, 10}, "Label26", "0",
-                 clBtnText),
+        ModelRow(2, 56, "Label24", "Satur.", "TrackBar10", {0, 100, 0, 10}, "Label23", "0", clBtnText),
+        ModelRow(2, 96, "Label25", "Value", "TrackBar11", {0, 100, 0, 10}, "Label26", "0", clBtnText),
         ModelRow(3, 16, "Label50", "R'", "TrackBar18", {0, 255, 0, 15}, "Label51", "0", clRed),
         ModelRow(3, 56, "Label49", "G'", "TrackBar19", {0, 255, 0, 15}, "Label52", "0", clGreen),
         ModelRow(3, 96, "Label48", "B'", "TrackBar20", {0, 255, 0, 15}, "Label53", "0", clNavy),
@@ -173,18 +161,12 @@ std::vector<LayoutRow> Rows()
         {Label("Label72", "Notebook1", 3, 16, 137, "Gam.", true, clBlack),
          Slider("TrackBar23", 3, 64, 136, 241, {1, 300, 45, 15, false}),
          Label("Label73", "Notebook1", 3, 320, 137, "0.45", true, clBlack)},
-        ModelRow(4, 16, "Label42", "Y", "TrackBar17", {0, 1000, 0, 100}, "Label45", "0",
-                 clBtnText),
-        ModelRow(4, 56, "Label43", "Pb", "TrackBar16", {-500, 500, 0, 100}, "Label46", "0",
-                 clBtnText),
-        ModelRow(4, 96, "Label44", "Pr", "TrackBar15", {-500, 500, 0, 100}, "Label47", "0",
-                 clBtnText),
-        ModelRow(5, 16, "Label36", "CIE x", "TrackBar14", {0, 1500, 0, 100}, "Label39", "0",
-                 clBtnText),
-        ModelRow(5, 56, "Label37", "CIE y", "TrackBar13", {0, 1500, 0, 100}, "Label40", "0",
-                 clBtnText),
-        ModelRow(5, 96, "Label38", "CIE Y", "TrackBar12", {0, 1500, 0, 100}, "Label41", "0",
-                 clBtnText),
+        ModelRow(4, 16, "Label42", "Y", "TrackBar17", {0, 1000, 0, 100}, "Label45", "0", clBtnText),
+        ModelRow(4, 56, "Label43", "Pb", "TrackBar16", {-500, 500, 0, 100}, "Label46", "0", clBtnText),
+        ModelRow(4, 96, "Label44", "Pr", "TrackBar15", {-500, 500, 0, 100}, "Label47", "0", clBtnText),
+        ModelRow(5, 16, "Label36", "CIE x", "TrackBar14", {0, 1500, 0, 100}, "Label39", "0", clBtnText),
+        ModelRow(5, 56, "Label37", "CIE y", "TrackBar13", {0, 1500, 0, 100}, "Label40", "0", clBtnText),
+        ModelRow(5, 96, "Label38", "CIE Y", "TrackBar12", {0, 1500, 0, 100}, "Label41", "0", clBtnText),
         // The readouts of black.
         ParameterRow(8, "Label54", "RGB red:", "Label27", "0"),
         ParameterRow(24, "Label55", "RGB green:", "Label28", "0"),
@@ -209,10 +191,7 @@ void PrintTo(const LayoutRow& row, std::ostream* out)
     *out << " at " << row.left << ", " << row.top << ", \"" << row.caption << "\")";
 }
 
-std::string RowName(const testing::TestParamInfo<LayoutRow>& info)
-{
-    return info.param.name;
-}
+std::string RowName(const testing::TestParamInfo<LayoutRow>& info) { return info.param.name; }
 
 class LayoutTest : public WindowTest, public testing::WithParamInterface<LayoutRow> {};
 
@@ -263,11 +242,10 @@ TEST_P(LayoutTest, ControlAsTheLayoutDescribesIt)
     EXPECT_GE(control->width(), NeededWidth(control)) << CaptionOf(control).toStdString();
     // A page of a page book has the book's size (hidden pages are laid out
     // only when shown).
-    const QRect room = row.page >= 0 ? Find<QWidget>(row.parent)->rect()
-                                     : control->parentWidget()->rect();
+    const QRect room = row.page >= 0 ? Find<QWidget>(row.parent)->rect() : control->parentWidget()->rect();
     EXPECT_TRUE(room.contains(control->geometry()))
-        << "geometry " << control->geometry().x() << "," << control->geometry().y() << " "
-        << control->width() << "x" << control->height();
+        << "geometry " << control->geometry().x() << "," << control->geometry().y() << " " << control->width()
+        << "x" << control->height();
 
     EXPECT_EQ(CaptionOf(control), QString(row.caption));
     EXPECT_EQ(control->toolTip(), QString(row.hint));
@@ -378,10 +356,9 @@ TEST_F(WindowLayoutTest, TabOrder)
 {
     // The named controls in the order the focus chain visits them.
     const QStringList expected = {
-        "Button5",      "Button4",      "Button3",      "Button2",       "Button1",
-        "RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4",  "CIELU",
-        "RadioButton5", "RadioButton6", "RadioButton7", "RadioButton8",  "RadioButton9",
-        "RadioButton10", "RadioButton11"};
+        "Button5",      "Button4",      "Button3",      "Button2",       "Button1",      "RadioButton1",
+        "RadioButton2", "RadioButton3", "RadioButton4", "CIELU",         "RadioButton5", "RadioButton6",
+        "RadioButton7", "RadioButton8", "RadioButton9", "RadioButton10", "RadioButton11"};
     QStringList chain;
     QStringList modelSliders;
     QWidget* start = Find<QWidget>("Button5");
@@ -423,8 +400,7 @@ TEST_P(ValuesFitTest, EveryLabelStaysInsideItsPage)
                 EXPECT_TRUE(book->rect().contains(label->geometry()))
                     << label->objectName().toStdString() << " \"" << label->Caption().toStdString()
                     << "\" ends at " << label->x() + label->width();
-                EXPECT_GE(label->width(), label->sizeHint().width())
-                    << label->objectName().toStdString();
+                EXPECT_GE(label->width(), label->sizeHint().width()) << label->objectName().toStdString();
             }
     }
 }

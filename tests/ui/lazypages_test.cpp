@@ -23,10 +23,7 @@ namespace {
 using tonegrid::TColorRGB;
 using TReading = std::map<std::string, std::string>;
 
-std::string Name(const QObject* object)
-{
-    return object->objectName().toStdString();
-}
+std::string Name(const QObject* object) { return object->objectName().toStdString(); }
 
 std::string AccessibleText(QWidget* widget, QAccessible::Text text)
 {
@@ -56,7 +53,8 @@ std::string TableOrder(THBForm& form)
 {
     std::string order;
     for (const TControlDesc& desc : ControlLayout())
-        if (TakesTabFocus(form.findChild<QWidget*>(QLatin1String(desc.name)))) order += std::string(desc.name) + " ";
+        if (TakesTabFocus(form.findChild<QWidget*>(QLatin1String(desc.name))))
+            order += std::string(desc.name) + " ";
     return order;
 }
 
@@ -114,9 +112,8 @@ std::vector<std::string> Differences(const TReading& lazy, const TReading& eager
 // The radio buttons of the page books' later pages, in the order of the pages.
 std::vector<TRadioButton*> LaterPageButtons(THBForm& form)
 {
-    return {form.RadioButton2, form.RadioButton3,  form.RadioButton5,  form.RadioButton4,
-            form.CIELU,        form.RadioButton6,  form.RadioButton7,  form.RadioButton9,
-            form.RadioButton10, form.RadioButton11};
+    return {form.RadioButton2, form.RadioButton3, form.RadioButton5, form.RadioButton4,  form.CIELU,
+            form.RadioButton6, form.RadioButton7, form.RadioButton9, form.RadioButton10, form.RadioButton11};
 }
 
 void SetRGB(THBForm& form, TColorRGB colour)
@@ -136,7 +133,10 @@ struct Story {
 
 const Story Stories[] = {
     {"NothingHappens", [](THBForm&) {}},
-    {"ColourOnTheRgbPage", [](THBForm& form) { SetRGB(form, {200, 30, 90}); }},
+    {"ColourOnTheRgbPage",
+     [](THBForm& form) {
+         SetRGB(form, {200, 30, 90});
+     }},
     {"BrightnessThenAnotherColour",
      [](THBForm& form) {
          SetRGB(form, {10, 140, 250});

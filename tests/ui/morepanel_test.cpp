@@ -139,10 +139,10 @@ TEST(KeptOnScreen, MovesUpOnlyAsFarAsTheWindowOverhangs)
         QPoint expected;
     };
     const Row rows[] = {
-        {{100, 100, 861, 510}, {100, 100}},   // fits
-        {{100, 290, 861, 510}, {100, 290}},   // touches the bottom
-        {{100, 400, 861, 510}, {100, 290}},   // overhangs by 110
-        {{100, 0, 861, 900}, {100, 0}},       // taller than the screen: top kept
+        {{100, 100, 861, 510}, {100, 100}},  // fits
+        {{100, 290, 861, 510}, {100, 290}},  // touches the bottom
+        {{100, 400, 861, 510}, {100, 290}},  // overhangs by 110
+        {{100, 0, 861, 900}, {100, 0}},  // taller than the screen: top kept
     };
     for (const Row& row : rows) EXPECT_EQ(KeptOnScreen(row.frame, area), row.expected) << row.frame.y();
 }
@@ -152,8 +152,8 @@ TEST(KeptOnScreen, MovesUpOnlyAsFarAsTheWindowOverhangs)
 TEST_F(MorePanelTest, EveryRowReadsBackAsTheColourAndFollowsIt)
 {
     TSpacesTab& spaces = *Opened().Spaces();
-    for (const TColorRGB colour : {TColorRGB{51, 102, 204}, TColorRGB{255, 0, 0}, TColorRGB{0, 0, 0},
-                                   TColorRGB{119, 119, 119}}) {
+    for (const TColorRGB colour :
+         {TColorRGB{51, 102, 204}, TColorRGB{255, 0, 0}, TColorRGB{0, 0, 0}, TColorRGB{119, 119, 119}}) {
         SetColourOnRgbPage(colour);
         for (const TSpaceRow& row : SpaceRows) {
             const QString text = spaces.Field(row.form)->text();
@@ -161,8 +161,9 @@ TEST_F(MorePanelTest, EveryRowReadsBackAsTheColourAndFollowsIt)
             ASSERT_TRUE(read) << text.toStdString();
             EXPECT_EQ(read.color, colour) << row.label << ": " << text.toStdString();
             EXPECT_TRUE(text.startsWith(row.form == TextForm::Hex ? QStringLiteral("#")
-                                        : row.form == TextForm::DisplayP3 ? QStringLiteral("color(display-p3 ")
-                                                                          : QLatin1String(row.label).chopped(1)))
+                                        : row.form == TextForm::DisplayP3
+                                            ? QStringLiteral("color(display-p3 ")
+                                            : QLatin1String(row.label).chopped(1)))
                 << text.toStdString();
         }
     }
@@ -192,7 +193,8 @@ TEST_F(MorePanelTest, ARowTakesAColourAsAPasteDoes)
     Enter(spaces.Field(TextForm::Hsl), QStringLiteral("hsl(1 2 3"));
     EXPECT_EQ(Colour(), before);
     EXPECT_EQ(spaces.Field(TextForm::Hsl)->text(), QStringLiteral("hsl(1 2 3"));
-    EXPECT_TRUE(Form().ColourTransfer->Notice()->Text().startsWith(QStringLiteral("Not a colour: \"hsl(1 2 3\"")));
+    EXPECT_TRUE(
+        Form().ColourTransfer->Notice()->Text().startsWith(QStringLiteral("Not a colour: \"hsl(1 2 3\"")));
 }
 
 TEST_F(MorePanelTest, CopyButtonAndMenuCopyTheRow)
@@ -260,11 +262,12 @@ TEST_P(PassMarksTest, RatioAndMarksAsWcagReadsThem)
 
 INSTANTIATE_TEST_SUITE_P(
     Pairs, PassMarksTest,
-    testing::Values(MarkRow{"GreyOnWhite", {119, 119, 119}, {255, 255, 255}, "4.47:1", false, true, false, false, true},
-                    MarkRow{"DarkerGrey", {118, 118, 118}, {255, 255, 255}, "4.54:1", true, true, false, true, true},
-                    MarkRow{"BlackOnWhite", {0, 0, 0}, {255, 255, 255}, "21.00:1", true, true, true, true, true},
-                    MarkRow{"SameColour", {200, 10, 10}, {200, 10, 10}, "1.00:1", false, false, false, false, false},
-                    MarkRow{"WhiteOnBlue", {255, 255, 255}, {0, 0, 255}, "8.59:1", true, true, true, true, true}),
+    testing::Values(
+        MarkRow{"GreyOnWhite", {119, 119, 119}, {255, 255, 255}, "4.47:1", false, true, false, false, true},
+        MarkRow{"DarkerGrey", {118, 118, 118}, {255, 255, 255}, "4.54:1", true, true, false, true, true},
+        MarkRow{"BlackOnWhite", {0, 0, 0}, {255, 255, 255}, "21.00:1", true, true, true, true, true},
+        MarkRow{"SameColour", {200, 10, 10}, {200, 10, 10}, "1.00:1", false, false, false, false, false},
+        MarkRow{"WhiteOnBlue", {255, 255, 255}, {0, 0, 255}, "8.59:1", true, true, true, true, true}),
     [](const testing::TestParamInfo<MarkRow>& info) { return std::string(info.param.name); });
 
 TEST_F(MorePanelTest, MakeItPassPassesInOneClickAndCtrlZTakesItBack)
@@ -275,7 +278,8 @@ TEST_F(MorePanelTest, MakeItPassPassesInOneClickAndCtrlZTakesItBack)
     Form().findChild<QPushButton*>(QStringLiteral("MakeItPass"))->click();
     const TColorRGB passing = Colour();
     EXPECT_NE(passing, (TColorRGB{119, 119, 119}));
-    EXPECT_TRUE(contrast::Passes(contrast::ContrastRatio(passing, TColorRGB{255, 255, 255}), contrast::Mark::AaNormalText));
+    EXPECT_TRUE(contrast::Passes(contrast::ContrastRatio(passing, TColorRGB{255, 255, 255}),
+                                 contrast::Mark::AaNormalText));
     EXPECT_EQ(Form().findChild<QLabel*>(QStringLiteral("MarkAaNormal"))->text(), MarkText(true));
     // The whole window shows it, as a colour from the dialog.
     EXPECT_EQ(Caption("Label8"), QString::fromStdString(colourtext::FormatHex(passing)));
@@ -298,7 +302,8 @@ TEST_F(MorePanelTest, BackgroundFromItsFieldFromADropAndBySwap)
     EXPECT_EQ(tab.Background(), (TColorRGB{0, 0, 128}));
     EXPECT_EQ(Colour(), (TColorRGB{255, 255, 0}));  // the colour itself stays
     EXPECT_EQ(Form().findChild<QLabel*>(QStringLiteral("ContrastRatio"))->text(),
-              QString::fromStdString(contrast::RatioText(contrast::ContrastRatio(TColorRGB{255, 255, 0}, TColorRGB{0, 0, 128}))));
+              QString::fromStdString(contrast::RatioText(
+                  contrast::ContrastRatio(TColorRGB{255, 255, 0}, TColorRGB{0, 0, 128}))));
     // The vision swatches follow the background.
     EXPECT_EQ(panel.Vision()->Swatch(vision::Deficiency::Tritan)->BackgroundColour(),
               vision::Simulate(TColorRGB{0, 0, 128}, vision::Deficiency::Tritan, 1.0));
@@ -344,11 +349,15 @@ TEST_F(MorePanelTest, SwatchesShowTheSimulatedColoursAtTheChosenSeverity)
             EXPECT_EQ(picture.pixelColor(swatch->width() / 2, 5), QColor(seen.red, seen.green, seen.blue))
                 << info.name << " at " << severity;
             EXPECT_EQ(swatch->TextColour(), seen);
-            EXPECT_TRUE(swatch->accessibleName().contains(QString::fromStdString(colourtext::FormatHex(seen))));
+            EXPECT_TRUE(
+                swatch->accessibleName().contains(QString::fromStdString(colourtext::FormatHex(seen))));
         }
     }
     EXPECT_EQ(tab.Swatch(vision::Deficiency::Deutan)->TextColour(), colour);  // severity 0
-    EXPECT_TRUE(Form().findChild<QLabel*>(QStringLiteral("NearestNames"))->text().contains(QStringLiteral("royalblue")));
+    EXPECT_TRUE(Form()
+                    .findChild<QLabel*>(QStringLiteral("NearestNames"))
+                    ->text()
+                    .contains(QStringLiteral("royalblue")));
 }
 
 // ---- Focus and names

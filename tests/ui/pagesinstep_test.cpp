@@ -14,7 +14,7 @@ using namespace tonegrid;
 struct PageMove {
     const char* name;
     const char* slider;
-    int key;       // a key pressed on the slider, or 0
+    int key;  // a key pressed on the slider, or 0
     int position;  // else one move to this position
     const char* page;  // the page that keeps its own positions, or ""
 };
@@ -34,10 +34,7 @@ const PageMove Moves[] = {
     {"Temperature", "TrackBar22", 0, 2500, ""},
 };
 
-void PrintTo(const PageMove& move, std::ostream* out)
-{
-    *out << move.name;
-}
+void PrintTo(const PageMove& move, std::ostream* out) { *out << move.name; }
 
 class ModelPagesTest : public WindowTest, public testing::WithParamInterface<PageMove> {
 protected:
@@ -81,9 +78,8 @@ TEST_P(ModelPagesTest, EveryOtherPageShowsTheNewColour)
                 EXPECT_EQ(Position(slider), before.at(slider)) << slider << " of the moved page";
             }
             const TColorRGB kOf = move.key != 0 ? colour : colourBefore;
-            const QString text = slider == std::string("TrackBar8")
-                                     ? QString::number(255 - Brightness(kOf))
-                                     : LabelText(page, Position(slider));
+            const QString text = slider == std::string("TrackBar8") ? QString::number(255 - Brightness(kOf))
+                                                                    : LabelText(page, Position(slider));
             EXPECT_EQ(Caption(label), text) << label << " of the moved page";
         }
     }
@@ -98,10 +94,7 @@ TEST_P(ModelPagesTest, EveryOtherPageShowsTheNewColour)
     }
 }
 
-std::string MoveName(const testing::TestParamInfo<PageMove>& info)
-{
-    return info.param.name;
-}
+std::string MoveName(const testing::TestParamInfo<PageMove>& info) { return info.param.name; }
 
 INSTANTIATE_TEST_SUITE_P(EveryPage, ModelPagesTest, testing::ValuesIn(Moves), MoveName);
 

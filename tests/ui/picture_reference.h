@@ -97,7 +97,8 @@ inline CirclePoint CircleAt(int column, int row, int width)
     const double d = std::sqrt(dx * dx + dy * dy);
     const double p = 100 * static_cast<long double>(d) / r;
     double a = tonegrid::FullAtan2(static_cast<double>(dy), static_cast<double>(dx)) *
-                   static_cast<long double>(57.29577951308232) + 90;
+                   static_cast<long double>(57.29577951308232) +
+               90;
     if (a < 0) a += 360;
     if (a > 360) a -= 360;
     if (p >= 100) return {false, 0};
@@ -138,8 +139,8 @@ inline std::string Difference(const QImage& actual, const QImage& expected)
 {
     std::ostringstream out;
     if (actual.size() != expected.size()) {
-        out << "size " << actual.width() << 'x' << actual.height() << ", expected " << expected.width()
-            << 'x' << expected.height();
+        out << "size " << actual.width() << 'x' << actual.height() << ", expected " << expected.width() << 'x'
+            << expected.height();
         return out.str();
     }
     int count = 0;

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr std::uint32_t kBackground = 0x00ABCDEF;   // marks pixels nothing drew on
+constexpr std::uint32_t kBackground = 0x00ABCDEF;  // marks pixels nothing drew on
 
 QImage BlankBitmap(int width, int height)
 {
@@ -38,7 +38,7 @@ struct ColumnCase {
     StripKind kind;
     int width;
     int column;
-    int expected;   // -1: no value lands on the column
+    int expected;  // -1: no value lands on the column
 };
 void PrintTo(const ColumnCase& c, std::ostream* os)
 {
@@ -147,15 +147,16 @@ TEST_P(StripTest, OneValuePerColumnDrawsTheSameBitmapAsEveryValue)
         << c.kind.name << " strip " << c.width << "x" << c.height << " against its definition";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sizes, StripTest,
-    testing::Values(StripCase{"Temperature321x49", kTemperature, 321, 49},
-                    StripCase{"Temperature401x61", kTemperature, 401, 61},
-                    StripCase{"Temperature7x3", kTemperature, 7, 3},
-                    StripCase{"Wavelength321x49", kWavelength, 321, 49},
-                    StripCase{"Wavelength401x61", kWavelength, 401, 61},
-                    StripCase{"Wavelength450x5WiderThanRange", kWavelength, 450, 5}),
-    [](const testing::TestParamInfo<StripCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sizes, StripTest,
+                         testing::Values(StripCase{"Temperature321x49", kTemperature, 321, 49},
+                                         StripCase{"Temperature401x61", kTemperature, 401, 61},
+                                         StripCase{"Temperature7x3", kTemperature, 7, 3},
+                                         StripCase{"Wavelength321x49", kWavelength, 321, 49},
+                                         StripCase{"Wavelength401x61", kWavelength, 401, 61},
+                                         StripCase{"Wavelength450x5WiderThanRange", kWavelength, 450, 5}),
+                         [](const testing::TestParamInfo<StripCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(Strip, EndColumnsOfTheLayoutStripsShowTheirValues)
 {
@@ -168,8 +169,8 @@ TEST(Strip, EndColumnsOfTheLayoutStripsShowTheirValues)
         QImage bitmap = BlankBitmap(321, 49);
         TCanvas canvas(bitmap);
         pictures::DrawSpectrumStrip(canvas, row.kind.min, row.kind.max, row.kind.colourOf, 1.0);
-        const auto expected = static_cast<TColor>(
-            tonegrid::RGBToColor(row.kind.colourOf(static_cast<double>(row.value), 1.0)));
+        const auto expected =
+            static_cast<TColor>(tonegrid::RGBToColor(row.kind.colourOf(static_cast<double>(row.value), 1.0)));
         for (int y : {0, 24, 48})
             EXPECT_EQ(canvas.Pixel(row.column, y), expected)
                 << row.kind.name << " column " << row.column << " row " << y << " should show " << row.value;
@@ -181,7 +182,7 @@ TEST(Strip, EndColumnsOfTheLayoutStripsShowTheirValues)
 struct HueCase {
     const char* name;
     int column, row;
-    int hue, saturation;   // hue -1: outside the circle
+    int hue, saturation;  // hue -1: outside the circle
 };
 void PrintTo(const HueCase& c, std::ostream* os)
 {
@@ -209,9 +210,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(HueCase{"Centre", 80, 80, 360, 0}, HueCase{"StraightAbove", 80, 79, 360, 1},
                     HueCase{"Right", 81, 80, 90, 1}, HueCase{"Below", 80, 81, 180, 1},
                     HueCase{"Left", 79, 80, 270, 1}, HueCase{"InsideRimLeft", 1, 80, 270, 98},
-                    HueCase{"TopInsideRim", 80, 1, 360, 98},
-                    HueCase{"RimRight", 160, 80, -1, 0}, HueCase{"RimTop", 80, 0, -1, 0},
-                    HueCase{"RimPythagorean", 128, 144, -1, 0}, HueCase{"Corner", 0, 0, -1, 0}),
+                    HueCase{"TopInsideRim", 80, 1, 360, 98}, HueCase{"RimRight", 160, 80, -1, 0},
+                    HueCase{"RimTop", 80, 0, -1, 0}, HueCase{"RimPythagorean", 128, 144, -1, 0},
+                    HueCase{"Corner", 0, 0, -1, 0}),
     [](const testing::TestParamInfo<HueCase>& info) { return std::string(info.param.name); });
 
 // Sets the application's button colour for one test and puts the old palette back.
@@ -247,13 +248,11 @@ struct PictureSize {
     const char* name;
     int width, height;
 };
-void PrintTo(const PictureSize& size, std::ostream* os)
-{
-    *os << size.width << "x" << size.height;
-}
+void PrintTo(const PictureSize& size, std::ostream* os) { *os << size.width << "x" << size.height; }
 
-const auto kPictureSizes = testing::Values(PictureSize{"Layout161", 161, 161}, PictureSize{"Scaled201", 201, 201},
-                                           PictureSize{"Even100", 100, 100}, PictureSize{"Wide160x120", 160, 120});
+const auto kPictureSizes =
+    testing::Values(PictureSize{"Layout161", 161, 161}, PictureSize{"Scaled201", 201, 201},
+                    PictureSize{"Even100", 100, 100}, PictureSize{"Wide160x120", 160, 120});
 const auto kPictureSizeName = [](const testing::TestParamInfo<PictureSize>& info) {
     return std::string(info.param.name);
 };

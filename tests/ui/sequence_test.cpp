@@ -17,11 +17,11 @@ namespace {
 
 using namespace tonegrid;
 
-const char* const AllSliders[] = {
-    "TrackBar1",  "TrackBar2",  "TrackBar3",  "TrackBar4",  "TrackBar5",  "TrackBar6",
-    "TrackBar7",  "TrackBar8",  "TrackBar9",  "TrackBar10", "TrackBar11", "TrackBar12",
-    "TrackBar13", "TrackBar14", "TrackBar15", "TrackBar16", "TrackBar17", "TrackBar18",
-    "TrackBar19", "TrackBar20", "TrackBar21", "TrackBar22", "TrackBar23"};
+const char* const AllSliders[] = {"TrackBar1",  "TrackBar2",  "TrackBar3",  "TrackBar4",  "TrackBar5",
+                                  "TrackBar6",  "TrackBar7",  "TrackBar8",  "TrackBar9",  "TrackBar10",
+                                  "TrackBar11", "TrackBar12", "TrackBar13", "TrackBar14", "TrackBar15",
+                                  "TrackBar16", "TrackBar17", "TrackBar18", "TrackBar19", "TrackBar20",
+                                  "TrackBar21", "TrackBar22", "TrackBar23"};
 
 // The sliders of each model page other than RGB.
 const std::map<std::string, std::vector<std::string>> PageOf = {
@@ -42,8 +42,8 @@ std::size_t IndexOf(std::string_view slider)
 // Sliders whose change runs the RGB master.
 bool ThroughMaster(const std::string& slider)
 {
-    return slider == "TrackBar1" || slider == "TrackBar2" || slider == "TrackBar3" ||
-           slider == "TrackBar4" || slider == "TrackBar8";
+    return slider == "TrackBar1" || slider == "TrackBar2" || slider == "TrackBar3" || slider == "TrackBar4" ||
+           slider == "TrackBar8";
 }
 
 std::string PageOfSlider(const std::string& slider)
@@ -54,16 +54,13 @@ std::string PageOfSlider(const std::string& slider)
     return {};
 }
 
-QString Hex(TColorRGB c)
-{
-    return QString::asprintf("#%02X%02X%02X", c.red, c.green, c.blue);
-}
+QString Hex(TColorRGB c) { return QString::asprintf("#%02X%02X%02X", c.red, c.green, c.blue); }
 
 class SequenceTest : public WindowTest {
 protected:
     struct Move {
         std::string slider;
-        int kind;   // 0 key, 1 move to, 2 drag to, 3 again
+        int kind;  // 0 key, 1 move to, 2 drag to, 3 again
         int value;  // key or position
         std::string Describe() const
         {
@@ -78,7 +75,7 @@ protected:
 
     Move RandomMove(std::mt19937& random)
     {
-        static const int keys[] = {Qt::Key_Left, Qt::Key_Right,    Qt::Key_Up,   Qt::Key_Down,
+        static const int keys[] = {Qt::Key_Left,   Qt::Key_Right,    Qt::Key_Up,   Qt::Key_Down,
                                    Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
         Move move;
         move.slider = AllSliders[std::uniform_int_distribution<int>(0, 22)(random)];
@@ -100,8 +97,8 @@ protected:
         const std::string& slider = move.slider;
         TTrackBar* bar = Slider(slider);
         bool valueChanged = false;
-        const QMetaObject::Connection watch = QObject::connect(
-            bar, &QAbstractSlider::valueChanged, [&valueChanged] { valueChanged = true; });
+        const QMetaObject::Connection watch =
+            QObject::connect(bar, &QAbstractSlider::valueChanged, [&valueChanged] { valueChanged = true; });
         switch (move.kind) {
         case 0: Key(slider, move.value); break;
         case 1: MoveTo(slider, move.value); break;
@@ -117,8 +114,7 @@ protected:
     Positions PositionsNow()
     {
         Positions positions{};
-        for (std::size_t i = 0; i < positions.size(); ++i)
-            positions[i] = Slider(AllSliders[i])->Position();
+        for (std::size_t i = 0; i < positions.size(); ++i) positions[i] = Slider(AllSliders[i])->Position();
         return positions;
     }
 
@@ -133,25 +129,23 @@ protected:
         auto caption = [&](const char* label, const QString& shown) {
             const QString actual = Caption(label);
             if (actual != shown)
-                failed << label << " reads " << actual.toStdString() << ", expected "
-                       << shown.toStdString() << "; ";
+                failed << label << " reads " << actual.toStdString() << ", expected " << shown.toStdString()
+                       << "; ";
         };
         auto position = [&](const std::string& slider, int expected) {
             const int actual = Slider(slider)->Position();
-            if (actual != expected)
-                failed << slider << " at " << actual << ", expected " << expected << "; ";
+            if (actual != expected) failed << slider << " at " << actual << ", expected " << expected << "; ";
         };
 
         const TColorRGB c = Colour();
         const std::uint8_t none = 0;
-        const std::pair<const char*, TColorRGB> panels[] = {
-            {"Panel1", c},
-            {"Panel2", {c.red, none, none}},
-            {"Panel3", {none, c.green, none}},
-            {"Panel4", {none, none, c.blue}},
-            {"Panel5", {c.red, c.green, none}},
-            {"Panel6", {c.red, none, c.blue}},
-            {"Panel7", {none, c.green, c.blue}}};
+        const std::pair<const char*, TColorRGB> panels[] = {{"Panel1", c},
+                                                            {"Panel2", {c.red, none, none}},
+                                                            {"Panel3", {none, c.green, none}},
+                                                            {"Panel4", {none, none, c.blue}},
+                                                            {"Panel5", {c.red, c.green, none}},
+                                                            {"Panel6", {c.red, none, c.blue}},
+                                                            {"Panel7", {none, c.green, c.blue}}};
         for (const auto& [panel, colour] : panels)
             if (static_cast<std::uint32_t>(PanelColor(panel)) != RGBToColor(colour))
                 failed << panel << " does not show its mixture; ";
@@ -278,8 +272,8 @@ TEST_F(SequenceTest, HundredThousandRandomMovesKeepTheWindowConsistent)
         const bool fired = Run(move);
         const std::string failed = Check(move, fired, before);
         if (!failed.empty()) {
-            FAIL() << "seed " << seed << " (HUEBENCH_SEQUENCE_SEED), move " << i << ": "
-                   << move.Describe() << ", colour " << ToString(Colour()) << ": " << failed;
+            FAIL() << "seed " << seed << " (HUEBENCH_SEQUENCE_SEED), move " << i << ": " << move.Describe()
+                   << ", colour " << ToString(Colour()) << ": " << failed;
         }
     }
 }
@@ -308,8 +302,7 @@ TEST_P(AgainTest, SecondEventOnUnchangedPositionsChangesNothingButTheKLabel)
     // move of the slider under test away from where it stands.
     for (int round = 0; round < 8; ++round) {
         std::uniform_int_distribution<int> byte(0, 255);
-        SetColourOnRgbPage({static_cast<std::uint8_t>(byte(random)),
-                            static_cast<std::uint8_t>(byte(random)),
+        SetColourOnRgbPage({static_cast<std::uint8_t>(byte(random)), static_cast<std::uint8_t>(byte(random)),
                             static_cast<std::uint8_t>(byte(random))});
         TTrackBar* bar = Slider(slider);
         MoveTo(slider, std::uniform_int_distribution<int>(bar->Min(), bar->Max())(random));
@@ -322,18 +315,15 @@ TEST_P(AgainTest, SecondEventOnUnchangedPositionsChangesNothingButTheKLabel)
     }
 }
 
-std::string SliderName(const testing::TestParamInfo<const char*>& info)
-{
-    return info.param;
-}
+std::string SliderName(const testing::TestParamInfo<const char*>& info) { return info.param; }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryHandler, AgainTest,
-    testing::Values("TrackBar1", "TrackBar2", "TrackBar3", "TrackBar4", "TrackBar5", "TrackBar6",
-                    "TrackBar7", "TrackBar8", "TrackBar9", "TrackBar10", "TrackBar11", "TrackBar12",
-                    "TrackBar13", "TrackBar14", "TrackBar15", "TrackBar16", "TrackBar17",
-                    "TrackBar18", "TrackBar19", "TrackBar20", "TrackBar21", "TrackBar22"),
-    SliderName);
+INSTANTIATE_TEST_SUITE_P(EveryHandler, AgainTest,
+                         testing::Values("TrackBar1", "TrackBar2", "TrackBar3", "TrackBar4", "TrackBar5",
+                                         "TrackBar6", "TrackBar7", "TrackBar8", "TrackBar9", "TrackBar10",
+                                         "TrackBar11", "TrackBar12", "TrackBar13", "TrackBar14", "TrackBar15",
+                                         "TrackBar16", "TrackBar17", "TrackBar18", "TrackBar19", "TrackBar20",
+                                         "TrackBar21", "TrackBar22"),
+                         SliderName);
 
 TEST_F(WindowTest, SecondCmyEventMakesTheKLabelCatchUp)
 {

@@ -69,17 +69,12 @@ std::string ToString(tonegrid::TColorRGB colour)
            std::to_string(colour.blue) + ")";
 }
 
-void tonegrid::PrintTo(const TColorRGB& colour, std::ostream* out)
-{
-    *out << ToString(colour);
-}
+void tonegrid::PrintTo(const TColorRGB& colour, std::ostream* out) { *out << ToString(colour); }
 
 std::map<std::string, std::map<std::string, int>> MasterPositions(tonegrid::TColorRGB c)
 {
     using namespace tonegrid;
-    const auto thousandths = [](double v) {
-        return static_cast<int>(static_cast<long long>(1000.0L * v));
-    };
+    const auto thousandths = [](double v) { return static_cast<int>(static_cast<long long>(1000.0L * v)); };
     const std::uint32_t cmyk = RGBToCMYK(c);
     const std::uint32_t hsv = RGBToHSVPercent(c);
     const TColorRGB nl = RGBToNLRGB(c);
@@ -89,17 +84,22 @@ std::map<std::string, std::map<std::string, int>> MasterPositions(tonegrid::TCol
     const TColorTriple xyy = RGBToxyY(c);
     return {
         {"CMYK",
-         {{"TrackBar5", cmyk & 0xFF}, {"TrackBar6", (cmyk >> 8) & 0xFF},
-          {"TrackBar7", (cmyk >> 16) & 0xFF}, {"TrackBar8", cmyk >> 24}}},
+         {{"TrackBar5", cmyk & 0xFF},
+          {"TrackBar6", (cmyk >> 8) & 0xFF},
+          {"TrackBar7", (cmyk >> 16) & 0xFF},
+          {"TrackBar8", cmyk >> 24}}},
         {"HSV",
-         {{"TrackBar9", static_cast<std::int16_t>(hsv & 0xFFFF)}, {"TrackBar10", (hsv >> 16) & 0xFF},
+         {{"TrackBar9", static_cast<std::int16_t>(hsv & 0xFFFF)},
+          {"TrackBar10", (hsv >> 16) & 0xFF},
           {"TrackBar11", hsv >> 24}}},
         {"NLRGB", {{"TrackBar18", nl.red}, {"TrackBar19", nl.green}, {"TrackBar20", nl.blue}}},
         {"YPbPr",
-         {{"TrackBar17", thousandths(ypbpr.first)}, {"TrackBar16", thousandths(ypbpr.second)},
+         {{"TrackBar17", thousandths(ypbpr.first)},
+          {"TrackBar16", thousandths(ypbpr.second)},
           {"TrackBar15", thousandths(ypbpr.third)}}},
         {"xyY",
-         {{"TrackBar14", thousandths(xyy.first)}, {"TrackBar13", thousandths(xyy.second)},
+         {{"TrackBar14", thousandths(xyy.first)},
+          {"TrackBar13", thousandths(xyy.second)},
           {"TrackBar12", thousandths(xyy.third)}}},
     };
 }

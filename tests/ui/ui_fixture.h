@@ -22,10 +22,7 @@
 // "no control NAME", where a null pointer would crash the whole run.
 class MissingControl : public std::runtime_error {
 public:
-    explicit MissingControl(std::string_view name)
-        : std::runtime_error("no control " + std::string(name))
-    {
-    }
+    explicit MissingControl(std::string_view name) : std::runtime_error("no control " + std::string(name)) {}
 };
 
 class WindowTest : public ::testing::Test {
@@ -42,8 +39,7 @@ protected:
     T* Find(std::string_view name)
     {
         QWidget*& found = found_[std::string(name)];
-        if (found == nullptr)
-            found = form_->findChild<QWidget*>(QString::fromUtf8(name.data(), name.size()));
+        if (found == nullptr) found = form_->findChild<QWidget*>(QString::fromUtf8(name.data(), name.size()));
         T* control = qobject_cast<T*>(found);
         if (control == nullptr) throw MissingControl(name);
         return control;

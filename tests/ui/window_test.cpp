@@ -27,9 +27,9 @@ TEST_F(StartTest, OpensOnPagesRgbAndRgbPanels)
 {
     EXPECT_TRUE(Find<TRadioButton>("RadioButton1")->Checked());
     EXPECT_TRUE(Find<TRadioButton>("RadioButton8")->Checked());
-    for (const char* other : {"RadioButton2", "RadioButton3", "RadioButton4", "RadioButton5",
-                              "CIELU", "RadioButton6", "RadioButton7", "RadioButton9",
-                              "RadioButton10", "RadioButton11"})
+    for (const char* other :
+         {"RadioButton2", "RadioButton3", "RadioButton4", "RadioButton5", "CIELU", "RadioButton6",
+          "RadioButton7", "RadioButton9", "RadioButton10", "RadioButton11"})
         EXPECT_FALSE(Find<TRadioButton>(other)->Checked()) << other;
     EXPECT_EQ(Find<TNotebook>("Notebook1")->PageIndex(), 0);
     EXPECT_EQ(Find<TNotebook>("Notebook2")->PageIndex(), 0);
@@ -46,9 +46,9 @@ TEST_F(StartTest, ShowsBlackWithoutPushingToTheOtherPages)
     // The other model pages keep their layout positions: CMY(K) 255, the rest 0.
     for (const char* slider : {"TrackBar5", "TrackBar6", "TrackBar7", "TrackBar8"})
         EXPECT_EQ(Position(slider), 255) << slider;
-    for (const char* slider : {"TrackBar9", "TrackBar10", "TrackBar11", "TrackBar18",
-                               "TrackBar19", "TrackBar20", "TrackBar17", "TrackBar16",
-                               "TrackBar15", "TrackBar14", "TrackBar13", "TrackBar12"})
+    for (const char* slider :
+         {"TrackBar9", "TrackBar10", "TrackBar11", "TrackBar18", "TrackBar19", "TrackBar20", "TrackBar17",
+          "TrackBar16", "TrackBar15", "TrackBar14", "TrackBar13", "TrackBar12"})
         EXPECT_EQ(Position(slider), 0) << slider;
     EXPECT_EQ(Position("TrackBar21"), 380);
     EXPECT_EQ(Position("TrackBar22"), 1000);
@@ -76,10 +76,7 @@ void PrintTo(const PageChoice& choice, std::ostream* out)
     *out << choice.radio << " shows page " << choice.page << " of " << choice.notebook;
 }
 
-std::string PageChoiceName(const testing::TestParamInfo<PageChoice>& info)
-{
-    return info.param.radio;
-}
+std::string PageChoiceName(const testing::TestParamInfo<PageChoice>& info) { return info.param.radio; }
 
 class PageChoiceTest : public WindowTest, public testing::WithParamInterface<PageChoice> {};
 
@@ -110,18 +107,13 @@ TEST_P(PageChoiceTest, CheckingFromCodeShowsItsPage)
 
 INSTANTIATE_TEST_SUITE_P(
     EveryRadioButton, PageChoiceTest,
-    testing::Values(PageChoice{"RadioButton1", "Notebook1", 0},
-                    PageChoice{"RadioButton2", "Notebook1", 1},
+    testing::Values(PageChoice{"RadioButton1", "Notebook1", 0}, PageChoice{"RadioButton2", "Notebook1", 1},
                     PageChoice{"RadioButton3", "Notebook1", 2},
                     // The button names do not follow the page order.
-                    PageChoice{"RadioButton5", "Notebook1", 3},
-                    PageChoice{"RadioButton4", "Notebook1", 4},
-                    PageChoice{"CIELU", "Notebook1", 5},
-                    PageChoice{"RadioButton6", "Notebook1", 6},
-                    PageChoice{"RadioButton7", "Notebook1", 7},
-                    PageChoice{"RadioButton8", "Notebook2", 0},
-                    PageChoice{"RadioButton9", "Notebook2", 1},
-                    PageChoice{"RadioButton10", "Notebook2", 2},
+                    PageChoice{"RadioButton5", "Notebook1", 3}, PageChoice{"RadioButton4", "Notebook1", 4},
+                    PageChoice{"CIELU", "Notebook1", 5}, PageChoice{"RadioButton6", "Notebook1", 6},
+                    PageChoice{"RadioButton7", "Notebook1", 7}, PageChoice{"RadioButton8", "Notebook2", 0},
+                    PageChoice{"RadioButton9", "Notebook2", 1}, PageChoice{"RadioButton10", "Notebook2", 2},
                     PageChoice{"RadioButton11", "Notebook2", 3}),
     PageChoiceName);
 
@@ -220,22 +212,19 @@ TEST_P(EscapeTest, EscClosesTheWindowWhicheverControlHasTheFocus)
     EXPECT_FALSE(Form().isVisible());
 }
 
-std::string ControlName(const testing::TestParamInfo<const char*>& info)
-{
-    return info.param;
-}
+std::string ControlName(const testing::TestParamInfo<const char*>& info) { return info.param; }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryFocusableControl, EscapeTest,
-    testing::Values("Button1", "Button2", "Button3", "Button4", "Button5", "RadioButton1",
-                    "RadioButton2", "RadioButton3", "RadioButton4", "RadioButton5", "CIELU",
-                    "RadioButton6", "RadioButton7", "RadioButton8", "RadioButton9",
-                    "RadioButton10", "RadioButton11", "TrackBar1", "TrackBar2", "TrackBar3",
-                    "TrackBar4", "TrackBar5", "TrackBar6", "TrackBar7", "TrackBar8", "TrackBar9",
-                    "TrackBar10", "TrackBar11", "TrackBar12", "TrackBar13", "TrackBar14",
-                    "TrackBar15", "TrackBar16", "TrackBar17", "TrackBar18", "TrackBar19",
-                    "TrackBar20", "TrackBar21", "TrackBar22"),
-    ControlName);
+INSTANTIATE_TEST_SUITE_P(EveryFocusableControl, EscapeTest,
+                         testing::Values("Button1", "Button2", "Button3", "Button4", "Button5",
+                                         "RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4",
+                                         "RadioButton5", "CIELU", "RadioButton6", "RadioButton7",
+                                         "RadioButton8", "RadioButton9", "RadioButton10", "RadioButton11",
+                                         "TrackBar1", "TrackBar2", "TrackBar3", "TrackBar4", "TrackBar5",
+                                         "TrackBar6", "TrackBar7", "TrackBar8", "TrackBar9", "TrackBar10",
+                                         "TrackBar11", "TrackBar12", "TrackBar13", "TrackBar14", "TrackBar15",
+                                         "TrackBar16", "TrackBar17", "TrackBar18", "TrackBar19", "TrackBar20",
+                                         "TrackBar21", "TrackBar22"),
+                         ControlName);
 
 using SizeTest = WindowTest;
 
