@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # Builds Huebench and runs every test twice: an optimised build, then the
 # whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
-# Both builds treat compiler warnings as errors. Any failure, warning or
-# sanitizer report fails the command.
+# First the layout of the sources is checked against .clang-format; both
+# builds treat compiler warnings as errors. Any failure, warning, unformatted
+# file or sanitizer report fails the command.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh
+
+echo "== format check (tools/format.sh formats what it lists)"
+tools/format.sh --check
 
 jobs=$(nproc)
 source tools/buildcache.sh
