@@ -50,6 +50,31 @@ TColourReading ReadColour(const QMimeData& data)
 
 bool MayCarryColour(const QMimeData& data) { return data.hasColor() || data.hasText(); }
 
+bool ColourDropEvent(QEvent* event, const std::function<void(const QMimeData*)>& take)
+{
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto* drag = static_cast<QDragMoveEvent*>(event);
+        if (drag->mimeData() && MayCarryColour(*drag->mimeData())) {
+            drag->setDropAction(Qt::CopyAction);
+            drag->accept();
+        } else {
+            drag->ignore();
+        }
+        return true;
+    }
+    case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        drop->setDropAction(Qt::CopyAction);
+        drop->accept();
+        take(drop->mimeData());
+        return true;
+    }
+    default: return false;
+    }
+}
+
 QMimeData* ColourMimeData(TColorRGB colour)
 {
     auto* data = new QMimeData;
@@ -138,35 +163,11 @@ bool TColourTransfer::eventFilter(QObject* watched, QEvent* event)
 {
     // Only addresses are compared here: while the window is destroyed its
     // controls still send events after THBForm's own part is gone.
-    if (watched == &form_) return DropEvent(event);
+    if (watched == &form_) return ColourDropEvent(event, [this](const QMimeData* data) { Take(data); });
     if (watched == panel_) return PanelMouseEvent(event);
     return false;
 }
 
-bool TColourTransfer::DropEvent(QEvent* event)
-{
-    switch (event->type()) {
-    case QEvent::DragEnter:
-    case QEvent::DragMove: {
-        auto* drag = static_cast<QDragMoveEvent*>(event);
-        if (drag->mimeData() && MayCarryColour(*drag->mimeData())) {
-            drag->setDropAction(Qt::CopyAction);
-            drag->accept();
-        } else {
-            drag->ignore();
-        }
-        return true;
-    }
-    case QEvent::Drop: {
-        auto* drop = static_cast<QDropEvent*>(event);
-        drop->setDropAction(Qt::CopyAction);
-        drop->accept();
-        Take(drop->mimeData());
-        return true;
-    }
-    default: return false;
-    }
-}
 
 // A left press on Panel1 that moves past the drag distance starts a drag of
 // the colour. The press and release still go on to the window.

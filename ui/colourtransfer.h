@@ -5,6 +5,7 @@
 // window exactly as a colour chosen in the colour dialog does
 // (THBForm::TakeColor); a text that is no colour changes nothing and shows a
 // notice for a few seconds.
+#include <functional>
 #include <optional>
 #include <QObject>
 #include <QPoint>
@@ -30,6 +31,10 @@ struct TColourReading {
 TColourReading ReadColour(const QMimeData& data);
 // Whether a payload may bring a colour: it has the colour MIME type or text.
 bool MayCarryColour(const QMimeData& data);
+// A drop target's drag and drop events: a drag that may carry a colour is
+// accepted as a copy, and a drop hands its payload to `take`. True for the
+// events it handled; false for every other event.
+bool ColourDropEvent(QEvent* event, const std::function<void(const QMimeData*)>& take);
 // The payload a colour goes out as: the colour MIME type and "#RRGGBB".
 QMimeData* ColourMimeData(tonegrid::TColorRGB colour);
 // "Not a colour: "<text>" (<reason>)", the text trimmed and cut short.
@@ -64,7 +69,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool DropEvent(QEvent* event);
     bool PanelMouseEvent(QEvent* event);
 
     THBForm& form_;

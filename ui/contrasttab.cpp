@@ -248,25 +248,8 @@ bool TContrastTab::eventFilter(QObject* watched, QEvent* event)
         menu.exec(static_cast<QContextMenuEvent*>(event)->globalPos());
         return true;
     }
+    if (ColourDropEvent(event, [this](const QMimeData* data) { TakeBackground(data); })) return true;
     switch (event->type()) {
-    case QEvent::DragEnter:
-    case QEvent::DragMove: {
-        auto* drag = static_cast<QDragMoveEvent*>(event);
-        if (drag->mimeData() && MayCarryColour(*drag->mimeData())) {
-            drag->setDropAction(Qt::CopyAction);
-            drag->accept();
-        } else {
-            drag->ignore();
-        }
-        return true;
-    }
-    case QEvent::Drop: {
-        auto* drop = static_cast<QDropEvent*>(event);
-        drop->setDropAction(Qt::CopyAction);
-        drop->accept();
-        TakeBackground(drop->mimeData());
-        return true;
-    }
     case QEvent::ShortcutOverride:
     case QEvent::KeyPress: {
         // The paste keys paste the background here, not the window's colour.
