@@ -15,7 +15,6 @@ tonegrid=$2
 source "$(dirname "$0")/../../tools/xsession.sh"
 
 readonly PANEL=210 CLASSIC=269
-clipboard_text() { xclip -selection clipboard -o -t UTF8_STRING 2>/dev/null; }
 # Client-area origin with the panel open or closed (height of the client).
 client_origin() {
   window_geometry "$WIN"
@@ -27,8 +26,8 @@ click_at() { xdotool mousemove --sync $((CX + $1)) $((CY + $2)) click "${3:-1}";
 copied() {
   printf '' | xclip -selection clipboard -i
   "$@"
-  wait_until -t 5 test -n "$(clipboard_text)" || fail "nothing copied by $*"
-  clipboard_text
+  wait_until -t 5 test -n "$(clipboard)" || fail "nothing copied by $*"
+  clipboard
 }
 copy_hex() { click_at 380 243; }   # "Copy hex code to clipboard"
 # Types into the entry at client X Y and confirms with Enter.
@@ -99,7 +98,7 @@ grep -qxF $'WCAG 2.2 contrast ratio\t4.47:1' <<<"$figures" || fail "after a rest
 
 # The background by a paste on the sample (Ctrl+V there): the colour stays.
 ratio_on() { "$tonegrid" contrast "$1" "$2" | sed -n 's/^Contrast ratio: *//p'; }
-printf 'navy' | xclip -selection clipboard -i
+offer_clipboard navy
 click_at 180 380
 xdotool key --clearmodifiers ctrl+v
 figures=$(copied contrast_figures)
@@ -108,7 +107,7 @@ grep -qxF $'WCAG 2.2 contrast ratio\t'"$(ratio_on '#777777' navy)" <<<"$figures"
 
 # The background by a drop on the sample: a drag from the big colour panel of
 # a second window (it opens as the first was left, panel and all).
-xdotool windowmove --sync "$WIN" 400 290
+move_window "$WIN" 400 290
 client_origin $((CLASSIC + PANEL))
 to_x=$((CX + 180)); to_y=$((CY + 380))
 main_pid=$APP_PID main_log=$APP_LOG main_win=$WIN
@@ -117,7 +116,7 @@ other_window() { xdotool search --onlyvisible --name '^Huebench 2 / Color coordi
 wait_until other_window >/dev/null || { cat "$APP_LOG" >&2; fail "no second window"; }
 WIN=$(other_window)
 wait_shown "$WIN"
-xdotool windowmove --sync "$WIN" 0 0
+move_window "$WIN" 0 0
 client_origin $((CLASSIC + PANEL))
 from_x=$((CX + 488 + 80)); from_y=$((CY + 72 + 40))
 xdotool mousemove --sync "$from_x" "$from_y" mousedown 1
@@ -142,7 +141,7 @@ grep -qxF $'WCAG 2.2 contrast ratio\t'"$(ratio_on '#777777' '#3366CC')" <<<"$fig
 click_at 804 180
 wait_until test "$(window_height)" -eq "$height" || fail "\"Less\" left the window $(window_height) high"
 screen_height=$(xdpyinfo | sed -n 's/.*dimensions: *[0-9]*x\([0-9]*\).*/\1/p')
-xdotool windowmove --sync "$WIN" "$WX" $((screen_height - height - 20))
+move_window "$WIN" "$WX" $((screen_height - height - 20))
 client_origin "$CLASSIC"
 click_at 804 180
 wait_until test "$(window_height)" -eq $((height + PANEL)) || fail "the panel did not open again"
