@@ -76,6 +76,16 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 # touch the user's own.
 export XDG_CONFIG_HOME=$E2E_WORK/config
 mkdir -p "$XDG_CONFIG_HOME"
+# A session bus of the run's own, as a desktop session has one. Without any, the D-Bus library
+# would try to autolaunch a bus by forking the program when Qt first asks for one (for the
+# accessibility bridge), and a fork of a many-threaded program can hang before it execs.
+# A caller that brings its own bus (dbus-run-session) keeps it.
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
+  export DBUS_SESSION_BUS_ADDRESS=unix:path=$XDG_RUNTIME_DIR/bus
+  dbus-daemon --session --nofork --address="$DBUS_SESSION_BUS_ADDRESS" >"$E2E_WORK/dbus.log" 2>&1 &
+  _e2e_pids+=($!)
+  wait_until test -S "$XDG_RUNTIME_DIR/bus" || fail "the session bus did not start"
+fi
 openbox --sm-disable >"$E2E_WORK/openbox.log" 2>&1 &
 _e2e_pids+=($!)
 # openbox owns the screen once it has set its root window property.
