@@ -1,5 +1,6 @@
 // Huebench: read the command line, start the application, create the main
 // window (showing the command line's colour, if any), run the loop.
+#include <cstdio>
 #include <memory>
 #include "platform/application.h"
 #include "platform/exception.h"
@@ -23,8 +24,13 @@ int main(int argc, char** argv)
     try {
         form = std::make_unique<THBForm>();
         HBForm = form.get();
-        HBForm->More->Restore(ReadPanelSettings());
+        const TPanelSettings settings = ReadPanelSettings();
+        HBForm->More->Restore(settings);
         if (commandLine.color) HBForm->TakeColor(*commandLine.color);
+        if (!settings.note.isEmpty()) {
+            std::fprintf(stderr, "huebench: %s\n", qPrintable(settings.note));
+            HBForm->ColourTransfer->Notice()->Show(settings.note);
+        }
         if (!commandLine.note.isEmpty()) HBForm->ColourTransfer->Notice()->Show(commandLine.note);
         application.SetMainForm(HBForm);
         application.Run();

@@ -96,6 +96,6 @@ void TMoreSwitch::Restore(const TPanelSettings& settings)
     if (settings.open != open_) Apply(settings.open);
 }
 
-TPanelSettings TMoreSwitch::Settings() const { return {open_, tab_}; }
+TPanelSettings TMoreSwitch::Settings() const { return {open_, tab_, {}}; }
 
 void TMoreSwitch::Save() const { WritePanelSettings(Settings()); }

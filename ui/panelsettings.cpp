@@ -1,5 +1,7 @@
 #include "ui/panelsettings.h"
 
+#include <QDateTime>
+#include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -16,10 +18,29 @@ QString PanelSettingsPath()
            QStringLiteral("/Huebench/huebench.conf");
 }
 
+namespace {
+
+// Moves a settings file that could not be read out of the way of the next
+// write, and says where it went.
+QString KeepAside(const QString& path)
+{
+    const QString aside = path + QStringLiteral(".damaged-") +
+                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    if (QFile::rename(path, aside))
+        return QStringLiteral("The settings file %1 could not be read; it is kept as %2").arg(path, aside);
+    return QStringLiteral("The settings file %1 could not be read").arg(path);
+}
+
+}  // namespace
+
 TPanelSettings ReadPanelSettings(const QString& path)
 {
-    const QSettings file(path, QSettings::IniFormat);
     TPanelSettings settings;
+    const QSettings file(path, QSettings::IniFormat);
+    if (file.status() != QSettings::NoError && QFile::exists(path)) {
+        settings.note = KeepAside(path);
+        return settings;
+    }
     settings.open = file.value(OpenKey, false).toBool();
     const QString tab = file.value(TabKey).toString();
     for (int i = 0; i < static_cast<int>(MoreTabKeys.size()); ++i)

@@ -13,12 +13,17 @@ inline constexpr std::array<const char*, 3> MoreTabKeys{"spaces", "contrast", "v
 struct TPanelSettings {
     bool open = false;
     int tab = 0;  // index into MoreTabKeys
+    // Set when the file could not be read: it was moved aside (and not
+    // overwritten), and this says where to.
+    QString note;
 };
 
 // The settings file's path.
 QString PanelSettingsPath();
 // The settings in `path`; a missing file, key or unknown tab gives the
-// defaults (closed, first tab).
+// defaults (closed, first tab). A file that cannot be read is renamed to
+// "<path>.damaged-<date and time>" so that the next write does not replace
+// it, and the result's note says so.
 TPanelSettings ReadPanelSettings(const QString& path = PanelSettingsPath());
 // Writes the settings to `path`, creating its folder.
 void WritePanelSettings(const TPanelSettings& settings, const QString& path = PanelSettingsPath());

@@ -150,4 +150,20 @@ wait_shown "$WIN"
 [ "$WY" -ge 0 ] || fail "the window moved above the screen ($WY)"
 xdotool key --clearmodifiers Escape
 finish_app "Esc"
+
+# A settings file that cannot be read: the program starts closed, says so, and
+# keeps the file aside instead of writing over it; Ctrl+M then opens the panel.
+conf=$XDG_CONFIG_HOME/Huebench/huebench.conf
+printf '[More\nopen=true\n' >"$conf"
+open_huebench "$app"
+grep -q "The settings file $conf could not be read; it is kept as $conf.damaged-" "$APP_LOG" ||
+  { cat "$APP_LOG" >&2; fail "no word of the unreadable settings file"; }
+aside=("$conf".damaged-*)
+[ -f "${aside[0]}" ] && [ "$(cat "${aside[0]}")" = $'[More\nopen=true' ] || fail "the unreadable settings file was not kept"
+height=$(window_height)
+xdotool key --clearmodifiers ctrl+m
+wait_until test "$(window_height)" -eq $((height + PANEL)) || fail "Ctrl+M did not open the panel"
+grep -qx 'open=true' "$conf" || fail "the new settings file does not say the panel is open"
+xdotool key --clearmodifiers Escape
+finish_app "Esc"
 echo "PASS: more panel"

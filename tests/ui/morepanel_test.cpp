@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <optional>
 #include <QDropEvent>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
@@ -390,7 +391,7 @@ TEST(PanelSettings, RoundTripAndDefaults)
     EXPECT_EQ(ReadPanelSettings(path).tab, 0);
     for (int tab = 0; tab < 3; ++tab)
         for (const bool open : {true, false}) {
-            WritePanelSettings({open, tab}, path);
+            WritePanelSettings({open, tab, {}}, path);
             const TPanelSettings read = ReadPanelSettings(path);
             EXPECT_EQ(read.open, open);
             EXPECT_EQ(read.tab, tab);
@@ -401,6 +402,32 @@ TEST(PanelSettings, RoundTripAndDefaults)
     file.close();
     EXPECT_TRUE(ReadPanelSettings(path).open);
     EXPECT_EQ(ReadPanelSettings(path).tab, 0);
+}
+
+// A file QSettings cannot read is moved aside, never overwritten by the next
+// write, and the reading says where it went.
+TEST(PanelSettings, UnreadableFileIsKeptAsideAndReported)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("huebench.conf"));
+    const QByteArray damaged = "[More\nopen=true\n";
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(damaged);
+    }
+    const TPanelSettings read = ReadPanelSettings(path);
+    EXPECT_FALSE(read.open);
+    EXPECT_TRUE(read.note.contains(QStringLiteral("could not be read"))) << read.note.toStdString();
+    EXPECT_FALSE(QFile::exists(path));
+    const QStringList aside = QDir(folder.path()).entryList({QStringLiteral("huebench.conf.damaged-*")});
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_TRUE(read.note.contains(aside.front()));
+    WritePanelSettings({true, 1, {}}, path);
+    QFile kept(folder.filePath(aside.front()));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), damaged);
+    EXPECT_EQ(ReadPanelSettings(path).tab, 1);
 }
 
 TEST_F(MorePanelTest, TheNextWindowOpensAsThisOneWasLeft)
