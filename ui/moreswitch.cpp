@@ -4,6 +4,9 @@
 #include <QAction>
 #include <QScreen>
 #include <QWindow>
+#include "ui/colourtransfer.h"
+#include "ui/notice.h"
+#include "ui/panelsettings.h"
 #include "ui/hbform.h"
 #include "ui/layout.h"
 #include "ui/morepanel.h"
@@ -98,4 +101,11 @@ void TMoreSwitch::Restore(const TPanelSettings& settings)
 
 TPanelSettings TMoreSwitch::Settings() const { return {open_, tab_, {}}; }
 
-void TMoreSwitch::Save() const { WritePanelSettings(Settings()); }
+// A settings file that cannot be written is said in the notice; the panel
+// works on as it is.
+void TMoreSwitch::Save() const
+{
+    if (WritePanelSettings(Settings())) return;
+    form_.ColourTransfer->Notice()->Show(
+        QStringLiteral("The settings file %1 could not be written").arg(PanelSettingsPath()));
+}

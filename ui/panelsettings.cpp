@@ -48,7 +48,7 @@ TPanelSettings ReadPanelSettings(const QString& path)
     return settings;
 }
 
-void WritePanelSettings(const TPanelSettings& settings, const QString& path)
+bool WritePanelSettings(const TPanelSettings& settings, const QString& path)
 {
     QSettings file(path, QSettings::IniFormat);
     file.setValue(OpenKey, settings.open);
@@ -56,4 +56,5 @@ void WritePanelSettings(const TPanelSettings& settings, const QString& path)
         settings.tab >= 0 && settings.tab < static_cast<int>(MoreTabKeys.size()) ? settings.tab : 0;
     file.setValue(TabKey, QLatin1String(MoreTabKeys[static_cast<std::size_t>(tab)]));
     file.sync();
+    return file.status() == QSettings::NoError;
 }

@@ -25,5 +25,6 @@ QString PanelSettingsPath();
 // "<path>.damaged-<date and time>" so that the next write does not replace
 // it, and the result's note says so.
 TPanelSettings ReadPanelSettings(const QString& path = PanelSettingsPath());
-// Writes the settings to `path`, creating its folder.
-void WritePanelSettings(const TPanelSettings& settings, const QString& path = PanelSettingsPath());
+// Writes the settings to `path`, creating its folder (QSettings writes a new
+// file and renames it over the old). False when the file could not be written.
+bool WritePanelSettings(const TPanelSettings& settings, const QString& path = PanelSettingsPath());

@@ -430,6 +430,18 @@ TEST(PanelSettings, UnreadableFileIsKeptAsideAndReported)
     EXPECT_EQ(ReadPanelSettings(path).tab, 1);
 }
 
+TEST(PanelSettings, UnwritableFileIsReported)
+{
+    QTemporaryDir folder;
+    // A file where the settings folder should be: nothing can be written below it.
+    QFile blocker(folder.filePath(QStringLiteral("Huebench")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    EXPECT_FALSE(
+        WritePanelSettings({true, 2, {}}, folder.filePath(QStringLiteral("Huebench/huebench.conf"))));
+    EXPECT_TRUE(WritePanelSettings({true, 2, {}}, folder.filePath(QStringLiteral("huebench.conf"))));
+}
+
 TEST_F(MorePanelTest, TheNextWindowOpensAsThisOneWasLeft)
 {
     // The settings file is in the tests' own XDG config folder.
