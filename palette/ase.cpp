@@ -73,6 +73,7 @@ public:
     std::string Name(std::string_view what)
     {
         const std::size_t units = U16(std::string(what) + " name's length");
+        if (units == 0) return {};  // no name, not even its terminating 0
         const std::size_t start = Offset();
         const std::string_view raw = Take(units * 2, std::string(what) + " name");
         std::u16string text;
