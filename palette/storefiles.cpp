@@ -6,9 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QSaveFile>
 #include "palette/formats.h"
 
@@ -20,60 +17,6 @@ constexpr int LockWait = 3000;  // milliseconds; a write holds the lock for a fe
 // A live process holds the lock for milliseconds; one that died is seen by
 // its process id at once, so this only matters for a lock from another host.
 constexpr int StaleAfter = 10000;  // milliseconds
-
-// The file's bytes and back: the JSON palette format.
-// Interim codec until the JSON palette format lands; same shape.
-constexpr int JsonVersion = 1;
-
-std::vector<Palette> Decode(const QByteArray& bytes)
-{
-    QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError)
-        throw FormatError("byte " + std::to_string(error.offset + 1) + ": " +
-                          error.errorString().toStdString());
-    const QJsonObject root = document.object();
-    if (root.value(QStringLiteral("version")).toInt() > JsonVersion)
-        throw FormatError("written by a newer version");
-    std::vector<Palette> palettes;
-    for (const QJsonValue& p : root.value(QStringLiteral("palettes")).toArray()) {
-        Palette palette;
-        palette.id = p[QStringLiteral("id")].toString().toStdString();
-        palette.name = p[QStringLiteral("name")].toString().toStdString();
-        for (const QJsonValue& c : p[QStringLiteral("colours")].toArray()) {
-            const QString hex = c[QStringLiteral("hex")].toString();
-            bool ok = hex.size() == 7 && hex.startsWith(u'#');
-            const uint value = ok ? hex.mid(1).toUInt(&ok, 16) : 0;
-            if (!ok) throw FormatError("a colour without a hex value");
-            palette.colours.push_back(
-                {c[QStringLiteral("name")].toString().toStdString(),
-                 {static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 8),
-                  static_cast<std::uint8_t>(value)}});
-        }
-        palettes.push_back(std::move(palette));
-    }
-    return palettes;
-}
-
-QByteArray Encode(std::span<const Palette> palettes)
-{
-    QJsonArray list;
-    for (const Palette& palette : palettes) {
-        QJsonArray colours;
-        for (const Colour& colour : palette.colours)
-            colours.append(QJsonObject{
-                {QStringLiteral("name"), QString::fromStdString(colour.name)},
-                {QStringLiteral("hex"),
-                 QStringLiteral("#%1").arg((colour.rgb.red << 16) | (colour.rgb.green << 8) | colour.rgb.blue,
-                                           6, 16, QLatin1Char('0'))}});
-        list.append(QJsonObject{{QStringLiteral("id"), QString::fromStdString(palette.id)},
-                                {QStringLiteral("name"), QString::fromStdString(palette.name)},
-                                {QStringLiteral("colours"), colours}});
-    }
-    return QJsonDocument(
-               QJsonObject{{QStringLiteral("version"), JsonVersion}, {QStringLiteral("palettes"), list}})
-        .toJson();
-}
 
 // Syncs the folder's entry list, so that a rename in it is on disk.
 void SyncFolder(const QString& folder)
@@ -106,9 +49,10 @@ ReadResult Read(const QString& path)
         return result;
     }
     try {
-        result.palettes = Decode(bytes);
+        result.palettes = palette::Read(Format::Json, std::string_view(bytes.constData(), bytes.size()));
         result.status = ReadResult::Status::Read;
-    } catch (const FormatError& error) {
+    } catch (const std::exception& error) {
+        // FormatError says where and why; anything else is damage too.
         result.why = QString::fromStdString(error.what());
     }
     return result;
@@ -121,8 +65,9 @@ QString Write(const QString& path, std::span<const Palette> palettes)
     // through QFileDevice's buffer, Qt 6.4's commit() links a file cut at
     // the short write and reports success.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return file.errorString();
-    const QByteArray bytes = Encode(palettes);
-    if (const qint64 written = file.write(bytes); written != bytes.size()) {
+    const std::string bytes = palette::Write(Format::Json, palettes);
+    if (const qint64 written = file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+        written != static_cast<qint64>(bytes.size())) {
         // A short write sets no error of its own.
         const QString why = written < 0
                                 ? file.errorString()

@@ -172,13 +172,16 @@ TEST_P(StoreDamage, AFileThatCannotBeReadIsKeptAsideAndSaid)
 
 INSTANTIATE_TEST_SUITE_P(
     Files, StoreDamage,
-    testing::Values(DamageCase{"torn_palettes", "palettes.json",
-                               R"({"version": 1, "palettes": [{"id": "p", "na)"},
-                    DamageCase{"binary_history", "history.json", QByteArray("\x00\x01\xff\xfe garbage", 13)},
-                    DamageCase{"newer_palettes", "palettes.json", R"({"version": 2, "palettes": []})"},
-                    DamageCase{"invalid_utf8_name", "palettes.json",
-                               "{\"version\": 1, \"palettes\": [{\"id\": \"p\", \"name\": \"\xc3\x28\", "
-                               "\"colours\": []}]}"}),
+    testing::Values(
+        DamageCase{"torn_palettes", "palettes.json",
+                   R"({"format": "huebench-palettes", "version": 1, "palettes": [{"id": "p", "na)"},
+        DamageCase{"binary_history", "history.json", QByteArray("\x00\x01\xff\xfe garbage", 13)},
+        DamageCase{"newer_palettes", "palettes.json",
+                   R"({"format": "huebench-palettes", "version": 2, "palettes": []})"},
+        DamageCase{"invalid_utf8_name", "palettes.json",
+                   "{\"format\": \"huebench-palettes\", \"version\": 1, \"palettes\": [{\"id\": \"p\", "
+                   "\"name\": \"\xc3\x28\", "
+                   "\"colours\": []}]}"}),
     [](const testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
 
 TEST_F(StoreTest, AFileDamagedWhileRunningIsKeptAsideOnReload)
