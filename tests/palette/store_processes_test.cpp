@@ -1,0 +1,129 @@
+// The store with other processes: two writing at once, and one killed
+// while it writes.
+#include <signal.h>
+#include <algorithm>
+#include <random>
+#include <QCoreApplication>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QThread>
+#include "palette/storefiles.h"
+#include "store_fixture.h"
+
+namespace {
+
+using palette::Store;
+using tonegrid::TColorRGB;
+using namespace storetest;
+
+TEST(StoreProcesses, TwoWritingAtOnceLoseNothingOfEachOther)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path();
+    constexpr int Count = 50;
+    std::string id;
+    {
+        Store store(folder);
+        id = store.NewPalette("Both");
+    }
+    QProcess writers[2];
+    for (int tag : {1, 2})
+        writers[tag - 1].start(QStringLiteral(STORE_WRITER),
+                               {folder, QStringLiteral("add"), QString::number(tag), QString::number(Count),
+                                QString::fromStdString(id)});
+    for (QProcess& writer : writers) {
+        ASSERT_TRUE(writer.waitForFinished(60000));
+        EXPECT_EQ(writer.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(writer.exitCode(), 0) << writer.readAllStandardError().toStdString();
+    }
+
+    Store store(folder);
+    // Each writer's colours in its own order, all of both.
+    const auto& history = store.History();
+    ASSERT_EQ(store.Palettes().size(), 1u);
+    const auto& colours = store.Palettes()[0].colours;
+    EXPECT_EQ(colours.size(), 2u * Count);
+    for (int tag : {1, 2}) {
+        int next = 0;
+        for (const palette::Colour& colour : colours)
+            if (colour.rgb.red == tag) {
+                EXPECT_EQ(colour.name, std::to_string(tag) + "-" + std::to_string(next));
+                ++next;
+            }
+        EXPECT_EQ(next, Count) << "writer " << tag;
+        for (int i = 0; i < Count; ++i)
+            EXPECT_NE(std::find(history.begin(), history.end(),
+                                TColorRGB{static_cast<std::uint8_t>(tag), 0, static_cast<std::uint8_t>(i)}),
+                      history.end())
+                << "writer " << tag << " colour " << i;
+    }
+    EXPECT_EQ(store.History().size(), 2u * Count);
+}
+
+// The colours of the palette "loop" in the file, if it reads whole: named
+// "0", "1", ... as store_writer adds them.
+std::size_t LoopColours(const QString& path)
+{
+    const auto read = palette::files::Read(path);
+    EXPECT_EQ(read.status, palette::files::ReadResult::Status::Read) << read.why.toStdString();
+    for (const palette::Palette& palette : read.palettes)
+        if (palette.name == "loop") {
+            for (std::size_t i = 0; i < palette.colours.size(); ++i)
+                if (palette.colours[i].name != std::to_string(i)) {
+                    ADD_FAILURE() << "colour " << i << " is named " << palette.colours[i].name;
+                    break;
+                }
+            return palette.colours.size();
+        }
+    ADD_FAILURE() << "no palette \"loop\"";
+    return 0;
+}
+
+TEST(StoreProcesses, AKillWhileSavingLeavesAWholeFile)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path();
+    {
+        // Large enough that a write takes a while.
+        std::vector<palette::Colour> colours;
+        for (int i = 0; i < 3000; ++i) colours.push_back({std::to_string(i), Grey(i)});
+        Store store(folder);
+        store.NewPalette("loop", colours);
+    }
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    std::size_t last = 3000;
+    for (int kill = 0; kill < 10; ++kill) {
+        QProcess writer;
+        writer.start(QStringLiteral(STORE_WRITER), {folder, QStringLiteral("loop")});
+        ASSERT_TRUE(writer.waitForReadyRead(20000)) << writer.readAllStandardError().toStdString();
+        QThread::usleep(std::uniform_int_distribution<unsigned>(0, 40000)(random));
+        ::kill(static_cast<pid_t>(writer.processId()), SIGKILL);
+        ASSERT_TRUE(writer.waitForFinished(20000));
+        ASSERT_EQ(writer.exitStatus(), QProcess::CrashExit);
+
+        const std::size_t now = LoopColours(folder + QStringLiteral("/palettes.json"));
+        EXPECT_GT(now, last) << "after kill " << kill;
+        last = now;
+        Store store(folder);
+        Recorder recorder(store);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(recorder.notices.isEmpty()) << recorder.notices.join(u'\n').toStdString();
+        // A temporary file may be left behind, and nothing else.
+        for (const QString& entry : Entries(folder))
+            EXPECT_TRUE(
+                entry == QLatin1String("palettes.json") ||
+                QRegularExpression(QStringLiteral(R"(^palettes\.json\.\w{6}$)")).match(entry).hasMatch())
+                << entry.toStdString() << " after kill " << kill;
+        if (HasFailure()) break;
+    }
+    // The next write takes the temporary file away.
+    Store store(folder);
+    store.Settle({1, 2, 3});
+    store.RenamePalette(store.Palettes().at(0).id, "done");
+    EXPECT_EQ(Entries(folder),
+              (QStringList{QStringLiteral("history.json"), QStringLiteral("palettes.json")}));
+}
+
+}  // namespace
