@@ -158,9 +158,12 @@ BENCHMARK(BM_MorePanelFirstOpening)->Unit(benchmark::kMillisecond)->MeasureProce
 int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    // The panel's settings go to a folder of this run, not the user's.
+    // The panel's settings, history and palettes go to folders of this run,
+    // not the user's.
     const QTemporaryDir config;
     setenv("XDG_CONFIG_HOME", config.path().toLocal8Bit().constData(), 1);
+    const QTemporaryDir data;
+    setenv("XDG_DATA_HOME", data.path().toLocal8Bit().constData(), 1);
     TApplication app(argc, argv);
     app.SetTitle(QStringLiteral("Huebench"));
     benchmark::Initialize(&argc, argv);

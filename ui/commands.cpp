@@ -39,12 +39,18 @@ void THBForm::Button4Click(QObject* /*Sender*/)
 
 // The RGB sliders take the colour and the RGB master runs, which shows it and
 // sets the sliders of the other model pages again.
-void THBForm::TakeColor(tonegrid::TColorRGB Color)
+void THBForm::ShowStartColor(tonegrid::TColorRGB Color)
 {
     TrackBar1->SetPosition(Color.red);
     TrackBar2->SetPosition(Color.green);
     TrackBar3->SetPosition(Color.blue);
     RGBTrackBarChange(this);
+}
+
+void THBForm::TakeColor(tonegrid::TColorRGB Color)
+{
+    ShowStartColor(Color);
+    emit ColourTaken(SliderColor());
 }
 
 // Puts the hex code shown by Label8 on the clipboard as plain text, replacing

@@ -18,6 +18,7 @@
 #include "ui/hbform.h"
 #include "ui/notice.h"
 #include "ui/swatch.h"
+#include "ui/undolist.h"
 
 using contrast::Mark;
 using tonegrid::TColorRGB;
@@ -135,16 +136,8 @@ TContrastTab::TContrastTab(QWidget* parent, THBForm& form) : QWidget(parent), fo
     grid->setColumnMinimumWidth(3, 16);
     grid->setColumnStretch(7, 1);
 
-    undo_ = new QAction(QStringLiteral("Undo \"Make it pass\""), &form);
-    undo_->setObjectName(QStringLiteral("UndoMakeItPass"));
-    undo_->setShortcuts(QKeySequence::Undo);
-    undo_->setShortcutContext(Qt::WindowShortcut);
-    undo_->setEnabled(false);
-    form.addAction(undo_);
-
     connect(makeItPass_, &QPushButton::clicked, this, &TContrastTab::MakeItPass);
     connect(swap, &QPushButton::clicked, this, &TContrastTab::Swap);
-    connect(undo_, &QAction::triggered, this, &TContrastTab::Undo);
     connect(backgroundField_, &QLineEdit::returnPressed, this, [this] {
         QMimeData data;
         data.setText(backgroundField_->text());
@@ -189,19 +182,12 @@ void TContrastTab::MakeItPass()
 {
     const std::optional<contrast::LightnessFix> fix = contrast::PassingLightness(colour_, background_);
     if (!fix || fix->color == colour_) return;
-    undone_.push_back(colour_);
-    undo_->setEnabled(true);
+    const TColorRGB before = colour_;
+    form_.UndoList->Push(QStringLiteral("\"Make it pass\""), [this, before] { form_.TakeColor(before); });
     form_.TakeColor(fix->color);
 }
 
-void TContrastTab::Undo()
-{
-    if (undone_.empty()) return;
-    const TColorRGB before = undone_.back();
-    undone_.pop_back();
-    undo_->setEnabled(!undone_.empty());
-    form_.TakeColor(before);
-}
+QAction* TContrastTab::UndoAction() const { return form_.UndoList->Action(); }
 
 void TContrastTab::Swap()
 {

@@ -36,10 +36,11 @@ public:
     bool TakeBackground(const QMimeData* data);
 
     // The text colour nearest in OKLCH lightness that passes AA for normal
-    // text, in one step the undo action takes back.
+    // text, in one step the window's undo action takes back.
     void MakeItPass();
     void Swap();
-    QAction* UndoAction() const { return undo_; }
+    // The window's undo action (TUndoList), which takes "Make it pass" back.
+    QAction* UndoAction() const;
 
     // The figures as text: one "name<TAB>value" line each (the ratio, the
     // marks, APCA's Lc), as the tab shows them; lines joined by "\n".
@@ -55,8 +56,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Undo();
-
     THBForm& form_;
     tonegrid::TColorRGB colour_{0, 0, 0};
     tonegrid::TColorRGB background_{255, 255, 255};
@@ -68,7 +67,4 @@ private:
     // Each figure with the label that names it, top to bottom.
     std::vector<std::pair<QLabel*, QLabel*>> figures_;
     QPushButton* makeItPass_;
-    QAction* undo_;
-    // The colours before each "Make it pass", latest last.
-    std::vector<tonegrid::TColorRGB> undone_;
 };

@@ -3,11 +3,13 @@
 
 #include "platform/livestatus.h"
 #include "ui/accessibility.h"
+#include "ui/colourhistory.h"
 #include "ui/colourtransfer.h"
 #include "ui/copymenus.h"
 #include "ui/icon.h"
 #include "ui/layout.h"
 #include "ui/moreswitch.h"
+#include "ui/undolist.h"
 
 THBForm* HBForm = nullptr;
 
@@ -58,6 +60,10 @@ THBForm::THBForm(QWidget* parent) : TForm(parent)
     // 5. Paste, drops, drags, Ctrl+C and the copy menus.
     ColourTransfer = new TColourTransfer(*this);
     CopyMenus = new TCopyMenus(*this, *ColourTransfer);
+    // The one Ctrl+Z, and the history, which listens to the colour taken and
+    // the sliders (its store is read when first needed).
+    UndoList = new TUndoList(*this);
+    History = new TColourHistory(*this);
 
     // 6. From here on a page is built as it is about to show. The
     //    temperature scale and the pictures come with their pages.

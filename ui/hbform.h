@@ -16,9 +16,11 @@
 
 class QColorDialog;
 class TLiveStatus;
+class TColourHistory;
 class TColourTransfer;
 class TCopyMenus;
 class TMoreSwitch;
+class TUndoList;
 
 class THBForm : public TForm {
     Q_OBJECT
@@ -109,9 +111,12 @@ public:
     void Button4Click(QObject* Sender);
     void Button5Click(QObject* Sender);
 
-    // A colour from outside the window (paste, drop, the command line): shown
-    // exactly as a colour chosen in the colour dialog is.
+    // A colour from outside the window (paste, drop, the colour dialog, a
+    // swatch): shown exactly as a colour chosen in the colour dialog is, and
+    // then counted as a colour the user settled on (ColourTaken).
     void TakeColor(tonegrid::TColorRGB Color);
+    // The same showing, not counted as settled: the command line's colour.
+    void ShowStartColor(tonegrid::TColorRGB Color);
 
     // The standard colour dialog, created when first opened.
     QColorDialog* ColorDialog1 = nullptr;
@@ -129,6 +134,10 @@ public:
 
     // The "More" button and the panel it opens (moreswitch.h).
     TMoreSwitch* More = nullptr;
+    // The window's one Ctrl+Z (undolist.h).
+    TUndoList* UndoList = nullptr;
+    // The colours settled on, the palettes and their store (colourhistory.h).
+    TColourHistory* History = nullptr;
 
     // The five model pages that follow the colour (the RGB page aside).
     enum class TModelPage { None, CMYK, HSV, NLRGB, YPbPr, xyY };
@@ -144,6 +153,8 @@ public:
 signals:
     // DisplayRGB has shown `Color`.
     void ColourShown(tonegrid::TColorRGB Color);
+    // TakeColor has shown `Color`, a colour the user settled on.
+    void ColourTaken(tonegrid::TColorRGB Color);
 
 private:
     // The current colour, read from the three RGB sliders.

@@ -7,6 +7,7 @@
 // all pages are built, as a screen reader reads the hidden ones too.
 #include <QAccessible>
 #include "ui/accessibility.h"
+#include "ui/colourhistory.h"
 #include "ui/copymenus.h"
 #include "ui/hbform.h"
 #include "ui/layout.h"
@@ -58,6 +59,7 @@ void THBForm::EnsurePage(TNotebook* Book, int Page)
     FillBuiltPage(Book, Page);
     DescribeControls(*this, page);
     if (CopyMenus) CopyMenus->Watch();
+    if (History) History->Watch();
 }
 
 void THBForm::BuildAllPages()

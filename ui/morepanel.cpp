@@ -2,6 +2,7 @@
 
 #include "ui/contrasttab.h"
 #include "ui/hbform.h"
+#include "ui/palettetab.h"
 #include "ui/spacestab.h"
 #include "ui/visiontab.h"
 
@@ -12,15 +13,22 @@ TMorePanel::TMorePanel(QWidget* parent, THBForm& form) : QTabWidget(parent), for
     spaces_ = new TSpacesTab(this, form);
     contrast_ = new TContrastTab(this, form);
     vision_ = new TVisionTab(this);
+    palette_ = new TPaletteTab(this, form);
     addTab(spaces_, QStringLiteral("&Spaces"));
     addTab(contrast_, QStringLiteral("Co&ntrast"));
     addTab(vision_, QStringLiteral("&Vision"));
+    addTab(palette_, QStringLiteral("&Palette"));
     setTabToolTip(0, QStringLiteral("The colour in today's CSS forms"));
     setTabToolTip(1, QStringLiteral("The colour as text on a background: WCAG and APCA contrast"));
     setTabToolTip(2, QStringLiteral("The colour as seen with colour-vision deficiencies"));
+    setTabToolTip(3, QStringLiteral("The colours you settled on, and your palettes"));
 
     connect(&form, &THBForm::ColourShown, this, [this](tonegrid::TColorRGB colour) {
         if (!isHidden()) Show(colour);
+    });
+    // The palettes are read when first looked at.
+    connect(this, &QTabWidget::currentChanged, this, [this] {
+        if (!isHidden() && currentWidget() == palette_) palette_->Look();
     });
     connect(contrast_, &TContrastTab::BackgroundChanged, this,
             [this] { vision_->Show(CurrentColour(form_), contrast_->Background()); });
@@ -33,7 +41,11 @@ tonegrid::TColorRGB TMorePanel::CurrentColour(const THBForm& form)
             static_cast<std::uint8_t>(form.TrackBar3->Position())};
 }
 
-void TMorePanel::Refresh() { Show(CurrentColour(form_)); }
+void TMorePanel::Refresh()
+{
+    Show(CurrentColour(form_));
+    if (currentWidget() == palette_) palette_->Look();
+}
 
 void TMorePanel::Show(tonegrid::TColorRGB colour)
 {

@@ -1,6 +1,6 @@
 #pragma once
 // TMorePanel: the "More" panel under the window's classic client area, with
-// the tabs "Spaces", "Contrast" and "Vision". Built when first opened. It
+// the tabs "Spaces", "Contrast", "Vision" and "Palette". Built when first opened. It
 // follows the window's colour while open, and catches up when opened again.
 #include <QTabWidget>
 #include "colour/tonegrid.h"
@@ -9,6 +9,7 @@ class THBForm;
 class TSpacesTab;
 class TContrastTab;
 class TVisionTab;
+class TPaletteTab;
 
 class TMorePanel : public QTabWidget {
     Q_OBJECT
@@ -18,6 +19,7 @@ public:
     TSpacesTab* Spaces() const { return spaces_; }
     TContrastTab* Contrast() const { return contrast_; }
     TVisionTab* Vision() const { return vision_; }
+    TPaletteTab* Palette() const { return palette_; }
 
     // The window's current colour, from its RGB sliders.
     static tonegrid::TColorRGB CurrentColour(const THBForm& form);
@@ -31,4 +33,5 @@ private:
     TSpacesTab* spaces_;
     TContrastTab* contrast_;
     TVisionTab* vision_;
+    TPaletteTab* palette_;
 };

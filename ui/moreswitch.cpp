@@ -43,7 +43,7 @@ TMoreSwitch::TMoreSwitch(THBForm& form) : QObject(&form), form_(form)
     button_->setObjectName(QStringLiteral("MoreButton"));
     button_->setGeometry(ButtonPlace);
     button_->SetCaption(MoreCaption);
-    button_->SetHint(QStringLiteral("Colour forms, contrast and colour vision (%1)")
+    button_->SetHint(QStringLiteral("Colour forms, contrast, colour vision and palettes (%1)")
                          .arg(toggle_->shortcut().toString(QKeySequence::NativeText)));
     button_->setAccessibleName(QStringLiteral("More"));
     button_->OnClick = [this](QObject*) { Toggle(); };

@@ -8,7 +8,7 @@
 
 // The panel's tabs in their order, by the keys the settings file (and
 // tools/run.sh) use for them.
-inline constexpr std::array<const char*, 3> MoreTabKeys{"spaces", "contrast", "vision"};
+inline constexpr std::array<const char*, 4> MoreTabKeys{"spaces", "contrast", "vision", "palette"};
 
 struct TPanelSettings {
     bool open = false;

@@ -6,6 +6,8 @@
 
 void WindowTest::SetUp()
 {
+    data_ = std::make_unique<QTemporaryDir>();
+    qputenv("XDG_DATA_HOME", data_->path().toLocal8Bit());
     form_ = std::make_unique<THBForm>();
     // The tests reach every control by name: all pages are built up front.
     form_->BuildAllPages();
@@ -17,6 +19,7 @@ void WindowTest::TearDown()
     HBForm = nullptr;
     found_.clear();
     form_.reset();
+    data_.reset();
 }
 
 tonegrid::TColorRGB WindowTest::Colour()

@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <gtest/gtest.h>
 #include <QString>
+#include <QTemporaryDir>
 #include "colour/tonegrid.h"
 #include "platform/controls.h"
 #include "platform/trackbar.h"
@@ -25,12 +26,16 @@ public:
     explicit MissingControl(std::string_view name) : std::runtime_error("no control " + std::string(name)) {}
 };
 
+// Each test's window keeps its history and palettes in a data folder of its
+// own (XDG_DATA_HOME), made before the window and removed after it.
 class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
 
     THBForm& Form() { return *form_; }
+    // The test's XDG data folder.
+    QString DataFolder() const { return data_->path(); }
 
     // A control by its layout name; throws MissingControl, which fails the
     // test, when it is missing or of another class.
@@ -66,6 +71,7 @@ protected:
     void SetColourOnRgbPage(tonegrid::TColorRGB colour);
 
 private:
+    std::unique_ptr<QTemporaryDir> data_;
     std::unique_ptr<THBForm> form_;
     std::unordered_map<std::string, QWidget*> found_;
 };
