@@ -3,9 +3,10 @@
 # Without one it starts the program on a virtual X server with a window
 # manager, saves a screenshot of the window, closes it with Esc, says where the
 # screenshot is, and ends. Arguments go to the program (a colour to start with,
-# e.g. tools/run.sh '#3366cc'). HUEBENCH_MORE=spaces, contrast or vision starts
-# it with the "More" panel open on that tab (through the settings file of a
-# config folder of this run alone), e.g. HUEBENCH_MORE=contrast tools/run.sh.
+# e.g. tools/run.sh '#3366cc'). HUEBENCH_MORE=spaces, contrast, vision or palette
+# starts it with the "More" panel open on that tab (through the settings file of
+# a config folder of this run alone, with a data folder of its own for the
+# history and palettes), e.g. HUEBENCH_MORE=contrast tools/run.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh
@@ -17,13 +18,14 @@ app=$PWD/build/release/huebench
 
 more=${HUEBENCH_MORE:-}
 case "$more" in
-  ""|spaces|contrast|vision) ;;
-  *) echo "run.sh: HUEBENCH_MORE must be spaces, contrast or vision, not '$more'" >&2; exit 2 ;;
+  ""|spaces|contrast|vision|palette) ;;
+  *) echo "run.sh: HUEBENCH_MORE must be spaces, contrast, vision or palette, not '$more'" >&2; exit 2 ;;
 esac
-# Settings with the panel open on the tab, in a config folder of its own.
+# Settings with the panel open on the tab, in a config folder of its own, and
+# an empty data folder beside it.
 more_settings() {
-  export XDG_CONFIG_HOME=$1
-  mkdir -p "$XDG_CONFIG_HOME/Huebench"
+  export XDG_CONFIG_HOME=$1/config XDG_DATA_HOME=$1/data
+  mkdir -p "$XDG_CONFIG_HOME/Huebench" "$XDG_DATA_HOME"
   printf '[More]\nopen=true\ntab=%s\n' "$more" >"$XDG_CONFIG_HOME/Huebench/huebench.conf"
 }
 
@@ -40,7 +42,7 @@ fi
 
 shot=${HUEBENCH_SCREENSHOT:-$PWD/build/huebench-screenshot.png}
 source tools/xsession.sh
-[ -z "$more" ] || more_settings "$XDG_CONFIG_HOME"
+[ -z "$more" ] || more_settings "$E2E_WORK/more"
 start_app "$app" "$@"
 win=$(wait_window '^Huebench 2 / Color coordinates$') || true
 [ -n "$win" ] || { cat "$APP_LOG" >&2; fail "Huebench's window did not appear"; }

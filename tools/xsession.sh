@@ -2,7 +2,8 @@
 # window manager for this run alone and tears everything down on exit.
 #
 # Provides:
-#   DISPLAY, E2E_WORK (a scratch folder), XDG_CONFIG_HOME (empty, in it), fail MESSAGE
+#   DISPLAY, E2E_WORK (a scratch folder), XDG_CONFIG_HOME and XDG_DATA_HOME (empty, in it),
+#   fail MESSAGE
 #   wait_until [-t SECONDS] COMMAND...   polls COMMAND every 0.1 s until it succeeds (default
 #                                        10 s); returns 1 on timeout. Use it instead of sleeps.
 #   start_app CMD...                     starts the program (sets APP_PID); its standard error
@@ -76,6 +77,9 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 # touch the user's own.
 export XDG_CONFIG_HOME=$E2E_WORK/config
 mkdir -p "$XDG_CONFIG_HOME"
+# And a private data folder: the colour history and the palettes likewise.
+export XDG_DATA_HOME=$E2E_WORK/data
+mkdir -p "$XDG_DATA_HOME"
 # A session bus of the run's own, as a desktop session has one. Without any, the D-Bus library
 # would try to autolaunch a bus by forking the program when Qt first asks for one (for the
 # accessibility bridge), and a fork of a many-threaded program can hang before it execs.
