@@ -348,16 +348,16 @@ void TPaletteTab::FillHistoryMenu(QMenu& menu, int row)
         AddCopyItems(menu, colours[std::size_t(row)].rgb);
         menu.addSeparator();
         QAction* pin =
-            menu.addAction(QStringLiteral("Pin to palette"), &menu, [this, row] { PinToPalette(row); });
+            menu.addAction(QStringLiteral("&Pin to palette"), &menu, [this, row] { PinToPalette(row); });
         pin->setObjectName(QStringLiteral("PinToPalette"));
-        menu.addAction(QStringLiteral("Remove"), &menu, [this, row] {
+        menu.addAction(QStringLiteral("&Remove"), &menu, [this, row] {
             const auto& colours = history_->Colours();
             if (row < int(colours.size()))
                 form_.History->Store().RemoveFromHistory(colours[std::size_t(row)].rgb);
         });
         menu.addSeparator();
     }
-    menu.addAction(QStringLiteral("Clear history…"), &menu, [this] { ClearHistory(); })
+    menu.addAction(QStringLiteral("&Clear history…"), &menu, [this] { ClearHistory(); })
         ->setEnabled(!colours.empty());
 }
 
@@ -367,8 +367,8 @@ void TPaletteTab::FillPaletteMenu(QMenu& menu, int row)
     if (row >= 0 && row < int(colours.size())) {
         AddCopyItems(menu, colours[std::size_t(row)].rgb);
         menu.addSeparator();
-        menu.addAction(QStringLiteral("Rename…"), &menu, [this, row] { colours_->EditName(row); });
-        menu.addAction(QStringLiteral("Remove"), &menu, [this, row] { RemoveColour(row); });
+        menu.addAction(QStringLiteral("Re&name…"), &menu, [this, row] { colours_->EditName(row); });
+        menu.addAction(QStringLiteral("&Remove"), &menu, [this, row] { RemoveColour(row); });
         menu.addSeparator();
     }
     menu.addAction(form_.History->AddAction());

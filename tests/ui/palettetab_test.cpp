@@ -211,7 +211,7 @@ TEST_F(PaletteTabTest, TheStripShowsTheLatestFirstAndAClickedSwatchMovesToTheFro
     for (QAction* action : menu.actions()) items << action->text();
     EXPECT_TRUE(items.contains(QStringLiteral("Copy as oklch()"))) << items.join(',').toStdString();
     for (QAction* action : menu.actions())
-        if (action->text() == QStringLiteral("Remove")) action->trigger();
+        if (action->text() == QStringLiteral("&Remove")) action->trigger();
     EXPECT_EQ(Said(strip), (QStringList{Hex(b), Hex(c)}));
     QStringList asked;
     Tab().Confirm = [&](const QString& question) {
