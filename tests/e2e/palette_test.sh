@@ -27,6 +27,8 @@ client_origin() {
 }
 at() { xdotool mousemove --sync $((CX + $1)) $((CY + $2)); }
 click_at() { at "$1" "$2"; xdotool click "${3:-1}"; }
+# Status 0 when the pixel at client X Y is COLOUR (for wait_until, which runs it again each time).
+pixel_is() { [ "$(pixel "$1" "$2")" = "$3" ]; }
 pixel() { import -window root -crop 1x1+$((CX + $1))+$((CY + $2)) -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n1; }
 copied() {
   printf '' | xclip -selection clipboard -i
@@ -72,7 +74,7 @@ click_at 400 117
 third=$(copied copy_hex)
 [ "$third" != "$second" ] || fail "the click on the track did not change the colour"
 wait_until history_is "$third $second $first " || fail "history after the track click: $(history | tr '\n' ' ')"
-wait_until test "$(pixel $FIRST_SWATCH_X $FIRST_SWATCH_Y)" = "$third" ||
+wait_until pixel_is $FIRST_SWATCH_X $FIRST_SWATCH_Y "$third" ||
   fail "the strip's first swatch shows $(pixel $FIRST_SWATCH_X $FIRST_SWATCH_Y), expected $third"
 
 # Pin the first swatch from its menu, then name it in place: its menu's
@@ -81,8 +83,9 @@ click_at $FIRST_SWATCH_X $FIRST_SWATCH_Y 3
 wait_until menu_open || fail "no menu on the history swatch"
 xdotool key --clearmodifiers p
 wait_until test -f "$data/palettes.json" || fail "pinning wrote no palettes.json"
-wait_until test "$(colours_of "$data/palettes.json")" = "$third" || fail "pinned: $(colours_of "$data/palettes.json")"
-wait_until test "$(pixel $PALETTE_X $PALETTE_Y)" = "$third" || fail "the palette shows $(pixel $PALETTE_X $PALETTE_Y)"
+palette_is() { [ "$(colours_of "$data/palettes.json")" = "$1" ]; }
+wait_until palette_is "$third" || fail "pinned: $(colours_of "$data/palettes.json"), expected $third (history: $(history | tr "\n" " "))"
+wait_until pixel_is $PALETTE_X $PALETTE_Y "$third" || fail "the palette shows $(pixel $PALETTE_X $PALETTE_Y)"
 click_at $PALETTE_X $PALETTE_Y 3
 wait_until menu_open || fail "no menu on the palette colour"
 xdotool key --clearmodifiers n
@@ -114,8 +117,8 @@ activate "$dialog"
 sleep 0.3
 xdotool type --delay 10 "$out"
 xdotool key --clearmodifiers Return
-palettes_count() { "$tonegrid" palette show "$data/palettes.json" | grep -c '^Palette: '; }
-wait_until test "$(palettes_count)" -eq 2 || fail "after the import: $("$tonegrid" palette show "$data/palettes.json")"
+two_palettes() { [ "$("$tonegrid" palette show "$data/palettes.json" | grep -c '^Palette: ')" -eq 2 ]; }
+wait_until two_palettes || fail "after the import: $("$tonegrid" palette show "$data/palettes.json")"
 [ "$("$tonegrid" palette show "$data/palettes.json" | grep -c "^  $third  Deep sea$")" -eq 2 ] ||
   fail "the imported palette differs: $("$tonegrid" palette show "$data/palettes.json")"
 activate "$WIN"
