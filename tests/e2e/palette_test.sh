@@ -4,7 +4,8 @@
 # (arrow keys, then still) lead the history in that order, in history.json and
 # on the strip's first swatch; a colour pinned from the strip's menu and named
 # in place; the palette exported as .gpl through the file dialog with a typed
-# path, and imported again into a new palette. Then the program is killed
+# path, and imported again into a new palette, where a colour is moved by a
+# drag. Then the program is killed
 # (SIGKILL) at several moments of a run of saves (Ctrl+D held down): each
 # time palettes.json still reads, nothing was moved aside, and the program
 # starts again on it.
@@ -121,7 +122,26 @@ two_palettes() { [ "$("$tonegrid" palette show "$data/palettes.json" | grep -c '
 wait_until two_palettes || fail "after the import: $("$tonegrid" palette show "$data/palettes.json")"
 [ "$("$tonegrid" palette show "$data/palettes.json" | grep -c "^  $third  Deep sea$")" -eq 2 ] ||
   fail "the imported palette differs: $("$tonegrid" palette show "$data/palettes.json")"
+
+# Reorder by drag: a pasted colour added with Ctrl+D to the imported palette,
+# then dragged from its second place onto the first.
 activate "$WIN"
+offer_clipboard '#00ff00'
+xdotool key --clearmodifiers ctrl+v
+xdotool key --clearmodifiers ctrl+d
+second_palette() { "$tonegrid" palette show "$data/palettes.json" | awk '/^Palette: /{n++} n==2 && /^  #/{print $1}' | tr '\n' ' '; }
+second_palette_is() { [ "$(second_palette)" = "$1" ]; }
+wait_until second_palette_is "$third #00FF00 " || fail "Ctrl+D to the imported palette: $(second_palette)"
+wait_until pixel_is $((PALETTE_X + 132)) $PALETTE_Y '#00FF00' || fail "the added colour is not second in the list"
+from_x=$((CX + PALETTE_X + 132)); to_x=$((CX + PALETTE_X)); y=$((CY + PALETTE_Y))
+xdotool mousemove --sync "$from_x" "$y" mousedown 1
+for step in 1 2 3 4 5 6 7 8 9 10; do
+  xdotool mousemove $((from_x + step * (to_x - from_x) / 10)) "$y"
+  sleep 0.05
+done
+sleep 0.2
+xdotool mouseup 1
+wait_until second_palette_is "#00FF00 $third " || fail "after the drag the palette reads $(second_palette)"
 xdotool key --clearmodifiers Escape
 finish_app "Esc"
 

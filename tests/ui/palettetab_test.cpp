@@ -227,6 +227,24 @@ TEST_F(PaletteTabTest, TheStripShowsTheLatestFirstAndAClickedSwatchMovesToTheFro
     EXPECT_TRUE(Store().History().empty());
 }
 
+TEST_F(PaletteTabTest, AnotherWindowsChangesShowWhenTheWindowIsActivated)
+{
+    TPaletteTab& tab = Tab();
+    Form().TakeColor({10, 20, 30});
+    // A second window (its own store on the same folder) adds a palette.
+    palette::Store other(Store().Folder());
+    other.NewPalette("From the other window", {{"Rust", {183, 65, 14}}});
+    other.Settle({183, 65, 14});
+    EXPECT_EQ(tab.PaletteChoice()->count(), 0);
+    Form().show();
+    Form().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tab.PaletteChoice()->count() == 1; }, 2000));
+    EXPECT_EQ(tab.PaletteChoice()->currentText(), QStringLiteral("From the other window"));
+    EXPECT_EQ(Said(*tab.HistoryStrip()), (QStringList{QStringLiteral("#B7410E"), QStringLiteral("#0A141E")}));
+    EXPECT_EQ(Said(*tab.PaletteList()), (QStringList{QStringLiteral("#B7410E Rust")}));
+}
+
 // ---- Palettes
 
 TEST_F(PaletteTabTest, PinNameRemoveAndDeleteWithCtrlZBringingBack)
