@@ -154,16 +154,9 @@ TPaletteTab::TPaletteTab(QWidget* parent, THBForm& form) : QWidget(parent), form
     connect(export_, &QPushButton::clicked, this, qOverload<>(&TPaletteTab::Export));
     connect(choice_, &QComboBox::activated, this, &TPaletteTab::Choose);
 
-    connect(history_, &TSwatchList::Taken, this, [this](int row) {
-        const auto& colours = history_->Colours();
-        if (row >= 0 && row < int(colours.size())) form_.TakeColor(colours[std::size_t(row)].rgb);
-    });
+    connect(history_, &TSwatchList::Taken, this, [this](int row) { TakeSwatch(*history_, row); });
     connect(history_, &TSwatchList::Dropped, this, [this](const QMimeData* data) {
-        const TColourReading reading = data ? ReadColour(*data) : TColourReading{};
-        if (reading.colour)
-            form_.History->Settle(*reading.colour);
-        else
-            Tell(reading.refusal);
+        if (const auto colour = DroppedColour(data)) form_.History->Settle(*colour);
     });
     connect(history_, &TSwatchList::MenuAsked, this, [this](int row, const QPoint& at) {
         QMenu menu(&form_);
@@ -171,17 +164,10 @@ TPaletteTab::TPaletteTab(QWidget* parent, THBForm& form) : QWidget(parent), form
         FillHistoryMenu(menu, row);
         menu.exec(at);
     });
-    connect(colours_, &TSwatchList::Taken, this, [this](int row) {
-        const auto& colours = colours_->Colours();
-        if (row >= 0 && row < int(colours.size())) form_.TakeColor(colours[std::size_t(row)].rgb);
-    });
+    connect(colours_, &TSwatchList::Taken, this, [this](int row) { TakeSwatch(*colours_, row); });
     connect(colours_, &TSwatchList::Dropped, this, [this](const QMimeData* data) {
-        const TColourReading reading = data ? ReadColour(*data) : TColourReading{};
-        if (!reading.colour) {
-            Tell(reading.refusal);
-            return;
-        }
-        form_.History->Store().AddColour(form_.History->PaletteToAddTo(), {{}, *reading.colour});
+        if (const auto colour = DroppedColour(data))
+            form_.History->Store().AddColour(form_.History->PaletteToAddTo(), {{}, *colour});
     });
     connect(colours_, &TSwatchList::Moved, this, [this](int from, int to) {
         const std::string id = form_.History->ChosenPalette();
@@ -203,6 +189,19 @@ TPaletteTab::TPaletteTab(QWidget* parent, THBForm& form) : QWidget(parent), form
     // opened), or be read later by a colour settled while the tab is hidden.
     if (form.History->StoreRead()) Connect();
     connect(form.History, &TColourHistory::StoreReady, this, &TPaletteTab::Connect);
+}
+
+void TPaletteTab::TakeSwatch(const TSwatchList& list, int row)
+{
+    const auto& colours = list.Colours();
+    if (row >= 0 && row < int(colours.size())) form_.TakeColor(colours[std::size_t(row)].rgb);
+}
+
+std::optional<TColorRGB> TPaletteTab::DroppedColour(const QMimeData* data)
+{
+    const TColourReading reading = data ? ReadColour(*data) : ReadColour(QMimeData());
+    if (!reading.colour) Tell(reading.refusal);
+    return reading.colour;
 }
 
 void TPaletteTab::Look()

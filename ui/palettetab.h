@@ -57,6 +57,9 @@ private:
     void Connect();
     void Refresh();
     void AddCopyItems(QMenu& menu, tonegrid::TColorRGB colour);
+    void TakeSwatch(const TSwatchList& list, int row);
+    // The colour a drop brings; without one the notice says why.
+    std::optional<tonegrid::TColorRGB> DroppedColour(const QMimeData* data);
     void Tell(const QString& message);
     void Choose(int index);
 

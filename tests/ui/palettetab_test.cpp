@@ -68,7 +68,8 @@ public:
     // Lets the queued look at a released slider run.
     static void Settle() { QCoreApplication::processEvents(); }
 
-    static constexpr int QuietTime = 40;
+    // Short for the tests, yet long beside the time a key press takes here.
+    static constexpr int QuietTime = 250;
 };
 
 // The place of position `value` on a slider's groove, for a click or a drag.
