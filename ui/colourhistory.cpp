@@ -154,7 +154,12 @@ void TColourHistory::AddCurrentColour()
 {
     const std::string id = PaletteToAddTo();
     const TColorRGB colour = WindowColour();
-    Store().AddColour(id, {{}, colour});
-    form_.CopyStatus->Announce(
-        QStringLiteral("Added %1").arg(QString::fromStdString(colourtext::FormatHex(colour))));
+    palette::Store& store = Store();
+    store.AddColour(id, {{}, colour});
+    // Said also where the panel is closed, so that the key is seen to work.
+    for (const palette::Palette& p : store.Palettes())
+        if (p.id == id)
+            Told(QStringLiteral("Added %1 to \"%2\"")
+                     .arg(QString::fromStdString(colourtext::FormatHex(colour)),
+                          QString::fromStdString(p.name)));
 }

@@ -268,6 +268,7 @@ TEST_F(PaletteTabTest, PinNameRemoveAndDeleteWithCtrlZBringingBack)
     Form().TakeColor(sand);
     add->trigger();
     ASSERT_EQ(Store().Palettes().front().colours.size(), 2u);
+    EXPECT_EQ(Form().ColourTransfer->Notice()->Text(), QStringLiteral("Added #C2B280 to \"My colours\""));
 
     // Renamed in place: the editor starts from the name, Enter keeps it.
     TSwatchList& list = *tab.PaletteList();
