@@ -13,6 +13,7 @@
 #include <optional>
 #include <QDBusArgument>
 #include <QDBusConnection>
+#include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
@@ -70,6 +71,22 @@ QString NewToken()
     return QStringLiteral("huebench%1_%2").arg(++serial).arg(QRandomGenerator::global()->generate());
 }
 
+// Why a method call failed, in one line.
+QString ReasonOf(const QDBusError& error)
+{
+    switch (error.type()) {
+    case QDBusError::ServiceUnknown:
+    case QDBusError::NoReply:
+    case QDBusError::Timeout:
+        return QObject::tr("the desktop portal did not answer within %1 s").arg(kReplyTimeoutMs / 1000);
+    case QDBusError::Disconnected: return QObject::tr("the session bus went away");
+    default: {
+        const QString detail = error.message().section(QLatin1Char('\n'), 0, 0);
+        return QObject::tr("the desktop portal refused (%1)").arg(detail.isEmpty() ? error.name() : detail);
+    }
+    }
+}
+
 TPortalPick Unavailable(const QString& why) { return {TPortalPickOutcome::Unavailable, 0, why}; }
 
 // One pick in flight. A child of the caller's context, so that every
@@ -88,13 +105,13 @@ public:
         if (!bus_.isConnected()) {
             // Answered from the event loop, as every other outcome is.
             QTimer::singleShot(
-                0, this, [this] { Finish(Unavailable(tr("No session bus to reach the desktop portal"))); });
+                0, this, [this] { Finish(Unavailable(tr("no session bus to reach the desktop portal"))); });
             return;
         }
         auto* gone =
             new QDBusServiceWatcher(kService, bus_, QDBusServiceWatcher::WatchForUnregistration, this);
         connect(gone, &QDBusServiceWatcher::serviceUnregistered, this, [this] {
-            Finish(Unavailable(tr("The desktop portal left the session bus before it answered")));
+            Finish(Unavailable(tr("the desktop portal left the session bus before it answered")));
         });
 
         const QString token = NewToken();
@@ -114,7 +131,7 @@ private slots:
     {
         const QList<QVariant> arguments = message.arguments();
         if (message.signature() != QLatin1String("ua{sv}") || arguments.size() != 2) {
-            Finish(Unavailable(tr("The desktop portal's answer holds no colour")));
+            Finish(Unavailable(tr("the desktop portal's answer holds no colour")));
             return;
         }
         switch (arguments[0].toUInt()) {
@@ -122,11 +139,11 @@ private slots:
             if (const auto rgb = ColourOfResults(qdbus_cast<QVariantMap>(arguments[1]))) {
                 Finish({TPortalPickOutcome::Picked, *rgb, {}});
             } else {
-                Finish(Unavailable(tr("The desktop portal's answer holds no colour")));
+                Finish(Unavailable(tr("the desktop portal's answer holds no colour")));
             }
             return;
         case 1: Finish({TPortalPickOutcome::Cancelled, 0, {}}); return;
-        default: Finish(Unavailable(tr("The desktop portal ended the pick without a colour"))); return;
+        default: Finish(Unavailable(tr("the desktop portal ended the pick without a colour"))); return;
         }
     }
 
@@ -136,15 +153,7 @@ private:
         watcher->deleteLater();
         const QDBusPendingReply<QDBusObjectPath> reply = *watcher;
         if (reply.isError()) {
-            const QDBusError error = reply.error();
-            if (error.type() == QDBusError::NoReply || error.type() == QDBusError::Timeout) {
-                Finish(Unavailable(
-                    tr("The desktop portal did not answer within %1 s").arg(kReplyTimeoutMs / 1000)));
-            } else {
-                const QString detail = error.message().section(QLatin1Char('\n'), 0, 0);
-                Finish(Unavailable(tr("The desktop portal cannot pick a colour: %1")
-                                       .arg(detail.isEmpty() ? error.name() : detail)));
-            }
+            Finish(Unavailable(ReasonOf(reply.error())));
             return;
         }
         const QString path = reply.value().path();
