@@ -66,14 +66,16 @@ pick_on_command_line "with a colour"
 echo "ok: --pick -> #336699, status 0"
 
 # The window: Ctrl+Shift+P takes the portal's colour.
+# Empties the clipboard, presses Ctrl+C, and compares what comes within 1 s.
+clipboard_filled() { [ -n "$(clipboard)" ]; }
 copies() {
   printf '' | xclip -selection clipboard -i
   xdotool key --clearmodifiers ctrl+c
-  wait_until -t 2 clipboard_is "$1"
+  wait_until -t 1 clipboard_filled && clipboard_is "$1"
 }
 open_huebench "$app" '#123456'
 xdotool key --clearmodifiers ctrl+shift+p
-wait_until -t 5 copies '#336699' || fail "after Ctrl+Shift+P Ctrl+C copies [$(clipboard)], expected #336699"
+wait_until -t 3 copies '#336699' || fail "after Ctrl+Shift+P Ctrl+C copies [$(clipboard)], expected #336699"
 echo "ok: Ctrl+Shift+P took #336699"
 stop_portal
 
