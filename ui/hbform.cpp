@@ -8,6 +8,8 @@
 #include "ui/icon.h"
 #include "ui/layout.h"
 #include "ui/moreswitch.h"
+#include "ui/notice.h"
+#include "ui/screenpick.h"
 
 THBForm* HBForm = nullptr;
 
@@ -55,8 +57,9 @@ THBForm::THBForm(QWidget* parent) : TForm(parent)
     // 4. The starting colour, without the pushes to the other model pages.
     DisplayRGB(tonegrid::ColorBlack);
 
-    // 5. Paste, drops, drags, Ctrl+C and the copy menus.
+    // 5. Paste, drops, drags, Ctrl+C, picking from the screen and the copy menus.
     ColourTransfer = new TColourTransfer(*this);
+    ScreenPick = new TScreenPick(*this, *ColourTransfer->Notice());
     CopyMenus = new TCopyMenus(*this, *ColourTransfer);
 
     // 6. From here on a page is built as it is about to show. The

@@ -19,6 +19,7 @@ class TLiveStatus;
 class TColourTransfer;
 class TCopyMenus;
 class TMoreSwitch;
+class TScreenPick;
 
 class THBForm : public TForm {
     Q_OBJECT
@@ -120,6 +121,8 @@ public:
     // the labels and panels.
     TColourTransfer* ColourTransfer = nullptr;
     TCopyMenus* CopyMenus = nullptr;
+    // "Pick from screen" (Ctrl+Shift+P), the panels' menus and the "More" panel's button.
+    TScreenPick* ScreenPick = nullptr;
     // What the copy commands announce to screen readers (never drawn).
     TLiveStatus* CopyStatus = nullptr;
 
