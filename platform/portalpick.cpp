@@ -75,7 +75,7 @@ QString NewToken()
 QString ReasonOf(const QDBusError& error)
 {
     switch (error.type()) {
-    case QDBusError::ServiceUnknown:
+    case QDBusError::ServiceUnknown: return QObject::tr("no desktop portal on the session bus");
     case QDBusError::NoReply:
     case QDBusError::Timeout:
         return QObject::tr("the desktop portal did not answer within %1 s").arg(kReplyTimeoutMs / 1000);

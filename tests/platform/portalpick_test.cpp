@@ -166,7 +166,10 @@ TEST(PortalPickTest, PortalWithoutAColourIsUnavailable)
 TEST(PortalPickTest, NoPortalIsUnavailableAtOnce)
 {
     ASSERT_FALSE(PortalOnBus());
-    ExpectUnavailable(Pick(2000));
+    const TAnswers answers = Pick(2000);
+    ExpectUnavailable(answers);
+    EXPECT_TRUE(answers.last.message.contains(QLatin1String("no desktop portal")))
+        << answers.last.message.toStdString();
 }
 
 // A portal that takes the call and never replies: the call's time limit ends it.
@@ -176,6 +179,8 @@ TEST(PortalPickTest, PortalThatNeverRepliesIsUnavailable)
     ASSERT_TRUE(portal.Ready());
     const TAnswers answers = Pick(8000);
     ExpectUnavailable(answers);
+    EXPECT_TRUE(answers.last.message.contains(QLatin1String("did not answer")))
+        << answers.last.message.toStdString();
     EXPECT_TRUE(portal.Running());
 }
 
