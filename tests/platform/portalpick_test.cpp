@@ -277,7 +277,9 @@ int main(int argc, char** argv)
     InstallQtWarningHandler();
     const QTemporaryDir folder;
     QProcess daemon;
-    if (qgetenv("HUEBENCH_TEST_BUS") == "none") {
+    if (testing::GTEST_FLAG(list_tests)) {
+        // Listing the tests needs no bus.
+    } else if (qgetenv("HUEBENCH_TEST_BUS") == "none") {
         qputenv("DBUS_SESSION_BUS_ADDRESS",
                 "unix:path=" + folder.filePath(QStringLiteral("none")).toLocal8Bit());
     } else if (!StartPrivateBus(daemon, folder)) {
