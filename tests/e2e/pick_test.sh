@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Picking from the screen with real X input, from a window of known pixels
 # (pick_target: a #3366CC square and a square where every pixel differs).
-# In the window: Ctrl+Shift+P starts the magnifier; the pointer moved with
+# In the window: Ctrl+Shift+P (and the colour panel's menu) starts the
+# magnifier; the pointer moved with
 # xdotool and then with the arrow keys, one screen pixel a press; the
 # magnifier's enlarged cells are the screen's 11 x 11 pixels around the
 # pointer; Enter and a left click make that pixel the window's colour (read
@@ -107,8 +108,13 @@ if [ "$scale" = 1 ]; then
   xdotool key Return
   picked Enter "$expected"
 
-  # A left click takes the pixel under the pointer.
-  start_picking
+  # From the big colour panel's menu (its last item); a left click takes the
+  # pixel under the pointer.
+  xdotool mousemove --sync $((CX + 488 + 80)) $((CY + 72 + 40)) click 3
+  wait_until xdotool search --onlyvisible --class huebench >/dev/null
+  sleep 0.3
+  xdotool key Up Return
+  wait_until magnifier_shown || fail "the panel menu's \"Pick from screen\" showed no magnifier"
   point_at $((TX + 20)) $((TY + 30))
   xdotool click 1
   picked "a click" "$SOLID"
