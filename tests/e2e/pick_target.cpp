@@ -2,11 +2,16 @@
 // unscaled and undecorated, showing known pixels. Left, a square of #3366CC;
 // beside it a square where every pixel has a colour of its own,
 // rgb(16 + 3x, 16 + 3y, 0x99) at (x, y), so a pick one pixel off is seen.
-// Usage: pick_target X Y
+// With "grab" it also holds the pointer and the keyboard, as a program that
+// has a menu open does, and prints "grabbed" once it has them.
+// Usage: pick_target X Y [grab]
+#include <cstdio>
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 namespace {
 
@@ -50,5 +55,17 @@ int main(int argc, char** argv)
     Target target;
     target.move(arguments.value(1).toInt(), arguments.value(2).toInt());
     target.show();
+    QTimer grab;
+    if (arguments.value(3) == QLatin1String("grab")) {
+        // The window system takes the grabs only once the window is mapped.
+        QObject::connect(&grab, &QTimer::timeout, &target, [&] {
+            QWindow* window = target.windowHandle();
+            if (!window->setMouseGrabEnabled(true) || !window->setKeyboardGrabEnabled(true)) return;
+            grab.stop();
+            std::puts("grabbed");
+            std::fflush(stdout);
+        });
+        grab.start(50);
+    }
     return QApplication::exec();
 }

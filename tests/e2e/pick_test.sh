@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Picking from the screen with real X input, from a window of known pixels
 # (pick_target: a #3366CC square and a square where every pixel differs).
-# In the window: Ctrl+Shift+P starts the magnifier; the pointer moved with
+# In the window: Ctrl+Shift+P (and the colour panel's menu) starts the
+# magnifier; the pointer moved with
 # xdotool and then with the arrow keys, one screen pixel a press; the
 # magnifier's enlarged cells are the screen's 11 x 11 pixels around the
 # pointer; Enter and a left click make that pixel the window's colour (read
 # back with Ctrl+C); Esc and a right click leave the colour as it was.
 # huebench --pick prints the clicked pixel's hex and ends with status 0, and
-# ends with 1 on Esc. With SCALE (2) only --pick runs, under that scale
+# ends with 1 on Esc, and when another program holds the pointer it gives up
+# in a few seconds with status 1. With SCALE (2) only --pick runs, under that scale
 # factor: the cells are SCALE times larger, an arrow key still moves one
 # screen pixel and the colour is that pixel's.
 # Usage: pick_test.sh PATH-TO-HUEBENCH PATH-TO-PICK-TARGET [SCALE]
@@ -107,8 +109,13 @@ if [ "$scale" = 1 ]; then
   xdotool key Return
   picked Enter "$expected"
 
-  # A left click takes the pixel under the pointer.
-  start_picking
+  # From the big colour panel's menu (its last item); a left click takes the
+  # pixel under the pointer.
+  xdotool mousemove --sync $((CX + 488 + 80)) $((CY + 72 + 40)) click 3
+  wait_until xdotool search --onlyvisible --class huebench >/dev/null
+  sleep 0.3
+  xdotool key Up Return
+  wait_until magnifier_shown || fail "the panel menu's \"Pick from screen\" showed no magnifier"
   point_at $((TX + 20)) $((TY + 30))
   xdotool click 1
   picked "a click" "$SOLID"
@@ -126,6 +133,20 @@ if [ "$scale" = 1 ]; then
   activate "$WIN"
   xdotool key --clearmodifiers Escape
   finish_app "Esc after picking"
+
+  # Another program holds pointer and keyboard: --pick gives up in a few
+  # seconds with status 1 and says why, nothing hangs.
+  "$target" "$TX" $((TY - SIDE)) grab >"$E2E_WORK/grab.out" &
+  grabber=$!
+  _e2e_pids+=("$grabber")
+  wait_until grep -qx grabbed "$E2E_WORK/grab.out" || fail "the grabbing target did not get its grabs"
+  start_app "$app" --pick
+  wait_app 10
+  [ "$APP_RC" = 1 ] || fail "--pick ended with status $APP_RC while another program held the pointer"
+  [ "$(cat "$APP_LOG")" = "huebench: cannot pick from the screen: another program holds the pointer or the keyboard" ] ||
+    fail "--pick's standard error while the pointer was held: $(cat "$APP_LOG")"
+  kill "$grabber"
+  wait "$grabber" 2>/dev/null || true
 fi
 
 # huebench --pick: the hex of the clicked pixel on standard output, status 0.
