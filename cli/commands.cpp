@@ -6,7 +6,7 @@ namespace cli {
 
 namespace {
 
-constexpr std::array<Command, 4> Table{{
+constexpr std::array<Command, 5> Table{{
     {"contrast", "contrast [--json] FOREGROUND BACKGROUND",
      "the WCAG 2.2 contrast ratio and pass marks, and APCA Lc", RunContrast},
     {"simulate", "simulate [--json] --deficiency protan|deutan|tritan|achroma [--severity S] [COLOUR...]",
@@ -17,6 +17,8 @@ constexpr std::array<Command, 4> Table{{
      "the difference of two colours as given (before any gamut mapping): CIEDE2000\n"
      "      (the default), CIE76 or the OKLab distance",
      RunDeltaE},
+    {"palette", "palette convert [--from FMT] [--to FMT] IN OUT | palette show [--from FMT] [--json] FILE",
+     "palette files converted between gpl, ase, css, json and txt, or listed", RunPalette},
 }};
 
 }  // namespace

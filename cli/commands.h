@@ -34,5 +34,6 @@ int RunContrast(std::span<const char* const> arguments, std::FILE* in, std::FILE
 int RunSimulate(std::span<const char* const> arguments, std::FILE* in, std::FILE* out, std::FILE* err);
 int RunName(std::span<const char* const> arguments, std::FILE* in, std::FILE* out, std::FILE* err);
 int RunDeltaE(std::span<const char* const> arguments, std::FILE* in, std::FILE* out, std::FILE* err);
+int RunPalette(std::span<const char* const> arguments, std::FILE* in, std::FILE* out, std::FILE* err);
 
 }  // namespace cli

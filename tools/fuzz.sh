@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Fuzzes with clang's libFuzzer under AddressSanitizer and
 # UndefinedBehaviorSanitizer, each target for a bounded time:
-# tools/fuzz.sh [seconds] (default 60 a target). The targets: the colour-text
-# parser (colourtext) and tonegrid's standard input, read by the colour run
-# and the commands (tonegrid_input). Each target's seed corpus and kept
+# tools/fuzz.sh [seconds] [palette-seconds] (defaults 60 and 30). The
+# targets: the colour-text parser (colourtext) and tonegrid's standard input,
+# read by the colour run and the commands (tonegrid_input), for `seconds`
+# each; the palette file readers (palette_gpl, palette_ase, palette_css,
+# palette_json, palette_text), for `palette-seconds` each. Each target's seed corpus and kept
 # regression inputs are copied to a scratch folder, so the committed corpus
 # does not grow. An input that makes a target crash, fail a check, leak or
 # hang is copied into tests/fuzz/regressions/TARGET/ (commit it: the ordinary
@@ -12,6 +14,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds=${1:-60}
+palette_seconds=${2:-30}
 out=build/fuzz
 mkdir -p "$out"
 
@@ -33,15 +36,20 @@ colourtext=(colour/colourtext.cpp colour/colourformat.cpp colour/textforms.cpp c
             colour/spaces.cpp colour/gamut.cpp colour/difference.cpp)
 build colourtext "${colourtext[@]}"
 mapfile -t library < <(ls colour/*.cpp)
+mapfile -t palette < <(ls palette/*.cpp)
 mapfile -t cli < <(ls cli/*.cpp | grep -v '^cli/main\.cpp$')
-build tonegrid_input "${library[@]}" "${cli[@]}"
+build tonegrid_input "${library[@]}" "${palette[@]}" "${cli[@]}"
+palette_targets=(palette_gpl palette_ase palette_css palette_json palette_text)
+for target in "${palette_targets[@]}"; do
+  build "$target" "${palette[@]}" "${colourtext[@]}"
+done
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-run() {  # TARGET [libFuzzer options...]
-  local target=$1 regressions=tests/fuzz/regressions/$1 status=0 work=$scratch/$1
-  shift
+run() {  # SECONDS TARGET [libFuzzer options...]
+  local seconds=$1 target=$2 regressions=tests/fuzz/regressions/$2 status=0 work=$scratch/$2
+  shift 2
   mkdir -p "$regressions" "$work/corpus" "$work/artifacts"
   cp tests/fuzz/corpus/"$target"/* "$work/corpus/"
   find "$regressions" -maxdepth 1 -type f ! -name '.*' -exec cp {} "$work/corpus/" \;
@@ -61,5 +69,10 @@ run() {  # TARGET [libFuzzer options...]
   fi
   echo "fuzz: $target: no fault found in ${seconds} s"
 }
-run colourtext -dict=tests/fuzz/colourtext.dict
-run tonegrid_input -dict=tests/fuzz/colourtext.dict
+run "$seconds" colourtext -dict=tests/fuzz/colourtext.dict
+run "$seconds" tonegrid_input -dict=tests/fuzz/colourtext.dict
+run "$palette_seconds" palette_gpl
+run "$palette_seconds" palette_ase
+run "$palette_seconds" palette_css -dict=tests/fuzz/colourtext.dict
+run "$palette_seconds" palette_json -dict=tests/fuzz/palette_json.dict
+run "$palette_seconds" palette_text -dict=tests/fuzz/colourtext.dict

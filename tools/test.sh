@@ -29,7 +29,7 @@ cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 cmake --build build/sanitize -j "$jobs"
 ctest --test-dir build/sanitize --output-on-failure -j "$jobs"
 
-echo "== fuzzing the colour-text parser and tonegrid's standard input"
+echo "== fuzzing the colour-text parser, tonegrid's standard input and the palette file readers"
 tools/fuzz.sh 60
 
 echo "== all tests passed"

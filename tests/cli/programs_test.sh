@@ -113,6 +113,24 @@ run "tonegrid delta-e not a colour" "" "$tonegrid" delta-e red 'lab(1 2'
 expect_rc 1 "delta-e with a bad colour"
 expect_err_line "tonegrid: not a colour: lab(1 2: " "delta-e with a bad colour"
 
+# palette: a GIMP palette through standard input and a file, a damaged file,
+# a usage error.
+gimp=$'GIMP Palette\nName: Warm\nColumns: 0\n#\n255   0   0\tBright red\n  0 128 255\n'
+run "tonegrid palette convert - file" "$gimp" "$tonegrid" palette convert --from gpl - "$work/warm.ase"
+expect_rc 0 "palette convert to .ase"
+run "tonegrid palette show" "" "$tonegrid" palette show "$work/warm.ase"
+expect_rc 0 "palette show"
+expect_out $'Palette: Warm (2 colours)\n  #FF0000  Bright red\n  #0080FF' "palette show"
+run "tonegrid palette convert file -" "" "$tonegrid" palette convert --to gpl "$work/warm.ase" -
+expect_out "${gimp%$'\n'}" "palette convert back to .gpl"
+[ -z "$(find "$work" -name '.warm*')" ] || fail "palette convert left a temporary file"
+run "tonegrid palette damaged" $'GIMP Palette\n1 2\n' "$tonegrid" palette show --from gpl -
+expect_rc 1 "palette show of a damaged file"
+expect_err_line "tonegrid: standard input: line 2: expected the blue value" "palette show of a damaged file"
+run "tonegrid palette no format" "" "$tonegrid" palette show -
+expect_rc 2 "palette show - without --from"
+expect_err_line "tonegrid: '-' needs --from" "palette show - without --from"
+
 # ---- tonegrid's commands
 grep -q '^  tonegrid contrast ' <("$tonegrid" --help) || fail "--help does not list the commands"
 

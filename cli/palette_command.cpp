@@ -1,0 +1,194 @@
+// tonegrid palette: palette files converted from one format to another, or
+// listed. The formats are those of palette/formats.h, chosen by the files'
+// extensions or by --from and --to.
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <string>
+#include "cli/atomic_file.h"
+#include "cli/command_line.h"
+#include "cli/commands.h"
+#include "cli/convert.h"
+#include "colour/colourtext.h"
+#include "palette/formats.h"
+
+namespace cli {
+
+namespace {
+
+constexpr std::string_view Help =
+    "Usage: tonegrid palette convert [--from FORMAT] [--to FORMAT] IN OUT\n"
+    "       tonegrid palette show [--from FORMAT] [--json] FILE\n"
+    "convert reads the palettes of IN and writes them to OUT; show lists the\n"
+    "palettes of FILE and their colours. FORMAT is gpl (GIMP palette), ase\n"
+    "(Adobe Swatch Exchange), css (CSS custom properties), json (Huebench's\n"
+    "palette file) or txt (one colour a line); without --from or --to it comes\n"
+    "from the file's extension. \"-\" reads standard input or writes standard\n"
+    "output, and then needs --from or --to. OUT is replaced in one step: it is\n"
+    "never left half written.\n"
+    "\n"
+    "Options:\n"
+    "  --from FORMAT     the format of IN or FILE\n"
+    "  --to FORMAT       the format of OUT\n"
+    "  --json            show: the palettes as Huebench's JSON palette file\n"
+    "  -h, --help        this text\n"
+    "\n"
+    "Exit status: 0 done, 1 a file could not be read or written, 2 usage error.\n";
+
+constexpr std::string_view Name = "palette";
+constexpr std::array<std::string_view, 2> ValueOptions{"--from", "--to"};
+constexpr std::string_view FormatNames = "gpl, ase, css, json or txt";
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+// A usage error of its own, or the format of a file.
+struct Chosen {
+    palette::Format format{};
+    std::string error;
+};
+
+Chosen ChooseFormat(const CommandArguments& read, std::string_view option, std::string_view path)
+{
+    if (const std::optional<std::string_view> name = read.Value(option)) {
+        if (const std::optional<palette::Format> format = palette::FormatFromName(*name))
+            return {*format, {}};
+        return {{},
+                "option '" + std::string(option) + "': '" + std::string(*name) + "' is not " +
+                    std::string(FormatNames)};
+    }
+    if (path == "-") return {{}, "'-' needs " + std::string(option) + " " + std::string(FormatNames)};
+    if (const std::optional<palette::Format> format = palette::FormatFromPath(path)) return {*format, {}};
+    return {{},
+            "cannot tell the format of '" + std::string(path) + "' from its name; give " +
+                std::string(option)};
+}
+
+// The file's base name without its extension: the name of a palette the
+// file leaves unnamed.
+std::string BaseName(std::string_view path)
+{
+    if (path == "-") return {};
+    const std::size_t slash = path.rfind('/');
+    std::string_view base = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    const std::size_t dot = base.rfind('.');
+    if (dot != std::string_view::npos && dot > 0) base = base.substr(0, dot);
+    return std::string(base);
+}
+
+// The whole of a file, or of `in` for "-"; an empty optional after saying why
+// on `err`.
+std::optional<std::string> ReadAll(std::string_view path, std::FILE* in, std::FILE* err)
+{
+    std::unique_ptr<std::FILE, FileCloser> opened;
+    std::FILE* file = in;
+    if (path != "-") {
+        opened.reset(std::fopen(std::string(path).c_str(), "rb"));
+        if (!opened) {
+            std::fprintf(err, "tonegrid: %.*s: cannot be read: %s\n", static_cast<int>(path.size()),
+                         path.data(), std::strerror(errno));
+            return std::nullopt;
+        }
+        file = opened.get();
+    }
+    std::string bytes;
+    char buffer[1 << 16];
+    std::size_t count;
+    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, count);
+    if (std::ferror(file)) {
+        std::fprintf(err, "tonegrid: %.*s: cannot be read: %s\n", static_cast<int>(path.size()), path.data(),
+                     std::strerror(errno));
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+std::optional<std::vector<palette::Palette>> ReadPalettes(std::string_view path, palette::Format format,
+                                                          std::FILE* in, std::FILE* err)
+{
+    const std::optional<std::string> bytes = ReadAll(path, in, err);
+    if (!bytes) return std::nullopt;
+    try {
+        return palette::Read(format, *bytes, BaseName(path));
+    } catch (const palette::FormatError& error) {
+        const std::string_view shown = path == "-" ? "standard input" : path;
+        std::fprintf(err, "tonegrid: %.*s: %s\n", static_cast<int>(shown.size()), shown.data(), error.what());
+        return std::nullopt;
+    }
+}
+
+void AppendListing(std::string& out, const std::vector<palette::Palette>& palettes)
+{
+    for (std::size_t p = 0; p < palettes.size(); ++p) {
+        const palette::Palette& palette = palettes[p];
+        if (p) out.push_back('\n');
+        out.append("Palette: ").append(palette.name.empty() ? "(unnamed)" : palette.name);
+        out.append(" (").append(std::to_string(palette.colours.size()));
+        out.append(palette.colours.size() == 1 ? " colour)\n" : " colours)\n");
+        for (const palette::Colour& colour : palette.colours) {
+            out.append("  ");
+            colourtext::AppendHex(out, colour.rgb);
+            if (!colour.name.empty()) out.append("  ").append(colour.name);
+            out.push_back('\n');
+        }
+    }
+}
+
+int Show(const CommandArguments& read, std::FILE* in, std::FILE* out, std::FILE* err)
+{
+    if (read.Value("--to")) return UsageError(err, Name, "option '--to' is for convert");
+    if (read.operands.size() != 2) return UsageError(err, Name, "show takes one FILE");
+    const std::string_view path = read.operands[1];
+    const Chosen from = ChooseFormat(read, "--from", path);
+    if (!from.error.empty()) return UsageError(err, Name, from.error);
+    const auto palettes = ReadPalettes(path, from.format, in, err);
+    if (!palettes) return ExitNotAColour;
+    std::string text;
+    if (read.format == OutputFormat::Json)
+        text = palette::Write(palette::Format::Json, *palettes);
+    else
+        AppendListing(text, *palettes);
+    std::fwrite(text.data(), 1, text.size(), out);
+    return ExitOk;
+}
+
+int Convert(const CommandArguments& read, std::FILE* in, std::FILE* out, std::FILE* err)
+{
+    if (read.format == OutputFormat::Json) return UsageError(err, Name, "option '--json' is for show");
+    if (read.operands.size() != 3) return UsageError(err, Name, "convert takes IN and OUT");
+    const std::string_view inPath = read.operands[1], outPath = read.operands[2];
+    const Chosen from = ChooseFormat(read, "--from", inPath);
+    if (!from.error.empty()) return UsageError(err, Name, from.error);
+    const Chosen to = ChooseFormat(read, "--to", outPath);
+    if (!to.error.empty()) return UsageError(err, Name, to.error);
+    const auto palettes = ReadPalettes(inPath, from.format, in, err);
+    if (!palettes) return ExitNotAColour;
+    const std::string bytes = palette::Write(to.format, *palettes);
+    if (outPath == "-") {
+        std::fwrite(bytes.data(), 1, bytes.size(), out);
+        return ExitOk;
+    }
+    if (const std::string why = WriteFileAtomically(std::string(outPath), bytes); !why.empty()) {
+        std::fprintf(err, "tonegrid: %.*s: cannot be written: %s\n", static_cast<int>(outPath.size()),
+                     outPath.data(), why.c_str());
+        return ExitNotAColour;
+    }
+    return ExitOk;
+}
+
+}  // namespace
+
+int RunPalette(std::span<const char* const> arguments, std::FILE* in, std::FILE* out, std::FILE* err)
+{
+    const CommandArguments read = ReadCommandArguments(arguments, ValueOptions);
+    if (!read.error.empty()) return UsageError(err, Name, read.error);
+    if (read.help) return PrintHelp(out, Help);
+    if (read.operands.empty()) return UsageError(err, Name, "expected convert or show");
+    if (read.operands[0] == "show") return Show(read, in, out, err);
+    if (read.operands[0] == "convert") return Convert(read, in, out, err);
+    return UsageError(err, Name, "'" + std::string(read.operands[0]) + "' is not convert or show");
+}
+
+}  // namespace cli
