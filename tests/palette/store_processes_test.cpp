@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <random>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QThread>
@@ -97,7 +98,8 @@ TEST(StoreProcesses, AKillWhileSavingLeavesAWholeFile)
     for (int kill = 0; kill < 10; ++kill) {
         QProcess writer;
         writer.start(QStringLiteral(STORE_WRITER), {folder, QStringLiteral("loop")});
-        ASSERT_TRUE(writer.waitForReadyRead(20000)) << writer.readAllStandardError().toStdString();
+        // Up to the stale time of a lock left empty by the last kill.
+        ASSERT_TRUE(writer.waitForReadyRead(30000)) << writer.readAllStandardError().toStdString();
         QThread::usleep(std::uniform_int_distribution<unsigned>(0, 40000)(random));
         ::kill(static_cast<pid_t>(writer.processId()), SIGKILL);
         ASSERT_TRUE(writer.waitForFinished(20000));
@@ -118,10 +120,14 @@ TEST(StoreProcesses, AKillWhileSavingLeavesAWholeFile)
                 << entry.toStdString() << " after kill " << kill;
         if (HasFailure()) break;
     }
-    // The next write takes the temporary file away.
+    // The next write takes the temporary file away. (A kill between making
+    // the lock file and writing the process id into it leaves a lock that
+    // is taken over only when it is ten seconds old.)
     Store store(folder);
     store.Settle({1, 2, 3});
     store.RenamePalette(store.Palettes().at(0).id, "done");
+    for (QDeadlineTimer deadline(20000); store.Unsaved() && !deadline.hasExpired(); QThread::msleep(100))
+        store.Reload();
     EXPECT_EQ(Entries(folder),
               (QStringList{QStringLiteral("history.json"), QStringLiteral("palettes.json")}));
 }

@@ -5,7 +5,7 @@
 //     palette, then makes sure all is written; exit status 0 when it is.
 //   store_writer FOLDER loop
 //     adds colours named "0", "1", ... to a palette named "loop" (made
-//     first) for ever, one write each; prints "ready" after the first.
+//     first) for ever, one write each; prints "ready" once one is written.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -40,15 +40,16 @@ int Loop(palette::Store& store)
     for (const palette::Palette& palette : store.Palettes())
         if (palette.name == "loop") id = palette.id;
     if (id.empty()) id = store.NewPalette("loop");
-    for (bool ready = false;; ready = true) {
+    for (bool ready = false;;) {
         const auto& palettes = store.Palettes();
         std::size_t size = 0;
         for (const palette::Palette& palette : palettes)
             if (palette.id == id) size = palette.colours.size();
         store.AddColour(id, {std::to_string(size), Numbered(1, static_cast<int>(size % 65536))});
-        if (!ready) {
+        if (!ready && !store.Unsaved()) {
             std::puts("ready");
             std::fflush(stdout);
+            ready = true;
         }
     }
 }
