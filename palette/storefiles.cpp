@@ -120,7 +120,8 @@ FolderLock::FolderLock(const QString& folder)
         why_ = QStringLiteral("another program holds the lock %1").arg(folder + QStringLiteral("/.lock"));
         break;
     case QLockFile::PermissionError:
-        why_ = QStringLiteral("the lock %1 cannot be written").arg(folder + QStringLiteral("/.lock"));
+        // The lock file cannot be made: the folder is read-only to us.
+        why_ = QStringLiteral("the folder %1 cannot be written").arg(folder);
         break;
     default:
         why_ = QStringLiteral("the lock %1 cannot be taken").arg(folder + QStringLiteral("/.lock"));

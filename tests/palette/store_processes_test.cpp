@@ -1,6 +1,7 @@
 // The store with other processes: two writing at once, and one killed
 // while it writes.
 #include <signal.h>
+#include <unistd.h>
 #include <algorithm>
 #include <random>
 #include <QCoreApplication>
@@ -59,6 +60,56 @@ TEST(StoreProcesses, TwoWritingAtOnceLoseNothingOfEachOther)
                 << "writer " << tag << " colour " << i;
     }
     EXPECT_EQ(store.History().size(), 2u * Count);
+}
+
+// A folder the program may read but not write: run as another user when the
+// tests run as root (root writes to any folder whatever its mode).
+TEST(StoreProcesses, AReadOnlyFolderKeepsTheChangeUntilItIsWritable)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("huebench"));
+    {
+        Store store(folder);
+        store.Settle({1, 1, 1});
+    }
+    const QString history = folder + QStringLiteral("/history.json");
+    const QByteArray before = Bytes(history);
+    const auto readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
+                          QFile::ReadOther | QFile::ExeOther;
+    // The file is the writer's to replace (the writer may be another user).
+    ASSERT_TRUE(
+        QFile::setPermissions(history, readOnly | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther));
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), readOnly));
+    ASSERT_TRUE(QFile::setPermissions(folder, readOnly));
+
+    QProcess writer;
+    if (::geteuid() == 0)
+        writer.start(QStringLiteral("setpriv"),
+                     {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                      QStringLiteral("--clear-groups"), QStringLiteral(STORE_WRITER), folder,
+                      QStringLiteral("settle")});
+    else
+        writer.start(QStringLiteral(STORE_WRITER), {folder, QStringLiteral("settle")});
+    QByteArray said;
+    for (QDeadlineTimer deadline(20000); !said.endsWith("saved\n") && !deadline.hasExpired();) {
+        writer.waitForReadyRead(100);
+        said += writer.readAllStandardOutput();
+    }
+    EXPECT_TRUE(said.startsWith("notice: The history and palettes could not be saved: "))
+        << said.toStdString();
+    EXPECT_TRUE(said.contains("kept in memory")) << said.toStdString();
+    EXPECT_TRUE(said.endsWith("\nunsaved\n")) << said.toStdString();
+    EXPECT_EQ(Bytes(history), before);
+
+    ASSERT_TRUE(
+        QFile::setPermissions(folder, readOnly | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther));
+    writer.write("again\n");
+    ASSERT_TRUE(writer.waitForFinished(20000));
+    said = writer.readAllStandardOutput();
+    EXPECT_EQ(writer.exitCode(), 0) << writer.readAllStandardError().toStdString();
+    EXPECT_TRUE(said.startsWith("notice: The history and palettes are saved in ")) << said.toStdString();
+    EXPECT_TRUE(said.endsWith("\nsaved\n")) << said.toStdString();
+    EXPECT_EQ(Store(folder).History(), (std::vector<TColorRGB>{{77, 77, 77}, {1, 1, 1}}));
 }
 
 // The colours of the palette "loop" in the file, if it reads whole: named
