@@ -51,7 +51,7 @@ struct Store::State {
     std::vector<Palette> palettes;
     std::vector<ops::Operation> queue[2];
     bool failing = false;  // a failed write was told and changes wait
-    QString blocked;  // a damaged file that could not be moved aside, as told
+    QStringList blocked;  // damaged files that could not be moved aside, as told
     QStringList notices;  // to be told when the change is done
     QTimer retry;
 
@@ -154,6 +154,7 @@ void Store::Sync()
     const bool locked = lock && lock->Locked();
     QStringList failures;
     if (lock && !locked) failures << lock->Why();
+    QStringList blocked;  // damaged files left where they are
 
     for (const FileSpec& spec : Files) {
         files::ReadResult& read = reads[static_cast<int>(spec.file)];
@@ -164,9 +165,9 @@ void Store::Sync()
             const QString aside = locked ? files::AsideName(path, QDateTime::currentDateTime()) : QString();
             if (!locked || !QFile::rename(path, aside)) {
                 const QString why = QStringLiteral("%1 could not be read (%2)").arg(path, read.why);
-                failures << why;
-                if (why != s.blocked) Say(why + QStringLiteral("; it is left as it is"));
-                s.blocked = why;
+                if (locked) failures << why;  // else the lock says why nothing is written
+                if (!s.blocked.contains(why)) Say(why + QStringLiteral("; it is left as it is"));
+                blocked << why;
                 continue;
             }
             Say(QStringLiteral("%1 could not be read (%2); it is kept as %3").arg(path, read.why, aside));
@@ -187,7 +188,7 @@ void Store::Sync()
         queue.clear();
     }
     s.Show();
-    if (failures.isEmpty()) s.blocked.clear();
+    s.blocked = blocked;
 
     if (!anyQueued()) {
         s.retry.stop();

@@ -74,6 +74,10 @@ TEST(StoreProcesses, AReadOnlyFolderKeepsTheChangeUntilItIsWritable)
     }
     const QString history = folder + QStringLiteral("/history.json");
     const QByteArray before = Bytes(history);
+    // A damaged file too, which may be neither written over nor moved.
+    const QString palettes = folder + QStringLiteral("/palettes.json");
+    const QByteArray torn = R"({"format": "huebench-palettes", "vers)";
+    Put(palettes, torn);
     const auto readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
                           QFile::ReadOther | QFile::ExeOther;
     // The file is the writer's to replace (the writer may be another user).
@@ -95,11 +99,16 @@ TEST(StoreProcesses, AReadOnlyFolderKeepsTheChangeUntilItIsWritable)
         writer.waitForReadyRead(100);
         said += writer.readAllStandardOutput();
     }
-    EXPECT_TRUE(said.startsWith("notice: The history and palettes could not be saved: "))
-        << said.toStdString();
-    EXPECT_TRUE(said.contains("kept in memory")) << said.toStdString();
-    EXPECT_TRUE(said.endsWith("\nunsaved\n")) << said.toStdString();
+    const QStringList lines = QString::fromUtf8(said).split(u'\n');
+    ASSERT_EQ(lines.size(), 4) << said.toStdString();
+    EXPECT_TRUE(
+        lines[0].startsWith(QStringLiteral("notice: ") + palettes + QStringLiteral(" could not be read")));
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral("; it is left as it is"))) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("notice: The history and palettes could not be saved: ")));
+    EXPECT_TRUE(lines[1].endsWith(QStringLiteral("; kept in memory and saved when it can be")));
+    EXPECT_EQ(lines[2], QStringLiteral("unsaved"));
     EXPECT_EQ(Bytes(history), before);
+    EXPECT_EQ(Bytes(palettes), torn);
 
     ASSERT_TRUE(
         QFile::setPermissions(folder, readOnly | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther));
@@ -107,8 +116,13 @@ TEST(StoreProcesses, AReadOnlyFolderKeepsTheChangeUntilItIsWritable)
     ASSERT_TRUE(writer.waitForFinished(20000));
     said = writer.readAllStandardOutput();
     EXPECT_EQ(writer.exitCode(), 0) << writer.readAllStandardError().toStdString();
-    EXPECT_TRUE(said.startsWith("notice: The history and palettes are saved in ")) << said.toStdString();
-    EXPECT_TRUE(said.endsWith("\nsaved\n")) << said.toStdString();
+    const QRegularExpression kept(
+        QStringLiteral("^notice: %1 could not be read \\(.*\\); it is kept as (%1\\.bad-.*)\n"
+                       "notice: The history and palettes are saved in %2\nsaved\n$")
+            .arg(QRegularExpression::escape(palettes), QRegularExpression::escape(folder)));
+    const QRegularExpressionMatch match = kept.match(QString::fromUtf8(said));
+    ASSERT_TRUE(match.hasMatch()) << said.toStdString();
+    EXPECT_EQ(Bytes(match.captured(1)), torn);
     EXPECT_EQ(Store(folder).History(), (std::vector<TColorRGB>{{77, 77, 77}, {1, 1, 1}}));
 }
 
