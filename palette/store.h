@@ -15,6 +15,7 @@
 #include <QObject>
 #include <QString>
 #include "palette/palette.h"
+#include "palette/storeops.h"
 
 namespace palette {
 
@@ -27,7 +28,10 @@ public:
     // ~/.local/share/huebench when XDG_DATA_HOME is unset or not absolute.
     static QString DefaultFolder();
 
-    // Reads the store in `folder` (created when first written).
+    // Reads the store in `folder` (created when first written). Notices
+    // raised while reading (a damaged file moved aside) are emitted once
+    // the event loop runs, so that a receiver connected after construction
+    // gets them.
     explicit Store(QString folder = DefaultFolder(), QObject* parent = nullptr);
     ~Store() override;
 
@@ -47,15 +51,29 @@ public:
     std::string NewPalette(const std::string& name, std::vector<Colour> colours = {});
     void RenamePalette(const std::string& id, const std::string& name);
     void DeletePalette(const std::string& id);
+    // Puts a palette back with its id at `index` (the end when out of
+    // range), to undo a delete; nothing when the palette is there.
+    void RestorePalette(const Palette& palette, std::size_t index);
     void AddColour(const std::string& id, Colour colour);
+    // A colour added at `index` (the end when out of range), to undo a
+    // remove.
+    void InsertColour(const std::string& id, std::size_t index, Colour colour);
+    // The colour operations take indexes into Palettes(); an index out of
+    // range changes nothing. Applied to the files, they follow the colour
+    // that was at the index if another window has moved it since.
     void RenameColour(const std::string& id, std::size_t index, const std::string& name);
     void MoveColour(const std::string& id, std::size_t from, std::size_t to);
     void RemoveColour(const std::string& id, std::size_t index);
 
-    // Reads the files again (another window may have changed them).
+    // Reads the files again (another window may have changed them), and
+    // tries once more to write changes a failed write left waiting (which
+    // is also tried with every change and every few seconds while it lasts).
     void Reload();
     // Whether changes wait to be written (the last write failed).
     bool Unsaved() const;
+    // How often a failed write is tried again while changes wait (by
+    // default every few seconds).
+    void SetRetryInterval(int milliseconds);
 
 signals:
     // History or palettes changed (here or, after Reload, elsewhere).
@@ -65,6 +83,12 @@ signals:
     void Notice(const QString& message);
 
 private:
+    void Do(ops::Operation operation);
+    void Sync();
+    void Say(const QString& message);
+    void Tell(const std::vector<tonegrid::TColorRGB>& history, const std::vector<Palette>& palettes);
+    const Colour* ColourAt(const std::string& id, std::size_t index) const;
+
     struct State;
     std::unique_ptr<State> state_;
 };

@@ -1,0 +1,11 @@
+// main() of the store's tests: a QCoreApplication, for the timers and
+// queued notices of the store.
+#include <gtest/gtest.h>
+#include <QCoreApplication>
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
