@@ -60,6 +60,18 @@ mode_t ModeFor(const std::string& path)
     return 0666 & ~mask;
 }
 
+// Flushes the folder's entry of the renamed file too, so that after a power
+// cut the name leads to the new contents. Best effort: the file is written.
+void SyncFolder(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
 }  // namespace
 
 std::string WriteFileAtomically(const std::string& path, std::string_view bytes)
@@ -79,6 +91,7 @@ std::string WriteFileAtomically(const std::string& path, std::string_view bytes)
     if (!file.Close()) return Reason();
     if (::rename(file.Path().c_str(), path.c_str()) != 0) return Reason();
     file.Keep();
+    SyncFolder(path);
     return {};
 }
 

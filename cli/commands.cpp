@@ -17,7 +17,7 @@ constexpr std::array<Command, 5> Table{{
      "the difference of two colours as given (before any gamut mapping): CIEDE2000\n"
      "      (the default), CIE76 or the OKLab distance",
      RunDeltaE},
-    {"palette", "palette convert [--from FMT] [--to FMT] IN OUT | palette show [--json] FILE",
+    {"palette", "palette convert [--from FMT] [--to FMT] IN OUT | palette show [--from FMT] [--json] FILE",
      "palette files converted between gpl, ase, css, json and txt, or listed", RunPalette},
 }};
 

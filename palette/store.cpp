@@ -11,7 +11,7 @@
 // operations to what was read, writes each changed file atomically and
 // empties its queue. What the store shows is the last read plus the queue.
 // A write that fails leaves the queue as it is; it is tried again with the
-// next change, on Reload, and every RetryInterval while it lasts.
+// next change, on Reload, and by a timer every few seconds while it lasts.
 #include "palette/store.h"
 
 #include <algorithm>
@@ -34,10 +34,8 @@ constexpr int RetryInterval = 5000;  // milliseconds
 struct FileSpec {
     ops::File file;
     const char* name;
-    const char* what;  // for the notices
 };
-constexpr FileSpec Files[] = {{ops::File::History, "history.json", "The history"},
-                              {ops::File::Palettes, "palettes.json", "The palettes"}};
+constexpr FileSpec Files[] = {{ops::File::History, "history.json"}, {ops::File::Palettes, "palettes.json"}};
 
 const std::string HistoryName = "History";
 
@@ -53,10 +51,8 @@ struct Store::State {
     std::vector<Palette> palettes;
     std::vector<ops::Operation> queue[2];
     bool failing = false;  // a failed write was told and changes wait
-    QString blocked;  // a damaged file that could not be moved aside, as told
-    // While the constructor runs, notices wait for the event loop.
-    bool holdNotices = true;
-    QStringList heldNotices;
+    QStringList blocked;  // damaged files that could not be moved aside, as told
+    QStringList notices;  // to be told when the change is done
     QTimer retry;
 
     QString Path(const FileSpec& spec) const { return folder + QLatin1Char('/') + QLatin1String(spec.name); }
@@ -71,20 +67,22 @@ struct Store::State {
         for (const auto& operation : Queue(ops::File::Palettes)) ops::Apply(operation, palettes);
     }
 
-    void Take(ops::File file, std::vector<Palette> palettes)
+    // What a file holds, as read or as written.
+    void Take(ops::File file, std::vector<Palette> read)
     {
         if (file == ops::File::Palettes) {
-            readPalettes = std::move(palettes);
+            readPalettes = std::move(read);
             return;
         }
         readHistory.clear();
-        if (!palettes.empty())
-            for (const Colour& colour : palettes.front().colours) {
+        if (!read.empty())
+            for (const Colour& colour : read.front().colours) {
                 if (readHistory.size() == HistoryLength) break;
                 readHistory.push_back(colour.rgb);
             }
     }
 
+    // What a file is to hold, as shown.
     std::vector<Palette> Contents(ops::File file) const
     {
         if (file == ops::File::Palettes) return palettes;
@@ -110,12 +108,13 @@ Store::Store(QString folder, QObject* parent) : QObject(parent), state_(std::mak
     state_->retry.setInterval(RetryInterval);
     connect(&state_->retry, &QTimer::timeout, this, &Store::Reload);
     Sync();
-    state_->holdNotices = false;
-    if (!state_->heldNotices.isEmpty())
+    // Notices of the first read wait for the event loop: no receiver is
+    // connected yet.
+    if (!state_->notices.isEmpty())
         QMetaObject::invokeMethod(
             this,
             [this] {
-                for (const QString& message : std::exchange(state_->heldNotices, {})) emit Notice(message);
+                for (const QString& message : std::exchange(state_->notices, {})) emit Notice(message);
             },
             Qt::QueuedConnection);
 }
@@ -155,6 +154,7 @@ void Store::Sync()
     const bool locked = lock && lock->Locked();
     QStringList failures;
     if (lock && !locked) failures << lock->Why();
+    QStringList blocked;  // damaged files left where they are
 
     for (const FileSpec& spec : Files) {
         files::ReadResult& read = reads[static_cast<int>(spec.file)];
@@ -165,9 +165,9 @@ void Store::Sync()
             const QString aside = locked ? files::AsideName(path, QDateTime::currentDateTime()) : QString();
             if (!locked || !QFile::rename(path, aside)) {
                 const QString why = QStringLiteral("%1 could not be read (%2)").arg(path, read.why);
-                failures << why;
-                if (why != s.blocked) Say(why + QStringLiteral("; it is left as it is"));
-                s.blocked = why;
+                if (locked) failures << why;  // else the lock says why nothing is written
+                if (!s.blocked.contains(why)) Say(why + QStringLiteral("; it is left as it is"));
+                blocked << why;
                 continue;
             }
             Say(QStringLiteral("%1 could not be read (%2); it is kept as %3").arg(path, read.why, aside));
@@ -188,7 +188,7 @@ void Store::Sync()
         queue.clear();
     }
     s.Show();
-    if (failures.isEmpty()) s.blocked.clear();
+    s.blocked = blocked;
 
     if (!anyQueued()) {
         s.retry.stop();
@@ -204,13 +204,17 @@ void Store::Sync()
     s.retry.start();
 }
 
-void Store::Say(const QString& message)
+void Store::Say(const QString& message) { state_->notices << message; }
+
+void Store::Tell(const std::vector<tonegrid::TColorRGB>& history, const std::vector<Palette>& palettes)
 {
-    if (state_->holdNotices)
-        state_->heldNotices << message;
-    else
-        emit Notice(message);
+    // After the change is complete, so that a receiver may use the store.
+    const QStringList notices = std::exchange(state_->notices, {});
+    for (const QString& message : notices) emit Notice(message);
+    if (state_->history != history || state_->palettes != palettes) emit Changed();
 }
+
+void Store::SetRetryInterval(int milliseconds) { state_->retry.setInterval(milliseconds); }
 
 void Store::Do(ops::Operation operation)
 {
@@ -218,7 +222,7 @@ void Store::Do(ops::Operation operation)
     const auto palettes = state_->palettes;
     state_->Queue(ops::Target(operation)).push_back(std::move(operation));
     Sync();
-    if (state_->history != history || state_->palettes != palettes) emit Changed();
+    Tell(history, palettes);
 }
 
 void Store::Reload()
@@ -226,7 +230,7 @@ void Store::Reload()
     const auto history = state_->history;
     const auto palettes = state_->palettes;
     Sync();
-    if (state_->history != history || state_->palettes != palettes) emit Changed();
+    Tell(history, palettes);
 }
 
 void Store::Settle(tonegrid::TColorRGB colour) { Do(ops::Settle{colour}); }

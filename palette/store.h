@@ -71,6 +71,9 @@ public:
     void Reload();
     // Whether changes wait to be written (the last write failed).
     bool Unsaved() const;
+    // How often a failed write is tried again while changes wait (by
+    // default every few seconds).
+    void SetRetryInterval(int milliseconds);
 
 signals:
     // History or palettes changed (here or, after Reload, elsewhere).
@@ -83,6 +86,7 @@ private:
     void Do(ops::Operation operation);
     void Sync();
     void Say(const QString& message);
+    void Tell(const std::vector<tonegrid::TColorRGB>& history, const std::vector<Palette>& palettes);
     const Colour* ColourAt(const std::string& id, std::size_t index) const;
 
     struct State;

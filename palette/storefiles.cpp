@@ -15,7 +15,8 @@ namespace {
 
 constexpr int LockWait = 3000;  // milliseconds; a write holds the lock for a few
 // A live process holds the lock for milliseconds; one that died is seen by
-// its process id at once, so this only matters for a lock from another host.
+// the process id in the lock at once, so this only matters for a lock from
+// another host or one whose process died before writing its id.
 constexpr int StaleAfter = 10000;  // milliseconds
 
 // Syncs the folder's entry list, so that a rename in it is on disk.
@@ -119,7 +120,8 @@ FolderLock::FolderLock(const QString& folder)
         why_ = QStringLiteral("another program holds the lock %1").arg(folder + QStringLiteral("/.lock"));
         break;
     case QLockFile::PermissionError:
-        why_ = QStringLiteral("the lock %1 cannot be written").arg(folder + QStringLiteral("/.lock"));
+        // The lock file cannot be made: the folder is read-only to us.
+        why_ = QStringLiteral("the folder %1 cannot be written").arg(folder);
         break;
     default:
         why_ = QStringLiteral("the lock %1 cannot be taken").arg(folder + QStringLiteral("/.lock"));

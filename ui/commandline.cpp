@@ -36,8 +36,14 @@ TCommandLine ReadCommandLine(int argc, char** argv)
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Displays this help."));
     const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Displays the version."));
+    const QCommandLineOption pick(
+        QStringLiteral("pick"),
+        QStringLiteral("Picks a colour from the screen without opening the window, prints its hex code "
+                       "and exits (status 1 when cancelled). HUEBENCH_PICKER=portal or x11 chooses "
+                       "the desktop portal or the magnifier."));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(pick);
     for (const QString& name : QtValueOptions) {
         QCommandLineOption option(name, QString(), QStringLiteral("value"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -75,6 +81,8 @@ TCommandLine ReadCommandLine(int argc, char** argv)
         return line;
     }
     const QStringList positional = parser.positionalArguments();
+    line.pick = parser.isSet(pick);
+    if (line.pick && !positional.isEmpty()) return usageError(QStringLiteral("--pick takes no colour"));
     if (positional.size() > 1) return usageError(QStringLiteral("one colour at most"));
     if (!positional.isEmpty()) {
         const QByteArray text = positional.front().toUtf8();

@@ -13,6 +13,8 @@ struct TCommandLine {
     // the notice that it is shown gamut-mapped.
     std::optional<tonegrid::TColorRGB> color;
     QString note;
+    // --pick: pick a colour from the screen and print it, with no window.
+    bool pick = false;
 };
 
 // Exit statuses beside 0.

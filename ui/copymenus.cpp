@@ -10,6 +10,7 @@
 #include "colour/colourtext.h"
 #include "ui/colourtransfer.h"
 #include "ui/hbform.h"
+#include "ui/screenpick.h"
 
 namespace {
 
@@ -129,6 +130,8 @@ bool TCopyMenus::Fill(QMenu& menu, QWidget* control) const
     }
     menu.addSeparator();
     menu.addAction(transfer_.PasteAction());
+    // A panel's colour can come from anywhere on the screen.
+    if (AsPanel(form_, control) && form_.ScreenPick) menu.addAction(form_.ScreenPick->Action());
     return true;
 }
 

@@ -3,7 +3,8 @@
 // page and each readout of the "Parameters" page: "Copy" (the label's text);
 // on the "Parameters" page also "Copy all values". Each colour panel: "Copy
 // as hex", "Copy as rgb()", "Copy as hsl()" of the panel's colour. Every menu
-// ends with the window's "Paste"; shortcuts show beside their items.
+// ends with the window's "Paste", a panel's then with "Pick from screen";
+// shortcuts show beside their items.
 #include <set>
 #include <QObject>
 #include <QString>

@@ -9,6 +9,8 @@
 #include "ui/icon.h"
 #include "ui/layout.h"
 #include "ui/moreswitch.h"
+#include "ui/notice.h"
+#include "ui/screenpick.h"
 #include "ui/undolist.h"
 
 THBForm* HBForm = nullptr;
@@ -57,8 +59,9 @@ THBForm::THBForm(QWidget* parent) : TForm(parent)
     // 4. The starting colour, without the pushes to the other model pages.
     DisplayRGB(tonegrid::ColorBlack);
 
-    // 5. Paste, drops, drags, Ctrl+C and the copy menus.
+    // 5. Paste, drops, drags, Ctrl+C, picking from the screen and the copy menus.
     ColourTransfer = new TColourTransfer(*this);
+    ScreenPick = new TScreenPick(*this, *ColourTransfer->Notice());
     CopyMenus = new TCopyMenus(*this, *ColourTransfer);
     // The one Ctrl+Z, and the history, which listens to the colour taken and
     // the sliders (its store is read when first needed).

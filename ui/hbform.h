@@ -20,6 +20,7 @@ class TColourHistory;
 class TColourTransfer;
 class TCopyMenus;
 class TMoreSwitch;
+class TScreenPick;
 class TUndoList;
 
 class THBForm : public TForm {
@@ -125,6 +126,8 @@ public:
     // the labels and panels.
     TColourTransfer* ColourTransfer = nullptr;
     TCopyMenus* CopyMenus = nullptr;
+    // "Pick from screen" (Ctrl+Shift+P), the panels' menus and the "More" panel's button.
+    TScreenPick* ScreenPick = nullptr;
     // What the copy commands announce to screen readers (never drawn).
     TLiveStatus* CopyStatus = nullptr;
 

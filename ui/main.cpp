@@ -1,5 +1,6 @@
 // Huebench: read the command line, start the application, create the main
-// window (showing the command line's colour, if any), run the loop.
+// window (showing the command line's colour, if any), run the loop; or, for
+// --pick, only pick a colour from the screen and print it.
 #include <cstdio>
 #include <memory>
 #include "platform/application.h"
@@ -10,6 +11,7 @@
 #include "ui/icon.h"
 #include "ui/moreswitch.h"
 #include "ui/notice.h"
+#include "ui/screenpick.h"
 
 int main(int argc, char** argv)
 {
@@ -20,6 +22,7 @@ int main(int argc, char** argv)
     application.SetTitle(QStringLiteral("Huebench"));
     application.setWindowIcon(HuebenchIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral(HUEBENCH_APP_ID));
+    if (commandLine.pick) return PickOnCommandLine();
     std::unique_ptr<THBForm> form;
     try {
         form = std::make_unique<THBForm>();

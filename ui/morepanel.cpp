@@ -1,7 +1,10 @@
 #include "ui/morepanel.h"
 
+#include <QAction>
+#include <QToolButton>
 #include "ui/contrasttab.h"
 #include "ui/hbform.h"
+#include "ui/screenpick.h"
 #include "ui/palettetab.h"
 #include "ui/spacestab.h"
 #include "ui/visiontab.h"
@@ -22,6 +25,16 @@ TMorePanel::TMorePanel(QWidget* parent, THBForm& form) : QTabWidget(parent), for
     setTabToolTip(1, QStringLiteral("The colour as text on a background: WCAG and APCA contrast"));
     setTabToolTip(2, QStringLiteral("The colour as seen with colour-vision deficiencies"));
     setTabToolTip(3, QStringLiteral("The colours you settled on, and your palettes"));
+    // "Pick…" in the tab bar's corner, beside the tabs whatever their number.
+    if (form.ScreenPick) {
+        auto* pick = new QToolButton(this);
+        pick->setObjectName(QStringLiteral("PickButton"));
+        pick->setText(QStringLiteral("Pick\u2026"));
+        pick->setToolTip(form.ScreenPick->Action()->toolTip());
+        pick->setAccessibleName(QStringLiteral("Pick from screen"));
+        connect(pick, &QToolButton::clicked, form.ScreenPick, &TScreenPick::Pick);
+        setCornerWidget(pick, Qt::TopRightCorner);
+    }
 
     connect(&form, &THBForm::ColourShown, this, [this](tonegrid::TColorRGB colour) {
         if (!isHidden()) Show(colour);

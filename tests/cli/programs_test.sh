@@ -170,6 +170,7 @@ run "huebench --help" "" "${nodisplay[@]}" "$huebench" --help
 expect_rc 0 "huebench --help"
 grep -q '^Usage: .*huebench' "$work/out" || fail "huebench --help: [$out]"
 grep -q 'colour' "$work/out" || fail "huebench --help does not mention the colour argument: [$out]"
+grep -q -- '--pick' "$work/out" || fail "huebench --help does not mention --pick: [$out]"
 
 run "huebench --version" "" "${nodisplay[@]}" "$huebench" --version
 expect_rc 0 "huebench --version"
@@ -193,7 +194,7 @@ expect_rc 1 "unreachable -display"
 expect_err_line "huebench: cannot open the X display ':$unused'" "unreachable -display"
 
 # Mistakes are usage errors, found before the display is looked at.
-for args in "not-a-colour" "--bogus" "#000 #fff"; do
+for args in "not-a-colour" "--bogus" "#000 #fff" "--pick #000"; do
   # shellcheck disable=SC2086
   run "huebench $args" "" "${nodisplay[@]}" "$huebench" $args
   expect_rc 2 "huebench $args"
@@ -201,6 +202,19 @@ for args in "not-a-colour" "--bogus" "#000 #fff"; do
 done
 [[ "$("${nodisplay[@]}" "$huebench" 'rgb(1,2' 2>&1)" == "huebench: not a colour: rgb(1,2: "* ]] ||
   fail "huebench: the bad colour's message"
+
+run "huebench --pick with no display" "" "${nodisplay[@]}" "$huebench" --pick
+expect_rc 1 "--pick with no display"
+expect_err_line "huebench: no display" "--pick with no display"
+
+# Where the screen cannot be read, --pick says so at once: no window, status 1.
+# (A runtime folder of its own, so that Qt's only line is not a note about it.)
+mkdir -m 700 "$work/runtime"
+run "huebench --pick offscreen" "" env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen \
+  XDG_RUNTIME_DIR="$work/runtime" HUEBENCH_PICKER=x11 timeout 10 "$huebench" --pick
+expect_rc 1 "--pick offscreen"
+expect_out "" "--pick offscreen"
+expect_err_line "huebench: cannot pick from the screen: " "--pick offscreen"
 
 # An explicit platform is trusted: with offscreen the program starts and runs.
 run "huebench offscreen" "" env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen timeout 5 "$huebench" red

@@ -1,9 +1,11 @@
 // The store with other processes: two writing at once, and one killed
 // while it writes.
 #include <signal.h>
+#include <unistd.h>
 #include <algorithm>
 #include <random>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QThread>
@@ -60,6 +62,70 @@ TEST(StoreProcesses, TwoWritingAtOnceLoseNothingOfEachOther)
     EXPECT_EQ(store.History().size(), 2u * Count);
 }
 
+// A folder the program may read but not write: run as another user when the
+// tests run as root (root writes to any folder whatever its mode).
+TEST(StoreProcesses, AReadOnlyFolderKeepsTheChangeUntilItIsWritable)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("huebench"));
+    {
+        Store store(folder);
+        store.Settle({1, 1, 1});
+    }
+    const QString history = folder + QStringLiteral("/history.json");
+    const QByteArray before = Bytes(history);
+    // A damaged file too, which may be neither written over nor moved.
+    const QString palettes = folder + QStringLiteral("/palettes.json");
+    const QByteArray torn = R"({"format": "huebench-palettes", "vers)";
+    Put(palettes, torn);
+    const auto readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
+                          QFile::ReadOther | QFile::ExeOther;
+    // The file is the writer's to replace (the writer may be another user).
+    ASSERT_TRUE(
+        QFile::setPermissions(history, readOnly | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther));
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), readOnly));
+    ASSERT_TRUE(QFile::setPermissions(folder, readOnly));
+
+    QProcess writer;
+    if (::geteuid() == 0)
+        writer.start(QStringLiteral("setpriv"),
+                     {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                      QStringLiteral("--clear-groups"), QStringLiteral(STORE_WRITER), folder,
+                      QStringLiteral("settle")});
+    else
+        writer.start(QStringLiteral(STORE_WRITER), {folder, QStringLiteral("settle")});
+    QByteArray said;
+    for (QDeadlineTimer deadline(20000); !said.endsWith("saved\n") && !deadline.hasExpired();) {
+        writer.waitForReadyRead(100);
+        said += writer.readAllStandardOutput();
+    }
+    const QStringList lines = QString::fromUtf8(said).split(u'\n');
+    ASSERT_EQ(lines.size(), 4) << said.toStdString();
+    EXPECT_TRUE(
+        lines[0].startsWith(QStringLiteral("notice: ") + palettes + QStringLiteral(" could not be read")));
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral("; it is left as it is"))) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("notice: The history and palettes could not be saved: ")));
+    EXPECT_TRUE(lines[1].endsWith(QStringLiteral("; kept in memory and saved when it can be")));
+    EXPECT_EQ(lines[2], QStringLiteral("unsaved"));
+    EXPECT_EQ(Bytes(history), before);
+    EXPECT_EQ(Bytes(palettes), torn);
+
+    ASSERT_TRUE(
+        QFile::setPermissions(folder, readOnly | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther));
+    writer.write("again\n");
+    ASSERT_TRUE(writer.waitForFinished(20000));
+    said = writer.readAllStandardOutput();
+    EXPECT_EQ(writer.exitCode(), 0) << writer.readAllStandardError().toStdString();
+    const QRegularExpression kept(
+        QStringLiteral("^notice: %1 could not be read \\(.*\\); it is kept as (%1\\.bad-.*)\n"
+                       "notice: The history and palettes are saved in %2\nsaved\n$")
+            .arg(QRegularExpression::escape(palettes), QRegularExpression::escape(folder)));
+    const QRegularExpressionMatch match = kept.match(QString::fromUtf8(said));
+    ASSERT_TRUE(match.hasMatch()) << said.toStdString();
+    EXPECT_EQ(Bytes(match.captured(1)), torn);
+    EXPECT_EQ(Store(folder).History(), (std::vector<TColorRGB>{{77, 77, 77}, {1, 1, 1}}));
+}
+
 // The colours of the palette "loop" in the file, if it reads whole: named
 // "0", "1", ... as store_writer adds them.
 std::size_t LoopColours(const QString& path)
@@ -97,7 +163,8 @@ TEST(StoreProcesses, AKillWhileSavingLeavesAWholeFile)
     for (int kill = 0; kill < 10; ++kill) {
         QProcess writer;
         writer.start(QStringLiteral(STORE_WRITER), {folder, QStringLiteral("loop")});
-        ASSERT_TRUE(writer.waitForReadyRead(20000)) << writer.readAllStandardError().toStdString();
+        // Up to the stale time of a lock left empty by the last kill.
+        ASSERT_TRUE(writer.waitForReadyRead(30000)) << writer.readAllStandardError().toStdString();
         QThread::usleep(std::uniform_int_distribution<unsigned>(0, 40000)(random));
         ::kill(static_cast<pid_t>(writer.processId()), SIGKILL);
         ASSERT_TRUE(writer.waitForFinished(20000));
@@ -118,10 +185,14 @@ TEST(StoreProcesses, AKillWhileSavingLeavesAWholeFile)
                 << entry.toStdString() << " after kill " << kill;
         if (HasFailure()) break;
     }
-    // The next write takes the temporary file away.
+    // The next write takes the temporary file away. (A kill between making
+    // the lock file and writing the process id into it leaves a lock that
+    // is taken over only when it is ten seconds old.)
     Store store(folder);
     store.Settle({1, 2, 3});
     store.RenamePalette(store.Palettes().at(0).id, "done");
+    for (QDeadlineTimer deadline(20000); store.Unsaved() && !deadline.hasExpired(); QThread::msleep(100))
+        store.Reload();
     EXPECT_EQ(Entries(folder),
               (QStringList{QStringLiteral("history.json"), QStringLiteral("palettes.json")}));
 }

@@ -4,6 +4,8 @@
 #include <sys/resource.h>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDeadlineTimer>
+#include <QThread>
 #include <QRegularExpression>
 #include "palette/storefiles.h"
 #include "store_fixture.h"
@@ -123,6 +125,8 @@ struct DamageCase {
     const char* file;
     QByteArray bytes;
 };
+void PrintTo(const DamageCase& c, std::ostream* out) { *out << c.name; }
+
 
 class StoreDamage : public StoreTest, public testing::WithParamInterface<DamageCase> {};
 
@@ -262,6 +266,26 @@ TEST_F(StoreTest, AFolderThatCannotBeMadeKeepsChangesInMemoryUntilItCan)
     EXPECT_EQ(again.Palettes()[0].colours, (std::vector<Colour>{{"a", Green}, {"b", Blue}}));
 }
 
+TEST_F(StoreTest, ChangesThatWaitAreSavedByTheTimerOnceTheyCanBe)
+{
+    const QString blocker = dir.filePath(QStringLiteral("data"));
+    Put(blocker, "a file");
+    Store store(blocker + QStringLiteral("/huebench"));
+    store.SetRetryInterval(20);
+    Recorder recorder(store);
+    store.Settle(Red);
+    ASSERT_TRUE(store.Unsaved());
+    ASSERT_TRUE(QFile::remove(blocker));
+    QDeadlineTimer deadline(5000);
+    while (store.Unsaved() && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    EXPECT_FALSE(store.Unsaved());
+    EXPECT_EQ(recorder.notices.size(), 2);
+    EXPECT_EQ(Store(store.Folder()).History(), std::vector{Red});
+}
+
 // A full disk, for root too: the process may write no file beyond a few
 // hundred bytes (the lock file fits, the palettes do not).
 class FileSizeLimit {
@@ -318,6 +342,8 @@ struct FolderCase {
     const char* xdgDataHome;  // nullptr: unset
     QString expected;
 };
+void PrintTo(const FolderCase& c, std::ostream* out) { *out << c.name; }
+
 
 class StoreDefaultFolder : public testing::TestWithParam<FolderCase> {};
 

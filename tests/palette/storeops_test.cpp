@@ -58,6 +58,8 @@ struct ColourCase {
     ops::Operation operation;
     std::vector<std::string> expected;  // the names of palette "p" after it
 };
+void PrintTo(const ColourCase& c, std::ostream* out) { *out << c.name; }
+
 
 // Palette "p" holds a, b, c as the operation was asked for; the cases apply
 // it to "p" as another window left it: d inserted at the front.

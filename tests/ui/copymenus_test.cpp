@@ -142,17 +142,20 @@ TEST_F(CopyMenuTest, ReadoutsOfTheParametersPageAlsoOfferTheWholeTable)
     }
 }
 
-TEST_F(CopyMenuTest, PanelsOfferTheirColourInThreeFormsThePanelOfTheColourWithCtrlC)
+TEST_F(CopyMenuTest, PanelsOfferTheirColourInThreeFormsThePanelOfTheColourWithCtrlCAndPicking)
 {
     const std::string copy = Keys(QKeySequence::Copy);
     const std::string paste = Keys(QKeySequence::Paste);
-    EXPECT_EQ(OpenMenu("Panel1", "").items,
-              (std::vector<MenuItem>{
-                  {"Copy as hex", copy}, {"Copy as rgb()", ""}, {"Copy as hsl()", ""}, {"Paste", paste}}));
+    const MenuItem pick{"Pick from screen", "Ctrl+Shift+P"};
+    EXPECT_EQ(
+        OpenMenu("Panel1", "").items,
+        (std::vector<MenuItem>{
+            {"Copy as hex", copy}, {"Copy as rgb()", ""}, {"Copy as hsl()", ""}, {"Paste", paste}, pick}));
     for (const char* panel : {"Panel2", "Panel3", "Panel4", "Panel5", "Panel6", "Panel7"})
-        EXPECT_EQ(OpenMenu(panel, "").items,
-                  (std::vector<MenuItem>{
-                      {"Copy as hex", ""}, {"Copy as rgb()", ""}, {"Copy as hsl()", ""}, {"Paste", paste}}))
+        EXPECT_EQ(
+            OpenMenu(panel, "").items,
+            (std::vector<MenuItem>{
+                {"Copy as hex", ""}, {"Copy as rgb()", ""}, {"Copy as hsl()", ""}, {"Paste", paste}, pick}))
             << panel;
 }
 

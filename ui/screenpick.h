@@ -1,0 +1,62 @@
+#pragma once
+// Picking a colour from the screen: the X11 magnifier (screenpicker.h) or
+// the desktop portal's own picker (platform/portalpick.h), chosen by the
+// session, and the two places that start it: the window's "Pick from
+// screen" (Ctrl+Shift+P, the colour panels' menus, the "More" panel's
+// button) and `huebench --pick`.
+#include <functional>
+#include <QObject>
+#include <QString>
+#include "colour/tonegrid.h"
+
+class QAction;
+class THBForm;
+class TNotice;
+
+enum class TPickerKind { Magnifier, Portal };
+
+// HUEBENCH_PICKER's value "portal" or "x11" decides; otherwise (unset or
+// any other value) the portal on Wayland (a platform name "wayland..."),
+// the magnifier elsewhere.
+TPickerKind ChoosePicker(const QString& setting, const QString& platformName);
+
+struct TScreenPickResult {
+    enum class Outcome { Picked, Cancelled, Failed };
+    Outcome outcome = Outcome::Failed;
+    tonegrid::TColorRGB colour{};  // when Picked
+    QString message;  // when Failed: why, in one line
+};
+
+// Starts picking with the session's picker and returns at once. `done` is
+// called exactly once, from the event loop, unless `context` is destroyed
+// first (which also ends the picking).
+void PickFromScreen(QObject* context, std::function<void(const TScreenPickResult&)> done);
+
+// huebench --pick: picks without the main window, prints the colour's hex
+// code on standard output and returns 0; cancelled or failed, says so on
+// standard error in one line and returns 1. Runs the event loop.
+int PickOnCommandLine();
+
+// The window's "Pick from screen": a picked colour is taken as a colour from
+// the colour dialog is (THBForm::TakeColor); a cancel or a failure is said in
+// the window's notice and changes nothing.
+class TScreenPick : public QObject {
+    Q_OBJECT
+public:
+    // Adds the window-wide action to `form`; the form owns the object.
+    TScreenPick(THBForm& form, TNotice& notice);
+
+    // "Pick from screen", Ctrl+Shift+P.
+    QAction* Action() const { return action_; }
+    bool Picking() const { return picking_; }
+    // Starts picking, unless a pick is running.
+    void Pick();
+
+private:
+    void Finish(const TScreenPickResult& result);
+
+    THBForm& form_;
+    TNotice& notice_;
+    QAction* action_;
+    bool picking_ = false;
+};
