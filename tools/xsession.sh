@@ -25,6 +25,8 @@
 #   restore_window WIN                   brings minimised WIN back; fails unless it is shown again
 #   clipboard                            prints the text on the clipboard (status 1 when none)
 #   clipboard_is TEXT                    status 0 when the clipboard holds exactly TEXT
+#   copied COMMAND...                    empties the clipboard, runs COMMAND, waits for text on
+#                                        the clipboard and prints it
 #   offer_clipboard TEXT                 another program (xclip) owns the clipboard with TEXT
 #   screenshot WIN FILE
 #   wait_app [SECONDS]                   waits for the program to end; sets APP_RC (exit code or
@@ -193,6 +195,13 @@ restore_window() {
 
 clipboard() { xclip -selection clipboard -o -t UTF8_STRING 2>/dev/null; }
 clipboard_is() { [ "$(clipboard)" = "$1" ]; }
+clipboard_filled() { [ -n "$(clipboard)" ]; }
+copied() {
+  printf '' | xclip -selection clipboard -i
+  "$@"
+  wait_until -t 5 clipboard_filled || fail "nothing copied by $*"
+  clipboard
+}
 offer_clipboard() {
   printf '%s' "$1" | xclip -selection clipboard -i
   wait_until clipboard_is "$1" || fail "xclip did not take the clipboard for [$1]"

@@ -33,13 +33,18 @@ void THBForm::Button4Click(QObject* /*Sender*/)
     }
     TColor color = static_cast<TColor>(ColorToRGB(Panel1->Color()));
     ColorDialog1->setCurrentColor(ToQColor(color));
-    if (ColorDialog1->exec() == QDialog::Accepted) color = FromQColor(ColorDialog1->selectedColor());
-    TakeColor(UnpackRGB<tonegrid::TColorRGB>(static_cast<std::uint32_t>(color)));
+    // A cancelled dialog shows the colour it opened on again, as before; only
+    // a confirmed one is a colour the user settled on.
+    if (ColorDialog1->exec() == QDialog::Accepted)
+        TakeColor(UnpackRGB<tonegrid::TColorRGB>(
+            static_cast<std::uint32_t>(FromQColor(ColorDialog1->selectedColor()))));
+    else
+        ShowColor(UnpackRGB<tonegrid::TColorRGB>(static_cast<std::uint32_t>(color)));
 }
 
 // The RGB sliders take the colour and the RGB master runs, which shows it and
 // sets the sliders of the other model pages again.
-void THBForm::ShowStartColor(tonegrid::TColorRGB Color)
+void THBForm::ShowColor(tonegrid::TColorRGB Color)
 {
     TrackBar1->SetPosition(Color.red);
     TrackBar2->SetPosition(Color.green);
@@ -49,7 +54,7 @@ void THBForm::ShowStartColor(tonegrid::TColorRGB Color)
 
 void THBForm::TakeColor(tonegrid::TColorRGB Color)
 {
-    ShowStartColor(Color);
+    ShowColor(Color);
     emit ColourTaken(SliderColor());
 }
 

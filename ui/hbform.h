@@ -116,8 +116,9 @@ public:
     // swatch): shown exactly as a colour chosen in the colour dialog is, and
     // then counted as a colour the user settled on (ColourTaken).
     void TakeColor(tonegrid::TColorRGB Color);
-    // The same showing, not counted as settled: the command line's colour.
-    void ShowStartColor(tonegrid::TColorRGB Color);
+    // The same showing, not counted as settled: the command line's colour,
+    // the colour dialog cancelled.
+    void ShowColor(tonegrid::TColorRGB Color);
 
     // The standard colour dialog, created when first opened.
     QColorDialog* ColorDialog1 = nullptr;

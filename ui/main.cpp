@@ -29,7 +29,7 @@ int main(int argc, char** argv)
         HBForm = form.get();
         const TPanelSettings settings = ReadPanelSettings();
         HBForm->More->Restore(settings);
-        if (commandLine.color) HBForm->ShowStartColor(*commandLine.color);
+        if (commandLine.color) HBForm->ShowColor(*commandLine.color);
         if (!settings.note.isEmpty()) {
             std::fprintf(stderr, "huebench: %s\n", qPrintable(settings.note));
             HBForm->ColourTransfer->Notice()->Show(settings.note);

@@ -22,13 +22,6 @@ client_origin() {
   CX=$((WX + frame)); CY=$((WY + WH - $1 - frame))
 }
 click_at() { xdotool mousemove --sync $((CX + $1)) $((CY + $2)) click "${3:-1}"; }
-# Empties the clipboard, runs the command, waits for text on it.
-copied() {
-  printf '' | xclip -selection clipboard -i
-  "$@"
-  wait_until -t 5 test -n "$(clipboard)" || fail "nothing copied by $*"
-  clipboard
-}
 copy_hex() { click_at 380 243; }   # "Copy hex code to clipboard"
 # Types into the entry at client X Y and confirms with Enter.
 enter_text() {
@@ -44,6 +37,11 @@ contrast_figures() {
   sleep 0.3
   xdotool key --clearmodifiers Down Down Return
 }
+# Status 0 when the window is H high / the pixel at client X Y is COLOUR; for
+# wait_until, which runs them again each time (a "$(...)" in its arguments is
+# read once).
+height_is() { [ "$(window_height)" -eq "$1" ]; }
+pixel_is() { [ "$(pixel "$1" "$2")" = "$3" ]; }
 pixel() { import -window root -crop 1x1+$((CX + $1))+$((CY + $2)) -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n1; }
 window_height() { window_geometry "$WIN"; echo "$WH"; }
 
@@ -53,7 +51,7 @@ top=$WY; height=$WH
 
 # Open with a click: the window grows by the panel, its top stays.
 click_at 804 180
-wait_until test "$(window_height)" -eq $((height + PANEL)) || fail "window height $(window_height), expected $((height + PANEL))"
+wait_until height_is $((height + PANEL)) || fail "window height $(window_height), expected $((height + PANEL))"
 wait_shown "$WIN"
 [ "$WY" -eq "$top" ] || fail "the window moved from $top to $WY"
 client_origin $((CLASSIC + PANEL))
@@ -67,7 +65,7 @@ shown=$(copied copy_hex)
 # Vision: the deutan swatch's band.
 click_at 172 282
 simulated=$("$tonegrid" simulate --deficiency deutan "$expected" | sed -n 's/^Simulated: *\(#[0-9A-F]*\).*/\1/p')
-wait_until test "$(pixel 427 360)" = "$simulated" || fail "deutan swatch shows $(pixel 427 360), tonegrid simulate says $simulated"
+wait_until pixel_is 427 360 "$simulated" || fail "deutan swatch shows $(pixel 427 360), tonegrid simulate says $simulated"
 
 # Contrast of #777777 on white, "Make it pass", Ctrl+Z.
 click_at 30 282
@@ -139,12 +137,12 @@ grep -qxF $'WCAG 2.2 contrast ratio\t'"$(ratio_on '#777777' '#3366CC')" <<<"$fig
 
 # Near the bottom of the screen, opening moves the window up to stay on it.
 click_at 804 180
-wait_until test "$(window_height)" -eq "$height" || fail "\"Less\" left the window $(window_height) high"
+wait_until height_is "$height" || fail "\"Less\" left the window $(window_height) high"
 screen_height=$(xdpyinfo | sed -n 's/.*dimensions: *[0-9]*x\([0-9]*\).*/\1/p')
 move_window "$WIN" "$WX" $((screen_height - height - 20))
 client_origin "$CLASSIC"
 click_at 804 180
-wait_until test "$(window_height)" -eq $((height + PANEL)) || fail "the panel did not open again"
+wait_until height_is $((height + PANEL)) || fail "the panel did not open again"
 wait_shown "$WIN"
 [ $((WY + WH)) -le "$screen_height" ] || fail "the window reaches to $((WY + WH)), below the screen ($screen_height)"
 [ "$WY" -ge 0 ] || fail "the window moved above the screen ($WY)"
@@ -162,7 +160,7 @@ aside=("$conf".damaged-*)
 [ -f "${aside[0]}" ] && [ "$(cat "${aside[0]}")" = $'[More\nopen=true' ] || fail "the unreadable settings file was not kept"
 height=$(window_height)
 xdotool key --clearmodifiers ctrl+m
-wait_until test "$(window_height)" -eq $((height + PANEL)) || fail "Ctrl+M did not open the panel"
+wait_until height_is $((height + PANEL)) || fail "Ctrl+M did not open the panel"
 grep -qx 'open=true' "$conf" || fail "the new settings file does not say the panel is open"
 xdotool key --clearmodifiers Escape
 finish_app "Esc"

@@ -30,14 +30,7 @@ at() { xdotool mousemove --sync $((CX + $1)) $((CY + $2)); }
 click_at() { at "$1" "$2"; xdotool click "${3:-1}"; }
 # Status 0 when the pixel at client X Y is COLOUR (for wait_until, which runs it again each time).
 pixel_is() { [ "$(pixel "$1" "$2")" = "$3" ]; }
-pixel() { import -window root -crop 1x1+$((CX + $1))+$((CY + $2)) -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n1; }
-copied() {
-  printf '' | xclip -selection clipboard -i
-  "$@"
-  wait_until -t 5 test -n "$(clipboard)" || fail "nothing copied by $*"
-  clipboard
-}
-copy_hex() { click_at 380 243; }   # "Copy hex code to clipboard"
+pixel() { import -window root -crop 1x1+$((CX + $1))+$((CY + $2)) -depth 8 txt:- | grep -o 'copy_hex() { click_at 380 243; }   # "Copy hex code to clipboard"
 # The colours of a palette file, one hex code a line, in order.
 colours_of() { "$tonegrid" palette show "$1" | sed -n 's/^  \(#[0-9A-F]\{6\}\).*/\1/p'; }
 history() { [ -f "$data/history.json" ] && colours_of "$data/history.json"; }

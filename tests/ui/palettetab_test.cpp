@@ -155,6 +155,12 @@ const SettleRow SettleRows[] = {
          form.Button4->click();
          return true;
      }},
+    {"ColourDialogCancelled",
+     [](PaletteTabTest&, THBForm& form) {
+         const ColourDialogAnswer answer = ColourDialogAnswer::Cancel(QColor(10, 200, 30));
+         form.Button4->click();
+         return false;
+     }},
     {"SpacesEntry",
      [](PaletteTabTest&, THBForm& form) {
          form.More->SetOpen(true);
@@ -165,7 +171,7 @@ const SettleRow SettleRows[] = {
      }},
     {"CommandLineColour",
      [](PaletteTabTest&, THBForm& form) {
-         form.ShowStartColor({1, 2, 3});
+         form.ShowColor({1, 2, 3});
          return false;
      }},
 };
@@ -177,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(Actions, SettleTest, testing::ValuesIn(SettleRows),
 
 TEST_F(PaletteTabTest, TheStoreIsReadOnlyWhenFirstNeeded)
 {
-    Form().ShowStartColor({9, 9, 9});
+    Form().ShowColor({9, 9, 9});
     Form().More->SetOpen(true);  // on "Spaces"
     QCoreApplication::processEvents();
     EXPECT_FALSE(History().StoreRead());
