@@ -36,7 +36,9 @@ colourtext=(colour/colourtext.cpp colour/colourformat.cpp colour/textforms.cpp c
             colour/spaces.cpp colour/gamut.cpp colour/difference.cpp)
 build colourtext "${colourtext[@]}"
 mapfile -t library < <(ls colour/*.cpp)
-mapfile -t palette < <(ls palette/*.cpp)
+# The palette file formats; the store beside them (store*.cpp) needs Qt and
+# reads no outside bytes of its own (its files go through these readers).
+mapfile -t palette < <(ls palette/*.cpp | grep -v '^palette/store')
 mapfile -t cli < <(ls cli/*.cpp | grep -v '^cli/main\.cpp$')
 build tonegrid_input "${library[@]}" "${palette[@]}" "${cli[@]}"
 palette_targets=(palette_gpl palette_ase palette_css palette_json palette_text)
