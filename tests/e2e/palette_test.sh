@@ -29,8 +29,18 @@ client_origin() {
 at() { xdotool mousemove --sync $((CX + $1)) $((CY + $2)); }
 click_at() { at "$1" "$2"; xdotool click "${3:-1}"; }
 # Status 0 when the pixel at client X Y is COLOUR (for wait_until, which runs it again each time).
+# Waits for the file dialog titled TITLE, types PATH into its name field and
+# presses Enter.
+in_file_dialog() {  # TITLE PATH
+  wait_until -t 10 xdotool search --onlyvisible --name "^$1\$" >/dev/null || fail "no dialog \"$1\""
+  activate "$(xdotool search --onlyvisible --name "^$1\$" | head -n1)"
+  sleep 0.3
+  xdotool type --delay 10 "$2"
+  xdotool key --clearmodifiers Return
+}
 pixel_is() { [ "$(pixel "$1" "$2")" = "$3" ]; }
-pixel() { import -window root -crop 1x1+$((CX + $1))+$((CY + $2)) -depth 8 txt:- | grep -o 'copy_hex() { click_at 380 243; }   # "Copy hex code to clipboard"
+pixel() { import -window root -crop 1x1+$((CX + $1))+$((CY + $2)) -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n1; }
+copy_hex() { click_at 380 243; }   # "Copy hex code to clipboard"
 # The colours of a palette file, one hex code a line, in order.
 colours_of() { "$tonegrid" palette show "$1" | sed -n 's/^  \(#[0-9A-F]\{6\}\).*/\1/p'; }
 history() { [ -f "$data/history.json" ] && colours_of "$data/history.json"; }
@@ -91,12 +101,7 @@ wait_until grep -q '"Deep sea"' "$data/palettes.json" || fail "the name did not 
 # Export through the file dialog, the path typed into its name field.
 out=$E2E_WORK/exported.gpl
 click_at 805 356
-wait_until -t 10 xdotool search --onlyvisible --name '^Export palette$' >/dev/null || fail "no export dialog"
-dialog=$(xdotool search --onlyvisible --name '^Export palette$' | head -n1)
-activate "$dialog"
-sleep 0.3
-xdotool type --delay 10 "$out"
-xdotool key --clearmodifiers Return
+in_file_dialog 'Export palette' "$out"
 wait_until test -f "$out" || fail "nothing exported to $out"
 head -n1 "$out" | grep -qx 'GIMP Palette' || fail "the export is no GIMP palette: $(cat "$out")"
 "$tonegrid" palette show "$out" | grep -q "^  $third  Deep sea$" || fail "exported: $("$tonegrid" palette show "$out")"
@@ -105,12 +110,7 @@ grep -q "^$rgb[[:space:]]*Deep sea$" "$out" || fail "no line '$rgb Deep sea' in 
 
 # Import it again: a second palette with the same colour and name.
 click_at 722 356
-wait_until -t 10 xdotool search --onlyvisible --name '^Import palettes$' >/dev/null || fail "no import dialog"
-dialog=$(xdotool search --onlyvisible --name '^Import palettes$' | head -n1)
-activate "$dialog"
-sleep 0.3
-xdotool type --delay 10 "$out"
-xdotool key --clearmodifiers Return
+in_file_dialog 'Import palettes' "$out"
 two_palettes() { [ "$("$tonegrid" palette show "$data/palettes.json" | grep -c '^Palette: ')" -eq 2 ]; }
 wait_until two_palettes || fail "after the import: $("$tonegrid" palette show "$data/palettes.json")"
 [ "$("$tonegrid" palette show "$data/palettes.json" | grep -c "^  $third  Deep sea$")" -eq 2 ] ||
