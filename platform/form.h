@@ -19,6 +19,7 @@
 #include "platform/mdi.h"
 #include "platform/nonclient.h"
 #include "platform/rect.h"
+#include "platform/windowposition.h"
 
 enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 // The styles whose frame the user drags to resize the window, and the tool
@@ -178,6 +179,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
+    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -234,6 +236,7 @@ private:
     int openDCs_ = 0;
     std::deque<TMessage> posted_;
     QPoint minPosition_{-1, -1};
+    TPlacementCheck placementCheck_;  // form_placement.cpp
     // A caption press waits for the pointer to move the drag distance before
     // the window moves, so that a double-click still arrives; then the
     // window follows the pointer from where it was at the press.

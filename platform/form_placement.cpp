@@ -1,7 +1,9 @@
 // Where a form stands: SetWindowPos, the window placement (the normal
 // rectangle and the remembered minimised position, for a child in its MDI
-// client) and bringing the window to the front.
+// client), bringing the window to the front, and Qt's idea of where the
+// window stands corrected once the window manager has placed it.
 #include <QMdiSubWindow>
+#include <QWindow>
 #include "platform/form.h"
 #include "platform/mdi.h"
 
@@ -60,4 +62,10 @@ void TForm::BringToFront()
     }
     raise();
     activateWindow();
+}
+
+bool TForm::nativeEvent(const QByteArray& eventType, void* message, qintptr* result)
+{
+    if (isWindow()) placementCheck_.NativeEvent(windowHandle(), eventType, message);
+    return QWidget::nativeEvent(eventType, message, result);
 }

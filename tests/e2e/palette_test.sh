@@ -126,10 +126,6 @@ second_palette() { "$tonegrid" palette show "$data/palettes.json" | awk '/^Palet
 second_palette_is() { [ "$(second_palette)" = "$1" ]; }
 wait_until second_palette_is "$third #00FF00 " || fail "Ctrl+D to the imported palette: $(second_palette)"
 wait_until pixel_is $((PALETTE_X + 132)) $PALETTE_Y '#00FF00' || fail "the added colour is not second in the list"
-# Moved first: Qt may still place a window where it was before openbox placed
-# it, and a drag within the window is aimed by where Qt believes it is.
-move_window "$WIN" 100 100
-client_origin
 from_x=$((CX + PALETTE_X + 132)); to_x=$((CX + PALETTE_X)); y=$((CY + PALETTE_Y))
 xdotool mousemove --sync "$from_x" "$y" mousedown 1
 for step in 1 2 3 4 5 6 7 8 9 10; do   # as a hand moves, slowly enough for each
