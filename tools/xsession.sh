@@ -25,6 +25,7 @@
 #   restore_window WIN                   brings minimised WIN back; fails unless it is shown again
 #   clipboard                            prints the text on the clipboard (status 1 when none)
 #   clipboard_is TEXT                    status 0 when the clipboard holds exactly TEXT
+#   slow_drag X1 Y1 X2 Y2                a left-button drag in ten steps, as a hand moves
 #   copied COMMAND...                    empties the clipboard, runs COMMAND, waits for text on
 #                                        the clipboard and prints it
 #   offer_clipboard TEXT                 another program (xclip) owns the clipboard with TEXT
@@ -195,6 +196,18 @@ restore_window() {
 
 clipboard() { xclip -selection clipboard -o -t UTF8_STRING 2>/dev/null; }
 clipboard_is() { [ "$(clipboard)" = "$1" ]; }
+# A drag with the left button from screen point X1 Y1 to X2 Y2 in ten steps,
+# slowly enough, as a hand moves, for the program to answer each position.
+slow_drag() {  # X1 Y1 X2 Y2
+  local step
+  xdotool mousemove --sync "$1" "$2" mousedown 1
+  for step in 1 2 3 4 5 6 7 8 9 10; do
+    xdotool mousemove $(($1 + step * ($3 - $1) / 10)) $(($2 + step * ($4 - $2) / 10))
+    sleep 0.1
+  done
+  sleep 0.5
+  xdotool mouseup 1
+}
 clipboard_filled() { [ -n "$(clipboard)" ]; }
 copied() {
   printf '' | xclip -selection clipboard -i

@@ -30,14 +30,7 @@ JSON
   open_huebench "$app" '#123456'
   # open_huebench measured the classic window; the panel sits below it.
   CY=$((CY - PANEL))
-  from_x=$((CX + PALETTE_X + STEP)); to_x=$((CX + PALETTE_X)); y=$((CY + PALETTE_Y))
-  xdotool mousemove --sync "$from_x" "$y" mousedown 1
-  for step in 1 2 3 4 5 6 7 8 9 10; do   # as a hand moves, slowly enough for each
-    xdotool mousemove $((from_x + step * (to_x - from_x) / 10)) "$y"   # position to be answered
-    sleep 0.1
-  done
-  sleep 0.5
-  xdotool mouseup 1
+  slow_drag $((CX + PALETTE_X + STEP)) $((CY + PALETTE_Y)) $((CX + PALETTE_X)) $((CY + PALETTE_Y))
   wait_until -t 5 palette_is '#00FF00 #FF0000 ' ||
     fail "start $start: after the drag the palette reads $(palette) (window at $(xdotool getwindowgeometry "$WIN" | sed -n 's/.*Position: //p'))"
   [ "$(copied copy_hex)" = '#123456' ] || fail "start $start: the drop changed the window's colour to $(clipboard)"

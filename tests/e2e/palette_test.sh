@@ -126,14 +126,7 @@ second_palette() { "$tonegrid" palette show "$data/palettes.json" | awk '/^Palet
 second_palette_is() { [ "$(second_palette)" = "$1" ]; }
 wait_until second_palette_is "$third #00FF00 " || fail "Ctrl+D to the imported palette: $(second_palette)"
 wait_until pixel_is $((PALETTE_X + 132)) $PALETTE_Y '#00FF00' || fail "the added colour is not second in the list"
-from_x=$((CX + PALETTE_X + 132)); to_x=$((CX + PALETTE_X)); y=$((CY + PALETTE_Y))
-xdotool mousemove --sync "$from_x" "$y" mousedown 1
-for step in 1 2 3 4 5 6 7 8 9 10; do   # as a hand moves, slowly enough for each
-  xdotool mousemove $((from_x + step * (to_x - from_x) / 10)) "$y"   # position to be answered
-  sleep 0.1
-done
-sleep 0.5
-xdotool mouseup 1
+slow_drag $((CX + PALETTE_X + 132)) $((CY + PALETTE_Y)) $((CX + PALETTE_X)) $((CY + PALETTE_Y))
 wait_until second_palette_is "#00FF00 $third " || fail "after the drag the palette reads $(second_palette)"
 xdotool key --clearmodifiers Escape
 finish_app "Esc"
