@@ -154,7 +154,7 @@ wait_shown() {
 
 _app_ended() { ! kill -0 "$APP_PID" 2>/dev/null; }
 
-_window_named() { WIN=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1); [ -n "$WIN" ]; }
+_window_named() { WIN=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | sed -n 1p); [ -n "$WIN" ]; }
 _window_or_end() { _window_named "$1" || _app_ended; }
 expect_window() {
   wait_until -t 20 _window_or_end "$1" || true

@@ -9,7 +9,9 @@ two=$(in_client $active)
 [ -n "$two" ] || fail "no active child"
 read -r x2 y2 <<<"$two"
 
-pointer() { xdotool getmouselocation --shell | head -n2 | cut -d= -f2 | tr '\n' ' ' | sed 's/ $//'; }
+# (sed reads to the end: a head that leaves early could end xdotool with SIGPIPE,
+# which pipefail turns into a silent exit of the test.)
+pointer() { xdotool getmouselocation --shell | sed -n 1,2p | cut -d= -f2 | tr '\n' ' ' | sed 's/ $//'; }
 # Opens a window menu with a click at X Y and picks the item of KEY.
 menu_item() {  # X Y KEY
   click_at "$1" "$2"

@@ -79,7 +79,7 @@ passing=$(copied copy_hex)
 [ "$passing" != "#777777" ] || fail "Make it pass left the colour"
 figures=$(copied contrast_figures)
 grep -qxF $'AA normal text (4.5:1)\t\u2713 pass' <<<"$figures" || fail "after Make it pass: $figures"
-ratio=$("$tonegrid" contrast "$passing" '#FFFFFF' | grep -o '[0-9.]*:1' | head -n1)
+ratio=$("$tonegrid" contrast "$passing" '#FFFFFF' | grep -o '[0-9.]*:1' | sed -n 1p)
 awk -v r="${ratio%:1}" 'BEGIN { exit !(r >= 4.5) }' || fail "tonegrid reads $ratio for $passing on white"
 xdotool key --clearmodifiers ctrl+z
 undone=$(copied copy_hex)
