@@ -1,4 +1,5 @@
 #include "ui/colourhistory.h"
+#include "ui/windowaction.h"
 
 #include <QAction>
 #include <QEvent>
@@ -32,14 +33,9 @@ TColourHistory::TColourHistory(THBForm& form) : QObject(&form), form_(form)
         Settle(colour);
     });
 
-    add_ = new QAction(QStringLiteral("Add current colour"), &form);
-    add_->setObjectName(QStringLiteral("AddColourAction"));
-    add_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
-    add_->setShortcutContext(Qt::WindowShortcut);
-    add_->setShortcutVisibleInContextMenu(true);
-    add_->setToolTip(QStringLiteral("Add the current colour to the palette (%1)")
-                         .arg(add_->shortcut().toString(QKeySequence::NativeText)));
-    form.addAction(add_);
+    add_ = AddWindowAction(form, QStringLiteral("AddColourAction"), QStringLiteral("Add current colour"),
+                           {QKeySequence(Qt::CTRL | Qt::Key_D)});
+    add_->setToolTip(WithShortcut(QStringLiteral("Add the current colour to the palette"), *add_));
     connect(add_, &QAction::triggered, this, &TColourHistory::AddCurrentColour);
 
     form.installEventFilter(this);

@@ -1,5 +1,6 @@
 // Paste, drop, drag and copy of the current colour (see colourtransfer.h).
 #include "ui/colourtransfer.h"
+#include "ui/windowaction.h"
 
 #include <QAction>
 #include <QApplication>
@@ -121,17 +122,10 @@ TColourTransfer::TColourTransfer(THBForm& form) : QObject(&form), form_(form), p
 {
     setObjectName(QStringLiteral("ColourTransfer"));
 
-    paste_ = new QAction(QStringLiteral("Paste"), &form);
-    paste_->setObjectName(QStringLiteral("PasteAction"));
-    paste_->setShortcuts(QKeySequence::Paste);
-    copy_ = new QAction(QStringLiteral("Copy as hex"), &form);
-    copy_->setObjectName(QStringLiteral("CopyAction"));
-    copy_->setShortcuts(QKeySequence::Copy);
-    for (QAction* action : {paste_, copy_}) {
-        action->setShortcutContext(Qt::WindowShortcut);
-        action->setShortcutVisibleInContextMenu(true);
-        form.addAction(action);
-    }
+    paste_ = AddWindowAction(form, QStringLiteral("PasteAction"), QStringLiteral("Paste"),
+                             QKeySequence::keyBindings(QKeySequence::Paste));
+    copy_ = AddWindowAction(form, QStringLiteral("CopyAction"), QStringLiteral("Copy as hex"),
+                            QKeySequence::keyBindings(QKeySequence::Copy));
     connect(paste_, &QAction::triggered, this, &TColourTransfer::Paste);
     connect(copy_, &QAction::triggered, this, [&form] { form.Button5Click(&form); });
 

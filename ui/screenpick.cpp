@@ -1,5 +1,6 @@
 // The choice of picker and the places that start one (see screenpick.h).
 #include "ui/screenpick.h"
+#include "ui/windowaction.h"
 
 #include <cstdio>
 #include <QAction>
@@ -98,14 +99,9 @@ int PickOnCommandLine()
 TScreenPick::TScreenPick(THBForm& form, TNotice& notice) : QObject(&form), form_(form), notice_(notice)
 {
     setObjectName(QStringLiteral("ScreenPick"));
-    action_ = new QAction(QStringLiteral("Pick from screen"), &form);
-    action_->setObjectName(QStringLiteral("PickAction"));
-    action_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
-    action_->setShortcutContext(Qt::WindowShortcut);
-    action_->setShortcutVisibleInContextMenu(true);
-    action_->setToolTip(QStringLiteral("Pick a colour from the screen (%1)")
-                            .arg(action_->shortcut().toString(QKeySequence::NativeText)));
-    form.addAction(action_);
+    action_ = AddWindowAction(form, QStringLiteral("PickAction"), QStringLiteral("Pick from screen"),
+                              {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)});
+    action_->setToolTip(WithShortcut(QStringLiteral("Pick a colour from the screen"), *action_));
     connect(action_, &QAction::triggered, this, &TScreenPick::Pick);
 }
 

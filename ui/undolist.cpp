@@ -1,4 +1,5 @@
 #include "ui/undolist.h"
+#include "ui/windowaction.h"
 
 #include <QAction>
 #include <QWidget>
@@ -6,12 +7,8 @@
 TUndoList::TUndoList(QWidget& window) : QObject(&window)
 {
     setObjectName(QStringLiteral("UndoList"));
-    action_ = new QAction(QStringLiteral("Undo"), &window);
-    action_->setObjectName(QStringLiteral("UndoAction"));
-    action_->setShortcuts(QKeySequence::Undo);
-    action_->setShortcutContext(Qt::WindowShortcut);
-    action_->setShortcutVisibleInContextMenu(true);
-    window.addAction(action_);
+    action_ = AddWindowAction(window, QStringLiteral("UndoAction"), QStringLiteral("Undo"),
+                              QKeySequence::keyBindings(QKeySequence::Undo));
     connect(action_, &QAction::triggered, this, &TUndoList::Undo);
     Update();
 }
