@@ -6,7 +6,7 @@
 #include <QApplication>
 #include "caption/captionlayout.h"
 #include "caption/marsCap.h"
-#include "platform/form.h"
+#include "forms/form.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <QApplication>
 #include <QImage>
 #include "colour/tonegrid.h"
-#include "platform/image.h"
-#include "ui/hbform.h"
-#include "ui/pictures.h"
+#include "forms/image.h"
+#include "ui/window/hbform.h"
+#include "ui/window/pictures.h"
 
 namespace {
 

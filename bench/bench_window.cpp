@@ -12,9 +12,9 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <memory>
-#include "platform/application.h"
-#include "ui/hbform.h"
-#include "ui/moreswitch.h"
+#include "forms/application.h"
+#include "ui/window/hbform.h"
+#include "ui/more/moreswitch.h"
 
 namespace {
 

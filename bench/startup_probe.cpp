@@ -8,8 +8,8 @@
 #include <QWidget>
 
 #ifdef PROBE_HUEBENCH
-#include "platform/application.h"
-#include "ui/hbform.h"
+#include "forms/application.h"
+#include "ui/window/hbform.h"
 #endif
 
 namespace {

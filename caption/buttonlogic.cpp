@@ -1,6 +1,6 @@
 #include "caption/buttonlogic.h"
-#include "platform/framecontrol.h"
-#include "platform/nonclient.h"
+#include "forms/framecontrol.h"
+#include "forms/nonclient.h"
 
 TRect ButtonHitRect(TCaptionButtonKind kind, const TRect& b)
 {

@@ -3,7 +3,7 @@
 // and frame state drawn, the window command sent, and the press cycle.
 #include <cstdint>
 #include "caption/captionlayout.h"
-#include "platform/rect.h"
+#include "forms/rect.h"
 
 // The button's hit area: two pixels above and below it and, for the close
 // button, two pixels beyond its right edge.

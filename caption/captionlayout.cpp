@@ -4,7 +4,7 @@
 // Note the insets: horizontal ones use FrameY and the vertical one FrameX
 // (the metrics of each pair are equal).
 #include "caption/captionlayout.h"
-#include "platform/sysmetrics.h"
+#include "forms/sysmetrics.h"
 
 namespace {
 

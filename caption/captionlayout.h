@@ -6,8 +6,8 @@
 // window coordinates, right and bottom edges exclusive.
 #include <array>
 #include <cstdint>
-#include "platform/form.h"
-#include "platform/rect.h"
+#include "forms/form.h"
+#include "forms/rect.h"
 
 enum TCaptionButtonKind : std::uint8_t { bkClose = 0, bkMinimize = 1, bkMaximize = 2, bkHelp = 3 };
 

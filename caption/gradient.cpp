@@ -1,5 +1,5 @@
 #include "caption/gradient.h"
-#include "platform/gdi.h"
+#include "forms/gdi.h"
 
 namespace {
 int Channel(std::uint32_t packed, int shift) { return static_cast<int>((packed >> shift) & 0xFFu); }

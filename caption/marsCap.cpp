@@ -5,8 +5,8 @@
 // their own files; the painting, the title bar's mouse and the window menu
 // live in marsCapPaint.cpp, marsCapMouse.cpp and marsCapMenu.cpp.
 #include "caption/marsCap.h"
-#include "platform/application.h"
-#include "platform/exception.h"
+#include "forms/application.h"
+#include "forms/exception.h"
 
 // ---- TMarsCaption: construction and destruction ----
 

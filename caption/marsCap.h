@@ -25,12 +25,12 @@
 #include <QPointer>
 #include <QString>
 #include "caption/captionlayout.h"
-#include "platform/color.h"
-#include "platform/component.h"
-#include "platform/form.h"
-#include "platform/nonclient.h"
-#include "platform/rect.h"
-#include "platform/speedbutton.h"
+#include "forms/color.h"
+#include "forms/component.h"
+#include "forms/form.h"
+#include "forms/nonclient.h"
+#include "forms/rect.h"
+#include "forms/speedbutton.h"
 
 class TMarsCaption;
 class TMouseHook;

@@ -2,8 +2,8 @@
 // rules in buttonlogic) and its window command.
 #include "caption/marsCap.h"
 #include "caption/buttonlogic.h"
-#include "platform/framecontrol.h"
-#include "platform/systime.h"
+#include "forms/framecontrol.h"
+#include "forms/systime.h"
 
 namespace {
 constexpr int SW_SHOWNA = 8;

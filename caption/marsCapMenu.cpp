@@ -2,9 +2,9 @@
 // commands, with the MDI child's system-menu style around them.
 #include "caption/marsCap.h"
 #include "caption/menustate.h"
-#include "platform/applicationfilter.h"
-#include "platform/systime.h"
-#include "platform/windowmenu.h"
+#include "forms/applicationfilter.h"
+#include "forms/systime.h"
+#include "forms/windowmenu.h"
 
 std::unique_ptr<TMouseHook> TMarsCaption::MenuHookHandle;
 bool TMarsCaption::MenuDoubleClicked = false;

@@ -3,10 +3,10 @@
 // window's press, drag and menu.
 #include "caption/marsCap.h"
 #include "caption/buttonlogic.h"
-#include "platform/application.h"
-#include "platform/applicationfilter.h"
-#include "platform/systime.h"
-#include "platform/windowmenu.h"
+#include "forms/application.h"
+#include "forms/applicationfilter.h"
+#include "forms/systime.h"
+#include "forms/windowmenu.h"
 
 namespace {
 constexpr unsigned WPF_SETMINPOSITION = 0x0001;

@@ -7,7 +7,7 @@
 #include <QImage>
 #include <QStyle>
 #include "caption/gradient.h"
-#include "platform/gdi.h"
+#include "forms/gdi.h"
 
 std::function<void(TMarsCaption::TPaintStep)> TMarsCaption::PaintStepProbe;
 

@@ -1,5 +1,5 @@
 #include "caption/menustate.h"
-#include "platform/nonclient.h"
+#include "forms/nonclient.h"
 
 TWindowMenuStates WindowMenuStates(bool zoomed, bool iconic, bool mdiChild, TBorderIcons shown,
                                    bool maximizeEnabled, bool minimizeEnabled)

@@ -2,7 +2,7 @@
 // Which items of the window menu are enabled and which is the default, by
 // the window's state and the caption's buttons.
 #include <cstdint>
-#include "platform/form.h"
+#include "forms/form.h"
 
 struct TWindowMenuStates {
     bool Restore = true, Move = true, Size = true, Minimize = true, Maximize = true;

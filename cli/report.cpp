@@ -1,7 +1,7 @@
 #include "cli/report.h"
 
 #include "colour/colourtext.h"
-#include "colour/realtext.h"
+#include "base/realtext.h"
 
 #include <array>
 #include <cmath>

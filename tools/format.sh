@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 
 # Generated files, written by their generators and never by hand.
 excluded=(
-  colour/colournamelist.cpp  # tools/generate_colour_names.mjs
+  colour/generated/colournamelist.cpp  # tools/generate_colour_names.mjs
 )
 
 check=0

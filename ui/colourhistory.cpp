@@ -6,11 +6,11 @@
 #include <QMouseEvent>
 #include "colour/colourtext.h"
 #include "palette/store.h"
-#include "platform/livestatus.h"
-#include "platform/trackbar.h"
+#include "forms/livestatus.h"
+#include "forms/trackbar.h"
 #include "ui/colourtransfer.h"
-#include "ui/hbform.h"
-#include "ui/morepanel.h"
+#include "ui/window/hbform.h"
+#include "ui/more/morepanel.h"
 #include "ui/notice.h"
 
 using tonegrid::TColorRGB;

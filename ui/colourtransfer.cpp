@@ -13,7 +13,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include "colour/colourtext.h"
-#include "ui/hbform.h"
+#include "ui/window/hbform.h"
 #include "ui/notice.h"
 
 using tonegrid::TColorRGB;

@@ -7,7 +7,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 #include "colour/colourtext.h"
-#include "platform/display.h"
+#include "forms/display.h"
 
 namespace {
 

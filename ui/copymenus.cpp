@@ -9,7 +9,7 @@
 #include <QStringList>
 #include "colour/colourtext.h"
 #include "ui/colourtransfer.h"
-#include "ui/hbform.h"
+#include "ui/window/hbform.h"
 #include "ui/screenpick.h"
 
 namespace {

@@ -3,13 +3,13 @@
 // --pick, only pick a colour from the screen and print it.
 #include <cstdio>
 #include <memory>
-#include "platform/application.h"
-#include "platform/exception.h"
+#include "forms/application.h"
+#include "forms/exception.h"
 #include "ui/colourtransfer.h"
 #include "ui/commandline.h"
-#include "ui/hbform.h"
+#include "ui/window/hbform.h"
 #include "ui/icon.h"
-#include "ui/moreswitch.h"
+#include "ui/more/moreswitch.h"
 #include "ui/notice.h"
 #include "ui/screenpick.h"
 

@@ -7,11 +7,11 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include "colour/colourtext.h"
-#include "platform/color.h"
-#include "platform/portalpick.h"
-#include "ui/hbform.h"
+#include "forms/color.h"
+#include "pick/portalpick.h"
+#include "ui/window/hbform.h"
 #include "ui/notice.h"
-#include "ui/screenpicker.h"
+#include "pick/screenpicker.h"
 
 using Outcome = TScreenPickResult::Outcome;
 

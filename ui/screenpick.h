@@ -1,6 +1,6 @@
 #pragma once
 // Picking a colour from the screen: the X11 magnifier (screenpicker.h) or
-// the desktop portal's own picker (platform/portalpick.h), chosen by the
+// the desktop portal's own picker (pick/portalpick.h), chosen by the
 // session, and the two places that start it: the window's "Pick from
 // screen" (Ctrl+Shift+P, the colour panels' menus, the "More" panel's
 // button) and `huebench --pick`.

@@ -1,5 +1,5 @@
 #pragma once
-// The larger list of colour names, generated into colour/colournamelist.cpp
+// The larger list of colour names, generated into colour/generated/colournamelist.cpp
 // by tools/generate_colour_names.mjs.
 #include <span>
 #include <string_view>

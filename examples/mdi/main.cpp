@@ -22,8 +22,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include "caption/marsCap.h"
-#include "platform/application.h"
-#include "platform/form.h"
+#include "forms/application.h"
+#include "forms/form.h"
 
 namespace {
 

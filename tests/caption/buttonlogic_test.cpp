@@ -4,8 +4,8 @@
 #include <string>
 #include <gtest/gtest.h>
 #include "caption/buttonlogic.h"
-#include "platform/framecontrol.h"
-#include "platform/nonclient.h"
+#include "forms/framecontrol.h"
+#include "forms/nonclient.h"
 
 namespace {
 

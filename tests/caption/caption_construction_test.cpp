@@ -2,7 +2,7 @@
 // destruction of the gradient caption.
 #include <QPointer>
 #include "captionfixture.h"
-#include "platform/exception.h"
+#include "forms/exception.h"
 
 namespace {
 

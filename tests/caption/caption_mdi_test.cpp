@@ -12,11 +12,11 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include "caption/marsCap.h"
-#include "platform/application.h"
-#include "platform/form.h"
-#include "platform/mdi.h"
-#include "platform/mdimenubar.h"
-#include "platform/windowmenu.h"
+#include "forms/application.h"
+#include "forms/form.h"
+#include "forms/mdi.h"
+#include "forms/mdimenubar.h"
+#include "forms/windowmenu.h"
 #include "tests/caption/captionfixture.h"
 #include "tests/support/mdi_frame.h"
 

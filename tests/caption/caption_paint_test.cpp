@@ -6,7 +6,7 @@
 #include <string>
 #include <QFontMetrics>
 #include "captionfixture.h"
-#include "platform/gdi.h"
+#include "forms/gdi.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <QImage>
 #include <gtest/gtest.h>
 #include "caption/marsCap.h"
-#include "platform/form.h"
-#include "platform/systime.h"
-#include "platform/windowmenu.h"
+#include "forms/form.h"
+#include "forms/systime.h"
+#include "forms/windowmenu.h"
 #include "tests/support/qt_warnings.h"
 
 class CaptionTest : public testing::Test {

@@ -3,7 +3,7 @@
 #include <string>
 #include <gtest/gtest.h>
 #include "caption/menustate.h"
-#include "platform/nonclient.h"
+#include "forms/nonclient.h"
 
 namespace {
 

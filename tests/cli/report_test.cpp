@@ -10,7 +10,7 @@
 #include "cli/report.h"
 #include "colour/tonegrid.h"
 #include "colour/colourtext.h"
-#include "colour/realtext.h"
+#include "base/realtext.h"
 #include "tests/cli/json_reader.h"
 
 using namespace tonegrid;

@@ -102,7 +102,7 @@ for pkg in huebench libtonegrid-dev; do
   # stand-alone paragraph holds its text.
   [ "$(grep -c '^License: Expat$' "$copyright")" = "$(( $(grep -c '^Files: ' "$copyright") + 1 ))" ] \
     || fail "$pkg's copyright does not name and hold the Expat licence"
-  grep -Fx 'Files: colour/colournamelist.cpp colour/colournamelist.LICENSE' "$copyright" >/dev/null \
+  grep -Fx 'Files: colour/generated/colournamelist.cpp colour/generated/colournamelist.LICENSE' "$copyright" >/dev/null \
     || fail "$pkg's copyright does not name the colour-name list"
   # The licence text is the one in LICENSE (without its title and copyright line).
   diff <(sed -n '/^Permission/,$p' "$src/LICENSE" | sed '/^$/d') \

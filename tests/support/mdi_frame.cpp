@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTest>
-#include "platform/application.h"
+#include "forms/application.h"
 
 void MDIFrameTest::SetUp()
 {

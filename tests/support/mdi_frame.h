@@ -8,8 +8,8 @@
 #include <QSize>
 #include <QString>
 #include <gtest/gtest.h>
-#include "platform/form.h"
-#include "platform/mdi.h"
+#include "forms/form.h"
+#include "forms/mdi.h"
 
 class MDIFrameTest : public testing::Test {
 protected:

@@ -1,7 +1,7 @@
 #include "tests/support/message_boxes.h"
 
 #include <gtest/gtest.h>
-#include "platform/application.h"
+#include "forms/application.h"
 
 void FailOnMessageBoxes()
 {

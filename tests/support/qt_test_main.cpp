@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <QtGlobal>
 #include <gtest/gtest.h>
-#include "platform/application.h"
+#include "forms/application.h"
 #include "tests/support/message_boxes.h"
 #include "tests/support/qt_warnings.h"
 

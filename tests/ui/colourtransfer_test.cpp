@@ -13,8 +13,8 @@
 #include <QMimeData>
 #include <QTest>
 #include "colour/colourtext.h"
-#include "platform/controls.h"
-#include "platform/trackbar.h"
+#include "forms/controls.h"
+#include "forms/trackbar.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/colourtransfer.h"
 #include "ui/notice.h"

@@ -12,11 +12,11 @@
 #include "tests/support/qt_warnings.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/colourtransfer.h"
-#include "ui/morepanel.h"
-#include "ui/moreswitch.h"
+#include "ui/more/morepanel.h"
+#include "ui/more/moreswitch.h"
 #include "ui/notice.h"
 #include "ui/screenpick.h"
-#include "ui/screenpicker.h"
+#include "pick/screenpicker.h"
 
 namespace {
 

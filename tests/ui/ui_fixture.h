@@ -14,9 +14,9 @@
 #include <QString>
 #include <QTemporaryDir>
 #include "colour/tonegrid.h"
-#include "platform/controls.h"
-#include "platform/trackbar.h"
-#include "ui/hbform.h"
+#include "forms/controls.h"
+#include "forms/trackbar.h"
+#include "ui/window/hbform.h"
 
 // Thrown when a test names a control the window lacks (or one of another
 // class). GoogleTest catches it and fails that one test with the message

@@ -1,0 +1,111 @@
+#include "ui/more/moreswitch.h"
+
+#include <algorithm>
+#include <QAction>
+#include <QScreen>
+#include <QWindow>
+#include "ui/colourtransfer.h"
+#include "ui/notice.h"
+#include "ui/more/panelsettings.h"
+#include "ui/window/hbform.h"
+#include "ui/window/layout.h"
+#include "ui/more/morepanel.h"
+
+namespace {
+
+// In the free space of the right-hand column, over "Visit WWW pages" and in
+// line with "Close", as high as the buttons around it.
+constexpr QRect ButtonPlace{768, 168, 73, 25};
+
+const QString MoreCaption = QStringLiteral("More \u25BE");
+const QString LessCaption = QStringLiteral("Less \u25B4");
+
+}  // namespace
+
+QPoint KeptOnScreen(const QRect& frame, const QRect& area)
+{
+    const int overhang = frame.bottom() - area.bottom();
+    if (overhang <= 0) return frame.topLeft();
+    return {frame.x(), std::max(area.top(), frame.y() - overhang)};
+}
+
+TMoreSwitch::TMoreSwitch(THBForm& form) : QObject(&form), form_(form)
+{
+    setObjectName(QStringLiteral("MoreSwitch"));
+    toggle_ = new QAction(QStringLiteral("More"), &form);
+    toggle_->setObjectName(QStringLiteral("MoreAction"));
+    toggle_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    toggle_->setShortcutContext(Qt::WindowShortcut);
+    form.addAction(toggle_);
+    connect(toggle_, &QAction::triggered, this, &TMoreSwitch::Toggle);
+
+    button_ = new TButton(form.ClientArea());
+    button_->setObjectName(QStringLiteral("MoreButton"));
+    button_->setGeometry(ButtonPlace);
+    button_->SetCaption(MoreCaption);
+    button_->SetHint(QStringLiteral("Colour forms, contrast, colour vision and palettes (%1)")
+                         .arg(toggle_->shortcut().toString(QKeySequence::NativeText)));
+    button_->setAccessibleName(QStringLiteral("More"));
+    button_->OnClick = [this](QObject*) { Toggle(); };
+}
+
+TMorePanel* TMoreSwitch::BuildPanel()
+{
+    if (panel_) return panel_;
+    panel_ = new TMorePanel(form_.ClientArea(), form_);
+    panel_->setGeometry(0, WindowLayout().clientHeight, WindowLayout().clientWidth, MorePanelHeight);
+    panel_->setCurrentIndex(tab_);
+    connect(panel_, &QTabWidget::currentChanged, this, [this](int index) {
+        tab_ = index;
+        Save();
+    });
+    return panel_;
+}
+
+void TMoreSwitch::Apply(bool open)
+{
+    open_ = open;
+    if (open) BuildPanel();
+    const TWindowDesc& window = WindowLayout();
+    // The window grows or shrinks at its bottom: its frame keeps its place.
+    const QPoint place = form_.frameGeometry().topLeft();
+    form_.SetClientSize(window.clientWidth, window.clientHeight + (open ? MorePanelHeight : 0));
+    if (panel_) panel_->setVisible(open);
+    if (open) panel_->Refresh();
+    button_->SetCaption(open ? LessCaption : MoreCaption);
+    button_->setAccessibleName(open ? QStringLiteral("Less") : QStringLiteral("More"));
+    if (!form_.isVisible() || !form_.windowHandle()) return;
+    QRect frame = form_.frameGeometry();
+    frame.moveTopLeft(place);
+    if (QScreen* screen = form_.screen(); screen && open)
+        frame.moveTopLeft(KeptOnScreen(frame, screen->availableGeometry()));
+    // Placed through the window itself: a window manager may move a window
+    // whose fixed size changes (openbox puts it in the corner), while Qt
+    // still believes it where it was, so that a move() to there does nothing.
+    form_.windowHandle()->setFramePosition(frame.topLeft());
+}
+
+void TMoreSwitch::SetOpen(bool open)
+{
+    if (open == open_) return;
+    Apply(open);
+    Save();
+}
+
+void TMoreSwitch::Restore(const TPanelSettings& settings)
+{
+    tab_ = std::clamp(settings.tab, 0, static_cast<int>(MoreTabKeys.size()) - 1);
+    if (panel_) panel_->setCurrentIndex(tab_);
+    if (settings.open != open_) Apply(settings.open);
+}
+
+TPanelSettings TMoreSwitch::Settings() const { return {open_, tab_, {}}; }
+
+// A settings file that cannot be written is said in the notice; the panel
+// works on as it is.
+void TMoreSwitch::Save() const
+{
+    if (WritePanelSettings(Settings())) return;
+    form_.ColourTransfer->Notice()->Show(
+        QStringLiteral("The settings file %1 could not be written").arg(PanelSettingsPath()));
+}

@@ -1,0 +1,414 @@
+#include "ui/more/palettetab.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include "colour/colourtext.h"
+#include "palette/store.h"
+#include "forms/livestatus.h"
+#include "ui/colourhistory.h"
+#include "ui/colourtransfer.h"
+#include "ui/window/hbform.h"
+#include "ui/notice.h"
+#include "ui/more/palettefiles.h"
+#include "ui/more/spacestab.h"
+#include "ui/more/swatchlist.h"
+#include "ui/undolist.h"
+
+using tonegrid::TColorRGB;
+
+namespace {
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+std::vector<palette::Colour> Unnamed(const std::vector<TColorRGB>& colours)
+{
+    std::vector<palette::Colour> named;
+    named.reserve(colours.size());
+    for (const TColorRGB colour : colours) named.push_back({{}, colour});
+    return named;
+}
+
+const palette::Palette* Find(const std::vector<palette::Palette>& palettes, const std::string& id)
+{
+    for (const palette::Palette& p : palettes)
+        if (p.id == id) return &p;
+    return nullptr;
+}
+
+QPushButton* Button(QWidget* parent, const char* object, const QString& caption, const QString& name,
+                    const QString& tip)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(object));
+    button->setAccessibleName(name);
+    button->setToolTip(tip);
+    button->setAutoDefault(false);
+    return button;
+}
+
+}  // namespace
+
+TPaletteTab::TPaletteTab(QWidget* parent, THBForm& form) : QWidget(parent), form_(form)
+{
+    setObjectName(QStringLiteral("PaletteTab"));
+    auto* rows = new QVBoxLayout(this);
+    rows->setContentsMargins(8, 4, 8, 4);
+    rows->setSpacing(3);
+
+    // The history: a strip of swatches and "Clear history".
+    auto* top = new QHBoxLayout;
+    auto* historyLabel = new QLabel(QStringLiteral("&History:"), this);
+    history_ = new TSwatchList(this, TSwatchList::Kind::Strip);
+    history_->setObjectName(QStringLiteral("HistoryStrip"));
+    history_->setAccessibleName(QStringLiteral("History"));
+    history_->setToolTip(QStringLiteral(
+        "The colours you settled on, the latest first. Click one to take it; drag it out, or drop a "
+        "colour here to keep it."));
+    history_->setFixedHeight(42);
+    historyLabel->setBuddy(history_);
+    clear_ = Button(this, "ClearHistory", QStringLiteral("Clear history…"), QStringLiteral("Clear history"),
+                    QStringLiteral("Forget every colour of the history (asks first)"));
+    top->addWidget(historyLabel);
+    top->addWidget(history_, 1);
+    top->addWidget(clear_);
+    rows->addLayout(top);
+
+    // The palettes: the chosen one and what can be done with it.
+    auto* middle = new QHBoxLayout;
+    auto* choiceLabel = new QLabel(QStringLiteral("P&alette:"), this);
+    choice_ = new QComboBox(this);
+    choice_->setObjectName(QStringLiteral("PaletteChoice"));
+    choice_->setAccessibleName(QStringLiteral("Palette"));
+    choice_->setToolTip(QStringLiteral("The palette shown below, which colours are added to"));
+    choice_->setMinimumContentsLength(14);
+    choice_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    choiceLabel->setBuddy(choice_);
+    new_ = Button(this, "NewPalette", QStringLiteral("New…"), QStringLiteral("New palette"),
+                  QStringLiteral("Make a new, empty palette"));
+    rename_ = Button(this, "RenamePalette", QStringLiteral("Rename…"), QStringLiteral("Rename palette"),
+                     QStringLiteral("Give the palette another name"));
+    delete_ = Button(this, "DeletePalette", QStringLiteral("Delete"), QStringLiteral("Delete palette"),
+                     QStringLiteral("Delete the palette (Ctrl+Z brings it back)"));
+    QAction* addAction = form.History->AddAction();
+    add_ = Button(this, "AddColour", QStringLiteral("Add current"), addAction->text(), addAction->toolTip());
+    import_ = Button(this, "ImportPalette", QStringLiteral("Import…"), QStringLiteral("Import palettes"),
+                     QStringLiteral("Read palettes from a GIMP, Adobe swatch, CSS, JSON or text file, each "
+                                    "into a new palette"));
+    export_ = Button(this, "ExportPalette", QStringLiteral("Export…"), QStringLiteral("Export palette"),
+                     QStringLiteral("Write the palette to a GIMP, Adobe swatch, CSS, JSON or text file"));
+    middle->addWidget(choiceLabel);
+    middle->addWidget(choice_);
+    for (QPushButton* button : {new_, rename_, delete_}) middle->addWidget(button);
+    middle->addSpacing(12);
+    middle->addWidget(add_);
+    middle->addStretch(1);
+    middle->addWidget(import_);
+    middle->addWidget(export_);
+    rows->addLayout(middle);
+
+    colours_ = new TSwatchList(this, TSwatchList::Kind::Named);
+    colours_->setObjectName(QStringLiteral("PaletteColours"));
+    colours_->setAccessibleName(QStringLiteral("Palette colours"));
+    colours_->setToolTip(
+        QStringLiteral("Click a colour to take it; drag to reorder; F2 or the menu renames"));
+    rows->addWidget(colours_, 1);
+
+    AskName = [this](const QString& title, const QString& label,
+                     const QString& text) -> std::optional<QString> {
+        bool ok = false;
+        const QString name = QInputDialog::getText(this, title, label, QLineEdit::Normal, text, &ok);
+        if (!ok) return std::nullopt;
+        return name;
+    };
+    Confirm = [this](const QString& question) {
+        return QMessageBox::question(this, QStringLiteral("Huebench"), question) == QMessageBox::Yes;
+    };
+    AskFile = [this](bool forImport) {
+        QFileDialog dialog(this,
+                           forImport ? QStringLiteral("Import palettes") : QStringLiteral("Export palette"));
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setNameFilters(PaletteFileFilters(forImport));
+        dialog.setAcceptMode(forImport ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+        dialog.setFileMode(forImport ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+        const QString path = dialog.selectedFiles().front();
+        return forImport ? path : WithExtension(path, dialog.selectedNameFilter());
+    };
+
+    connect(clear_, &QPushButton::clicked, this, &TPaletteTab::ClearHistory);
+    connect(new_, &QPushButton::clicked, this, &TPaletteTab::NewPalette);
+    connect(rename_, &QPushButton::clicked, this, &TPaletteTab::RenamePalette);
+    connect(delete_, &QPushButton::clicked, this, &TPaletteTab::DeletePalette);
+    connect(add_, &QPushButton::clicked, addAction, &QAction::trigger);
+    connect(import_, &QPushButton::clicked, this, qOverload<>(&TPaletteTab::Import));
+    connect(export_, &QPushButton::clicked, this, qOverload<>(&TPaletteTab::Export));
+    connect(choice_, &QComboBox::activated, this, &TPaletteTab::Choose);
+
+    connect(history_, &TSwatchList::Taken, this, [this](int row) { TakeSwatch(*history_, row); });
+    connect(history_, &TSwatchList::Dropped, this, [this](const QMimeData* data) {
+        if (const auto colour = DroppedColour(data)) form_.History->Settle(*colour);
+    });
+    connect(history_, &TSwatchList::MenuAsked, this, [this](int row, const QPoint& at) {
+        QMenu menu(&form_);
+        menu.setObjectName(QStringLiteral("HistoryMenu"));
+        FillHistoryMenu(menu, row);
+        menu.exec(at);
+    });
+    connect(colours_, &TSwatchList::Taken, this, [this](int row) { TakeSwatch(*colours_, row); });
+    connect(colours_, &TSwatchList::Dropped, this, [this](const QMimeData* data) {
+        if (const auto colour = DroppedColour(data))
+            form_.History->Store().AddColour(form_.History->PaletteToAddTo(), {{}, *colour});
+    });
+    connect(colours_, &TSwatchList::Moved, this, [this](int from, int to) {
+        const std::string id = form_.History->ChosenPalette();
+        if (!id.empty()) form_.History->Store().MoveColour(id, std::size_t(from), std::size_t(to));
+    });
+    connect(colours_, &TSwatchList::Renamed, this, [this](int row, const QString& name) {
+        const std::string id = form_.History->ChosenPalette();
+        if (!id.empty())
+            form_.History->Store().RenameColour(id, std::size_t(row), name.trimmed().toStdString());
+    });
+    connect(colours_, &TSwatchList::MenuAsked, this, [this](int row, const QPoint& at) {
+        QMenu menu(&form_);
+        menu.setObjectName(QStringLiteral("PaletteMenu"));
+        FillPaletteMenu(menu, row);
+        menu.exec(at);
+    });
+
+    // The store may be read already (a colour settled before the panel
+    // opened), or be read later by a colour settled while the tab is hidden.
+    if (form.History->StoreRead()) Connect();
+    connect(form.History, &TColourHistory::StoreReady, this, &TPaletteTab::Connect);
+}
+
+void TPaletteTab::TakeSwatch(const TSwatchList& list, int row)
+{
+    const auto& colours = list.Colours();
+    if (row >= 0 && row < int(colours.size())) form_.TakeColor(colours[std::size_t(row)].rgb);
+}
+
+std::optional<TColorRGB> TPaletteTab::DroppedColour(const QMimeData* data)
+{
+    const TColourReading reading = data ? ReadColour(*data) : ReadColour(QMimeData());
+    if (!reading.colour) Tell(reading.refusal);
+    return reading.colour;
+}
+
+void TPaletteTab::Look()
+{
+    form_.History->Store();  // read on the first look; Connect() follows
+}
+
+void TPaletteTab::Connect()
+{
+    if (connected_) return;
+    connected_ = true;
+    connect(&form_.History->Store(), &palette::Store::Changed, this, &TPaletteTab::Refresh);
+    connect(form_.History, &TColourHistory::ChosenChanged, this, &TPaletteTab::Refresh);
+    Refresh();
+}
+
+void TPaletteTab::Refresh()
+{
+    palette::Store& store = form_.History->Store();
+    history_->SetColours(Unnamed(store.History()));
+    const std::string chosen = form_.History->ChosenPalette();
+    const QSignalBlocker blocker(choice_);
+    choice_->clear();
+    for (const palette::Palette& p : store.Palettes()) {
+        choice_->addItem(Q(p.name), Q(p.id));
+        if (p.id == chosen) choice_->setCurrentIndex(choice_->count() - 1);
+    }
+    const palette::Palette* shown = Find(store.Palettes(), chosen);
+    colours_->SetColours(shown ? shown->colours : std::vector<palette::Colour>{});
+    for (QWidget* needsOne : std::initializer_list<QWidget*>{rename_, delete_, export_, choice_})
+        needsOne->setEnabled(shown != nullptr);
+    clear_->setEnabled(!store.History().empty());
+}
+
+void TPaletteTab::Choose(int index)
+{
+    form_.History->ChoosePalette(choice_->itemData(index).toString().toStdString());
+}
+
+void TPaletteTab::Tell(const QString& message)
+{
+    form_.ColourTransfer->Notice()->Show(message);
+    form_.CopyStatus->Announce(message);
+}
+
+void TPaletteTab::ClearHistory()
+{
+    if (form_.History->Store().History().empty()) return;
+    if (!Confirm(QStringLiteral("Forget all %1 colours of the history?")
+                     .arg(form_.History->Store().History().size())))
+        return;
+    form_.History->Store().ClearHistory();
+}
+
+void TPaletteTab::NewPalette()
+{
+    palette::Store& store = form_.History->Store();
+    const QString proposed = QStringLiteral("Palette %1").arg(store.Palettes().size() + 1);
+    const std::optional<QString> name =
+        AskName(QStringLiteral("New palette"), QStringLiteral("Name of the new palette:"), proposed);
+    if (!name || name->trimmed().isEmpty()) return;
+    form_.History->ChoosePalette(store.NewPalette(name->trimmed().toStdString()));
+}
+
+void TPaletteTab::RenamePalette()
+{
+    palette::Store& store = form_.History->Store();
+    const std::string id = form_.History->ChosenPalette();
+    const palette::Palette* p = Find(store.Palettes(), id);
+    if (!p) return;
+    const std::optional<QString> name =
+        AskName(QStringLiteral("Rename palette"), QStringLiteral("New name of the palette:"), Q(p->name));
+    if (!name || name->trimmed().isEmpty()) return;
+    store.RenamePalette(id, name->trimmed().toStdString());
+}
+
+void TPaletteTab::DeletePalette()
+{
+    palette::Store& store = form_.History->Store();
+    const std::string id = form_.History->ChosenPalette();
+    const palette::Palette* p = Find(store.Palettes(), id);
+    if (!p) return;
+    const palette::Palette gone = *p;
+    store.DeletePalette(id);
+    TColourHistory* history = form_.History;
+    form_.UndoList->Push(QStringLiteral("delete palette \"%1\"").arg(Q(gone.name)), [history, gone] {
+        // Back under a new id, which steps taken before the deletion follow.
+        const std::string back = history->Store().NewPalette(gone.name, gone.colours);
+        history->Renamed(gone.id, back);
+        history->ChoosePalette(back);
+    });
+    Tell(QStringLiteral("Deleted palette \"%1\" \u2014 Ctrl+Z brings it back").arg(Q(gone.name)));
+}
+
+void TPaletteTab::RemoveColour(int row)
+{
+    palette::Store& store = form_.History->Store();
+    const std::string id = form_.History->ChosenPalette();
+    const palette::Palette* p = Find(store.Palettes(), id);
+    if (!p || row < 0 || row >= int(p->colours.size())) return;
+    const palette::Colour gone = p->colours[std::size_t(row)];
+    store.RemoveColour(id, std::size_t(row));
+    TColourHistory* history = form_.History;
+    form_.UndoList->Push(QStringLiteral("remove %1").arg(SwatchText(gone)), [history, id, row, gone] {
+        palette::Store& store = history->Store();
+        const std::string live = history->LiveId(id);
+        const palette::Palette* p = Find(store.Palettes(), live);
+        if (!p) return;
+        store.AddColour(live, gone);
+        // The store may have read the palettes anew: looked up again.
+        p = Find(store.Palettes(), live);
+        if (!p || p->colours.empty()) return;
+        const std::size_t last = p->colours.size() - 1;
+        if (std::size_t(row) < last) store.MoveColour(live, last, std::size_t(row));
+    });
+}
+
+void TPaletteTab::PinToPalette(int historyRow)
+{
+    const auto& colours = history_->Colours();
+    if (historyRow < 0 || historyRow >= int(colours.size())) return;
+    palette::Store& store = form_.History->Store();
+    const std::string id = form_.History->PaletteToAddTo();
+    store.AddColour(id, colours[std::size_t(historyRow)]);
+    if (const palette::Palette* p = Find(store.Palettes(), id))
+        form_.CopyStatus->Announce(
+            QStringLiteral("Pinned %1 to %2").arg(SwatchText(colours[std::size_t(historyRow)]), Q(p->name)));
+}
+
+void TPaletteTab::AddCopyItems(QMenu& menu, TColorRGB colour)
+{
+    for (const TSpaceRow& row : SpaceRows) {
+        const QString text = SpaceText(colour, row.form);
+        menu.addAction(QStringLiteral("Copy as %1").arg(QLatin1String(row.label)), &menu,
+                       [this, text] { form_.CopyToClipboard(text); });
+    }
+}
+
+void TPaletteTab::FillHistoryMenu(QMenu& menu, int row)
+{
+    const auto& colours = history_->Colours();
+    if (row >= 0 && row < int(colours.size())) {
+        AddCopyItems(menu, colours[std::size_t(row)].rgb);
+        menu.addSeparator();
+        QAction* pin =
+            menu.addAction(QStringLiteral("&Pin to palette"), &menu, [this, row] { PinToPalette(row); });
+        pin->setObjectName(QStringLiteral("PinToPalette"));
+        menu.addAction(QStringLiteral("&Remove"), &menu, [this, row] {
+            const auto& colours = history_->Colours();
+            if (row < int(colours.size()))
+                form_.History->Store().RemoveFromHistory(colours[std::size_t(row)].rgb);
+        });
+        menu.addSeparator();
+    }
+    menu.addAction(QStringLiteral("&Clear history…"), &menu, [this] { ClearHistory(); })
+        ->setEnabled(!colours.empty());
+}
+
+void TPaletteTab::FillPaletteMenu(QMenu& menu, int row)
+{
+    const auto& colours = colours_->Colours();
+    if (row >= 0 && row < int(colours.size())) {
+        AddCopyItems(menu, colours[std::size_t(row)].rgb);
+        menu.addSeparator();
+        menu.addAction(QStringLiteral("Re&name…"), &menu, [this, row] { colours_->EditName(row); });
+        menu.addAction(QStringLiteral("&Remove"), &menu, [this, row] { RemoveColour(row); });
+        menu.addSeparator();
+    }
+    menu.addAction(form_.History->AddAction());
+    menu.addAction(form_.UndoList->Action());
+}
+
+void TPaletteTab::Import()
+{
+    const QString path = AskFile(true);
+    if (!path.isEmpty()) Import(path);
+}
+
+void TPaletteTab::Import(const QString& path)
+{
+    const TImport read = ImportPalettes(path);
+    if (!read.error.isEmpty()) {
+        Tell(QStringLiteral("Nothing imported: %1").arg(read.error));
+        return;
+    }
+    palette::Store& store = form_.History->Store();
+    std::string first;
+    for (const palette::Palette& p : read.palettes) {
+        const std::string id = store.NewPalette(p.name, p.colours);
+        if (first.empty()) first = id;
+    }
+    if (!first.empty()) form_.History->ChoosePalette(first);
+    Tell(QStringLiteral("Imported %1 palette(s) from %2")
+             .arg(read.palettes.size())
+             .arg(QFileInfo(path).fileName()));
+}
+
+void TPaletteTab::Export()
+{
+    const QString path = AskFile(false);
+    if (!path.isEmpty()) Export(path);
+}
+
+void TPaletteTab::Export(const QString& path)
+{
+    const palette::Palette* p = Find(form_.History->Store().Palettes(), form_.History->ChosenPalette());
+    if (!p) return;
+    const QString error = ExportPalette(*p, path);
+    Tell(error.isEmpty() ? QStringLiteral("Exported \"%1\" to %2").arg(Q(p->name), path) : error);
+}

@@ -1,0 +1,60 @@
+#include "ui/more/panelsettings.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace {
+
+const QString OpenKey = QStringLiteral("More/open");
+const QString TabKey = QStringLiteral("More/tab");
+
+}  // namespace
+
+QString PanelSettingsPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/Huebench/huebench.conf");
+}
+
+namespace {
+
+// Moves a settings file that could not be read out of the way of the next
+// write, and says where it went.
+QString KeepAside(const QString& path)
+{
+    const QString aside = path + QStringLiteral(".damaged-") +
+                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    if (QFile::rename(path, aside))
+        return QStringLiteral("The settings file %1 could not be read; it is kept as %2").arg(path, aside);
+    return QStringLiteral("The settings file %1 could not be read").arg(path);
+}
+
+}  // namespace
+
+TPanelSettings ReadPanelSettings(const QString& path)
+{
+    TPanelSettings settings;
+    const QSettings file(path, QSettings::IniFormat);
+    if (file.status() != QSettings::NoError && QFile::exists(path)) {
+        settings.note = KeepAside(path);
+        return settings;
+    }
+    settings.open = file.value(OpenKey, false).toBool();
+    const QString tab = file.value(TabKey).toString();
+    for (int i = 0; i < static_cast<int>(MoreTabKeys.size()); ++i)
+        if (tab == QLatin1String(MoreTabKeys[static_cast<std::size_t>(i)])) settings.tab = i;
+    return settings;
+}
+
+bool WritePanelSettings(const TPanelSettings& settings, const QString& path)
+{
+    QSettings file(path, QSettings::IniFormat);
+    file.setValue(OpenKey, settings.open);
+    const int tab =
+        settings.tab >= 0 && settings.tab < static_cast<int>(MoreTabKeys.size()) ? settings.tab : 0;
+    file.setValue(TabKey, QLatin1String(MoreTabKeys[static_cast<std::size_t>(tab)]));
+    file.sync();
+    return file.status() == QSettings::NoError;
+}

@@ -1,0 +1,194 @@
+#include "ui/more/swatchlist.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDrag>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include "colour/colourtext.h"
+#include "ui/colourtransfer.h"
+
+namespace {
+
+constexpr int StripSide = 22;  // a history swatch, pixels
+constexpr int NamedSide = 18;  // the swatch beside a palette colour's name
+constexpr QSize NamedCell{132, 24};
+
+QPixmap SwatchPicture(tonegrid::TColorRGB colour, int side, qreal ratio)
+{
+    QPixmap picture(QSize(side, side) * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(QColor(colour.red, colour.green, colour.blue));
+    QPainter painter(&picture);
+    painter.setPen(QColor(0, 0, 0, 96));
+    painter.drawRect(0, 0, side - 1, side - 1);
+    return picture;
+}
+
+// Edits a colour's name, not the text the item shows (which is the hex code
+// for a colour without a name); the new name goes to the list's owner.
+class TNameDelegate : public QStyledItemDelegate {
+public:
+    TNameDelegate(TSwatchList& list) : QStyledItemDelegate(&list), list_(list) {}
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        const auto& colours = list_.Colours();
+        if (auto* line = qobject_cast<QLineEdit*>(editor); line && index.row() < int(colours.size())) {
+            line->setText(QString::fromStdString(colours[static_cast<std::size_t>(index.row())].name));
+            line->setAccessibleName(QStringLiteral("Colour name"));
+        }
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* /*model*/, const QModelIndex& index) const override
+    {
+        // Told once the editor is closed: the new name rebuilds the list.
+        auto* line = qobject_cast<QLineEdit*>(editor);
+        if (!line) return;
+        QMetaObject::invokeMethod(
+            &list_,
+            [list = &list_, row = index.row(), name = line->text()] { emit list->Renamed(row, name); },
+            Qt::QueuedConnection);
+    }
+
+private:
+    TSwatchList& list_;
+};
+
+}  // namespace
+
+QString SwatchText(const palette::Colour& colour)
+{
+    QString text = QString::fromStdString(colourtext::FormatHex(colour.rgb));
+    if (!colour.name.empty()) text += QLatin1Char(' ') + QString::fromStdString(colour.name);
+    return text;
+}
+
+TSwatchList::TSwatchList(QWidget* parent, Kind kind) : QListWidget(parent), kind_(kind)
+{
+    setViewMode(QListView::ListMode);
+    setFlow(QListView::LeftToRight);
+    setMovement(QListView::Static);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setDragEnabled(true);
+    setAcceptDrops(true);
+    setDropIndicatorShown(true);
+    setDragDropMode(QAbstractItemView::DragDrop);
+    setDefaultDropAction(Qt::CopyAction);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setUniformItemSizes(true);
+    if (kind_ == Kind::Strip) {
+        setWrapping(false);
+        setIconSize({StripSide, StripSide});
+        setSpacing(1);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    } else {
+        setWrapping(true);
+        setResizeMode(QListView::Adjust);
+        setIconSize({NamedSide, NamedSide});
+        setGridSize(NamedCell);
+        setTextElideMode(Qt::ElideRight);
+        setItemDelegate(new TNameDelegate(*this));
+    }
+    connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { emit Taken(row(item)); });
+}
+
+void TSwatchList::SetColours(const std::vector<palette::Colour>& colours)
+{
+    if (colours == colours_ && count() == int(colours.size())) return;
+    const int current = currentRow();
+    colours_ = colours;
+    clear();
+    const qreal ratio = devicePixelRatioF();
+    for (const palette::Colour& colour : colours_) {
+        auto* item = new QListWidgetItem(this);
+        const QString text = SwatchText(colour);
+        item->setIcon(SwatchPicture(colour.rgb, kind_ == Kind::Strip ? StripSide : NamedSide, ratio));
+        if (kind_ == Kind::Named)
+            item->setText(colour.name.empty() ? QString::fromStdString(colourtext::FormatHex(colour.rgb))
+                                              : QString::fromStdString(colour.name));
+        item->setToolTip(text);
+        item->setData(Qt::AccessibleTextRole, text);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled |
+                       (kind_ == Kind::Named ? Qt::ItemIsEditable : Qt::NoItemFlags));
+    }
+    if (count() > 0) setCurrentRow(std::clamp(current, 0, count() - 1), QItemSelectionModel::NoUpdate);
+}
+
+void TSwatchList::EditName(int row)
+{
+    if (kind_ != Kind::Named || !item(row)) return;
+    setCurrentRow(row);
+    editItem(item(row));
+}
+
+void TSwatchList::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) &&
+        state() != QAbstractItemView::EditingState && currentRow() >= 0) {
+        emit Taken(currentRow());
+        return;
+    }
+    if (key == Qt::Key_F2 && currentRow() >= 0) {
+        EditName(currentRow());
+        return;
+    }
+    QListWidget::keyPressEvent(event);
+}
+
+void TSwatchList::startDrag(Qt::DropActions /*supportedActions*/)
+{
+    const int row = currentRow();
+    if (row < 0 || row >= int(colours_.size())) return;
+    const tonegrid::TColorRGB colour = colours_[static_cast<std::size_t>(row)].rgb;
+    auto* drag = new QDrag(this);
+    drag->setMimeData(ColourMimeData(colour));
+    drag->setPixmap(SwatchPicture(colour, StripSide, devicePixelRatioF()));
+    dragged_ = row;
+    // Copied out: the swatch stays; a move within a palette's list is made
+    // by the owner from Moved(), never by the view removing the row.
+    drag->exec(Qt::CopyAction, Qt::CopyAction);
+    dragged_ = -1;
+}
+
+void TSwatchList::dragEnterEvent(QDragEnterEvent* event) { dragMoveEvent(event); }
+
+void TSwatchList::dragMoveEvent(QDragMoveEvent* event)
+{
+    // Within the strip there is nowhere to move to.
+    if (event->source() == this && kind_ == Kind::Strip) {
+        event->ignore();
+        return;
+    }
+    if (event->mimeData() && MayCarryColour(*event->mimeData())) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void TSwatchList::dropEvent(QDropEvent* event)
+{
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    if (event->source() == this) {
+        if (kind_ != Kind::Named || dragged_ < 0) return;
+        const QModelIndex at = indexAt(event->position().toPoint());
+        const int to = at.isValid() ? at.row() : count() - 1;
+        if (to != dragged_) emit Moved(dragged_, to);
+        return;
+    }
+    emit Dropped(event->mimeData());
+}
+
+void TSwatchList::contextMenuEvent(QContextMenuEvent* event)
+{
+    QListWidgetItem* at = event->reason() == QContextMenuEvent::Mouse ? itemAt(event->pos()) : currentItem();
+    if (at) setCurrentItem(at);
+    emit MenuAsked(at ? row(at) : -1, event->globalPos());
+}

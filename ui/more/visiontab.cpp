@@ -1,0 +1,129 @@
+#include "ui/more/visiontab.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QSlider>
+#include "colour/colourtext.h"
+#include "colour/names.h"
+#include "ui/more/swatch.h"
+
+using tonegrid::TColorRGB;
+
+namespace {
+
+constexpr int BandHeight = 40;
+constexpr int FullSeverity = 100;
+
+struct TSwatchWords {
+    vision::Deficiency deficiency;
+    const char* title;
+    const char* object;
+};
+constexpr TSwatchWords SwatchWords[] = {
+    {vision::Deficiency::Protan, "Protan", "VisionProtan"},
+    {vision::Deficiency::Deutan, "Deutan", "VisionDeutan"},
+    {vision::Deficiency::Tritan, "Tritan", "VisionTritan"},
+    {vision::Deficiency::Achroma, "Achromatopsia", "VisionAchroma"},
+};
+
+TSwatch* NewSwatch(QWidget* parent, const QString& title, const QString& object)
+{
+    auto* swatch = new TSwatch(parent, {{QStringLiteral("Sample text"), 13}}, BandHeight);
+    swatch->setObjectName(object);
+    swatch->SetTitle(title);
+    swatch->setMinimumSize(120, 70);
+    return swatch;
+}
+
+QString NameText(TColorRGB colour)
+{
+    QStringList parts;
+    for (const names::ListInfo& list : names::Lists) {
+        const names::NameMatch match = names::Nearest(colour, list.list);
+        QString part =
+            QStringLiteral("%1: %2").arg(QString::fromUtf8(list.label.data(), list.label.size()),
+                                         QString::fromUtf8(match.named.name.data(), match.named.name.size()));
+        if (!match.exact) part += QStringLiteral(" (\u0394EOK %1)").arg(match.deltaEOK, 0, 'f', 3);
+        parts << part;
+    }
+    return QStringLiteral("Nearest names \u2014 ") + parts.join(QStringLiteral("; "));
+}
+
+}  // namespace
+
+TVisionTab::TVisionTab(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("VisionTab"));
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(8, 6, 8, 6);
+
+    auto* severityName = new QLabel(QStringLiteral("&Severity:"), this);
+    severity_ = new QSlider(Qt::Horizontal, this);
+    severity_->setObjectName(QStringLiteral("SeveritySlider"));
+    severity_->setRange(0, FullSeverity);
+    severity_->setValue(FullSeverity);
+    severity_->setPageStep(10);
+    severity_->setAccessibleName(QStringLiteral("Severity"));
+    severity_->setToolTip(QStringLiteral("How strong the deficiency is: 0 % normal vision, 100 % the "
+                                         "dichromat (Machado et al. 2009)"));
+    severityName->setBuddy(severity_);
+    severityValue_ = new QLabel(this);
+    severityValue_->setObjectName(QStringLiteral("SeverityValue"));
+    grid->addWidget(severityName, 0, 0);
+    grid->addWidget(severity_, 0, 1, 1, 3);
+    grid->addWidget(severityValue_, 0, 4);
+
+    normal_ = NewSwatch(this, QStringLiteral("Normal vision"), QStringLiteral("VisionNormal"));
+    auto* normalTitle = new QLabel(QStringLiteral("Normal vision"), this);
+    grid->addWidget(normalTitle, 1, 0);
+    grid->addWidget(normal_, 2, 0);
+    int column = 1;
+    for (const TSwatchWords& words : SwatchWords) {
+        const vision::DeficiencyInfo& info = vision::Info(words.deficiency);
+        TSwatch* swatch = NewSwatch(this, QLatin1String(words.title), QLatin1String(words.object));
+        swatch->setToolTip(QString::fromUtf8(info.label.data(), info.label.size()));
+        auto* title = new QLabel(QLatin1String(words.title), this);
+        title->setToolTip(swatch->toolTip());
+        grid->addWidget(title, 1, column);
+        grid->addWidget(swatch, 2, column);
+        swatches_.push_back(swatch);
+        ++column;
+    }
+    names_ = new QLabel(this);
+    names_->setObjectName(QStringLiteral("NearestNames"));
+    names_->setAccessibleName(QStringLiteral("Nearest colour names"));
+    names_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    names_->setFocusPolicy(Qt::StrongFocus);  // reached with Tab, to select and copy a name
+    grid->addWidget(names_, 3, 0, 1, 5);
+    grid->setRowStretch(2, 1);
+
+    connect(severity_, &QSlider::valueChanged, this, &TVisionTab::Refresh);
+}
+
+TSwatch* TVisionTab::Swatch(vision::Deficiency deficiency) const
+{
+    for (std::size_t i = 0; i < std::size(SwatchWords); ++i)
+        if (SwatchWords[i].deficiency == deficiency) return swatches_[i];
+    return nullptr;
+}
+
+void TVisionTab::Show(TColorRGB colour, TColorRGB background)
+{
+    const bool sameColour = colour == colour_;
+    colour_ = colour;
+    background_ = background;
+    Refresh();
+    if (!sameColour || names_->text().isEmpty()) names_->setText(NameText(colour));
+}
+
+void TVisionTab::Refresh()
+{
+    const double severity = severity_->value() / static_cast<double>(FullSeverity);
+    severityValue_->setText(QStringLiteral("%1 %").arg(severity_->value()));
+    normal_->SetColours(colour_, background_);
+    for (std::size_t i = 0; i < std::size(SwatchWords); ++i) {
+        const vision::Deficiency d = SwatchWords[i].deficiency;
+        swatches_[i]->SetColours(vision::Simulate(colour_, d, severity),
+                                 vision::Simulate(background_, d, severity));
+    }
+}
