@@ -50,4 +50,13 @@ std::string RealText(long double value, std::string_view decimalSeparator)
     return text;
 }
 
+std::optional<double> ReadReal(std::string_view text)
+{
+    double value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc{} || stop != end || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
 }  // namespace realtext

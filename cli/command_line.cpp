@@ -1,7 +1,5 @@
 #include "cli/command_line.h"
 
-#include <charconv>
-#include <cmath>
 #include "cli/convert.h"
 
 namespace cli {
@@ -57,15 +55,6 @@ CommandArguments ReadCommandArguments(std::span<const char* const> arguments,
         }
     }
     return read;
-}
-
-std::optional<double> ReadCommandReal(std::string_view text)
-{
-    double value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc{} || stop != end || !std::isfinite(value)) return std::nullopt;
-    return value;
 }
 
 int UsageError(std::FILE* err, std::string_view command, std::string_view message)

@@ -31,9 +31,6 @@ struct CommandArguments {
 CommandArguments ReadCommandArguments(std::span<const char* const> arguments,
                                       std::span<const std::string_view> valueOptions);
 
-// A whole argument read as a finite real, or nothing.
-std::optional<double> ReadCommandReal(std::string_view text);
-
 // "tonegrid: MESSAGE (see tonegrid COMMAND --help)" on `err`; returns ExitUsage.
 int UsageError(std::FILE* err, std::string_view command, std::string_view message);
 

@@ -2,8 +2,8 @@
 
 #include <array>
 #include <charconv>
-#include <cmath>
 #include <optional>
+#include "base/realtext.h"
 
 namespace cli {
 
@@ -32,16 +32,6 @@ constexpr std::string_view Help =
     "  --version         program and library version\n"
     "\n"
     "Exit status: 0 all colours read, 1 some were not colours, 2 usage error.\n";
-
-// A whole argument read as a finite real, or nothing.
-std::optional<double> ReadReal(std::string_view text)
-{
-    double value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc{} || stop != end || !std::isfinite(value)) return std::nullopt;
-    return value;
-}
 
 // Options that take a value, with the range it must lie in.
 struct ValueOption {
@@ -128,7 +118,7 @@ ParsedOptions ParseOptions(int argc, const char* const* argv)
                 parsed.error = "option '" + std::string(name) + "' needs a value";
                 return parsed;
             }
-            const std::optional<double> value = ReadReal(valueText);
+            const std::optional<double> value = realtext::ReadReal(valueText);
             const bool inRange = value && *value <= option->high &&
                                  (option->lowIncluded ? *value >= option->low : *value > option->low);
             if (!inRange) {

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
-#include "cli/atomic_file.h"
+#include "base/atomicfile.h"
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/convert.h"
@@ -170,7 +170,7 @@ int Convert(const CommandArguments& read, std::FILE* in, std::FILE* out, std::FI
         std::fwrite(bytes.data(), 1, bytes.size(), out);
         return ExitOk;
     }
-    if (const std::string why = WriteFileAtomically(std::string(outPath), bytes); !why.empty()) {
+    if (const std::string why = base::WriteFileAtomically(std::string(outPath), bytes); !why.empty()) {
         std::fprintf(err, "tonegrid: %.*s: cannot be written: %s\n", static_cast<int>(outPath.size()),
                      outPath.data(), why.c_str());
         return ExitNotAColour;

@@ -15,44 +15,11 @@ namespace cli {
 
 namespace {
 
-// The digits of a JSON \u escape.
-constexpr char HexDigits[] = "0123456789ABCDEF";
-
 void AppendInt(std::string& out, long long value)
 {
     char buffer[24];
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
     out.append(buffer, end);
-}
-
-// Length of the valid UTF-8 sequence that starts text[i], or 0 if the byte
-// there does not start one (overlong forms, surrogates and code points above
-// U+10FFFF are not valid).
-std::size_t Utf8SequenceAt(std::string_view text, std::size_t i)
-{
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char lead = byte(i);
-    if (lead < 0x80) return 1;
-    std::size_t length;
-    unsigned char low = 0x80, high = 0xBF;  // range of the second byte
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0) low = 0xA0;
-        if (lead == 0xED) high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0) low = 0x90;
-        if (lead == 0xF4) high = 0x8F;
-    } else {
-        return 0;
-    }
-    if (i + length > text.size()) return 0;
-    if (byte(i + 1) < low || byte(i + 1) > high) return 0;
-    for (std::size_t k = 2; k < length; ++k)
-        if (byte(i + k) < 0x80 || byte(i + k) > 0xBF) return 0;
-    return length;
 }
 
 // The shortest text that reads back to the same double; zero of either sign
@@ -227,41 +194,6 @@ void AppendShortest(std::string& out, double value)
 {
     char buffer[32];
     out.append(buffer, WriteShortest(buffer, buffer + sizeof buffer, value));
-}
-
-void AppendJsonString(std::string& out, std::string_view text)
-{
-    out.push_back('"');
-    for (std::size_t i = 0; i < text.size();) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c == '"' || c == '\\') {
-            out.push_back('\\');
-            out.push_back(static_cast<char>(c));
-            ++i;
-        } else if (c < 0x20) {
-            // clang-format off
-            static constexpr std::array<char, 0x20> Short{
-                0, 0, 0, 0, 0, 0, 0, 0, 'b', 't', 'n', 0, 'f', 'r', 0, 0,
-                0, 0, 0, 0, 0, 0, 0, 0, 0,   0,   0,   0, 0,   0,   0, 0};
-            // clang-format on
-            out.push_back('\\');
-            if (Short[c]) {
-                out.push_back(Short[c]);
-            } else {
-                out.append("u00");
-                out.push_back(HexDigits[c >> 4]);
-                out.push_back(HexDigits[c & 0xF]);
-            }
-            ++i;
-        } else if (const std::size_t length = Utf8SequenceAt(text, i)) {
-            out.append(text.substr(i, length));
-            i += length;
-        } else {
-            out.append("\xEF\xBF\xBD");  // U+FFFD REPLACEMENT CHARACTER
-            ++i;
-        }
-    }
-    out.push_back('"');
 }
 
 void AppendJson(std::string& out, std::string_view input, const Description& d)

@@ -3,6 +3,7 @@
 // it (all from colour/), laid out as a readable block or as one JSON line.
 #include <string>
 #include <string_view>
+#include "base/jsonstring.h"
 #include "cli/options.h"
 #include "colour/readouts.h"
 #include "colour/spaces.h"
@@ -46,8 +47,7 @@ void AppendBlock(std::string& out, std::string_view input, const Description& de
 // The shortest text that reads back (strtod) to the same double; zero of
 // either sign is "0".
 void AppendShortest(std::string& out, double value);
-// A JSON string literal: quote, backslash and control characters escaped,
-// each byte that is not part of valid UTF-8 replaced by U+FFFD.
-void AppendJsonString(std::string& out, std::string_view text);
+// A JSON string literal (base/jsonstring.h).
+using base::AppendJsonString;
 
 }  // namespace cli

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 #include <string>
+#include "base/realtext.h"
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/convert.h"
@@ -78,7 +79,7 @@ int RunSimulate(std::span<const char* const> arguments, std::FILE* in, std::FILE
                               "' is not protan, deutan, tritan or achroma");
     double severity = 1;
     if (const std::optional<std::string_view> text = read.Value("--severity")) {
-        const std::optional<double> value = ReadCommandReal(*text);
+        const std::optional<double> value = realtext::ReadReal(*text);
         if (!value || *value < 0 || *value > 1)
             return UsageError(err, "simulate",
                               "option '--severity': '" + std::string(*text) + "' is not a number 0 to 1");

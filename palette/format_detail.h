@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include "base/utf8.h"
 #include "palette/formats.h"
 
 namespace palette::detail {
@@ -48,15 +49,11 @@ void ForEachLine(std::string_view text, F&& line)
 // Text without leading and trailing spaces, tabs, CR and LF.
 std::string_view Trimmed(std::string_view text);
 
-// The text as valid UTF-8: each byte that starts no valid sequence (also
-// overlong forms, surrogates and code points beyond U+10FFFF) becomes
-// U+FFFD. Names read from files pass through it, so that every name in the
-// model is valid UTF-8 and every format can write it.
-std::string ValidUtf8(std::string_view text);
-// Appends the UTF-8 form of a code point (a scalar value).
-void AppendUtf8(std::string& out, char32_t code);
-// The code points of valid UTF-8 text (invalid bytes read as U+FFFD).
-std::u32string DecodeUtf8(std::string_view text);
+// UTF-8 (base/utf8.h). Names read from files pass through ValidUtf8, so
+// that every name in the model is valid UTF-8 and every format can write it.
+using base::AppendUtf8;
+using base::DecodeUtf8;
+using base::ValidUtf8;
 
 // A name for a one-line field, as the line formats both write and read it:
 // CR and LF become spaces, and the ends are trimmed of white space.

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <memory>
 #include <utility>
+#include "base/jsonstring.h"
 #include "colour/colourtext.h"
 #include "palette/format_detail.h"
 
@@ -273,29 +274,6 @@ Palette ReadPalette(const Value& value)
 
 // ---- writing -----------------------------------------------------------------
 
-void AppendString(std::string& out, std::string_view text)
-{
-    out.push_back('"');
-    for (const char c : ValidUtf8(text)) {
-        switch (c) {
-        case '"': out.append("\\\""); break;
-        case '\\': out.append("\\\\"); break;
-        case '\n': out.append("\\n"); break;
-        case '\t': out.append("\\t"); break;
-        case '\r': out.append("\\r"); break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                constexpr char Digits[] = "0123456789abcdef";
-                out.append("\\u00").push_back(Digits[c >> 4]);
-                out.push_back(Digits[c & 0xF]);
-            } else {
-                out.push_back(c);
-            }
-        }
-    }
-    out.push_back('"');
-}
-
 }  // namespace
 
 std::vector<Palette> ReadJson(std::string_view bytes, std::string_view)
@@ -326,13 +304,13 @@ std::string WriteJson(std::span<const Palette> palettes)
     for (std::size_t p = 0; p < palettes.size(); ++p) {
         const Palette& palette = palettes[p];
         out.append(p ? ",\n    {\"id\": " : "\n    {\"id\": ");
-        AppendString(out, palette.id);
+        base::AppendJsonString(out, palette.id);
         out.append(", \"name\": ");
-        AppendString(out, palette.name);
+        base::AppendJsonString(out, palette.name);
         out.append(", \"colours\": [");
         for (std::size_t c = 0; c < palette.colours.size(); ++c) {
             out.append(c ? ",\n      {\"name\": " : "\n      {\"name\": ");
-            AppendString(out, palette.colours[c].name);
+            base::AppendJsonString(out, palette.colours[c].name);
             out.append(", \"hex\": \"");
             colourtext::AppendHex(out, palette.colours[c].rgb);
             out.append("\"}");

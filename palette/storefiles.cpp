@@ -1,12 +1,9 @@
 #include "palette/storefiles.h"
 
-#include <algorithm>
-#include <fcntl.h>
-#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include "base/atomicfile.h"
 #include "palette/formats.h"
 
 namespace palette::files {
@@ -18,15 +15,6 @@ constexpr int LockWait = 3000;  // milliseconds; a write holds the lock for a fe
 // the process id in the lock at once, so this only matters for a lock from
 // another host or one whose process died before writing its id.
 constexpr int StaleAfter = 10000;  // milliseconds
-
-// Syncs the folder's entry list, so that a rename in it is on disk.
-void SyncFolder(const QString& folder)
-{
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
 
 }  // namespace
 
@@ -61,41 +49,19 @@ ReadResult Read(const QString& path)
 
 QString Write(const QString& path, std::span<const Palette> palettes)
 {
-    QSaveFile file(path);
-    // Unbuffered, so that a short write (a full disk) shows here: written
-    // through QFileDevice's buffer, Qt 6.4's commit() links a file cut at
-    // the short write and reports success.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return file.errorString();
     const std::string bytes = palette::Write(Format::Json, palettes);
-    if (const qint64 written = file.write(bytes.data(), static_cast<qint64>(bytes.size()));
-        written != static_cast<qint64>(bytes.size())) {
-        // A short write sets no error of its own.
-        const QString why = written < 0
-                                ? file.errorString()
-                                : QStringLiteral("only %1 of %2 bytes could be written (is the disk full?)")
-                                      .arg(written)
-                                      .arg(bytes.size());
-        file.cancelWriting();
-        return why;
-    }
-    // commit() flushes, syncs the temporary file to disk and renames it.
-    if (!file.commit()) return file.errorString();
-    SyncFolder(QFileInfo(path).absolutePath());
-    return {};
+    return QString::fromStdString(base::WriteFileAtomically(QFile::encodeName(path).toStdString(), bytes));
 }
 
 void RemoveLeftovers(const QString& path)
 {
     const QFileInfo info(path);
     const QDir folder = info.dir();
-    const QString prefix = info.fileName() + QLatin1Char('.');
+    const std::string target = QFile::encodeName(info.fileName()).toStdString();
     for (const QString& name :
-         folder.entryList({prefix + QStringLiteral("??????")}, QDir::Files | QDir::Hidden)) {
-        const QStringView suffix = QStringView(name).mid(prefix.size());
-        if (std::all_of(suffix.begin(), suffix.end(),
-                        [](QChar c) { return c.isLetterOrNumber() && c.unicode() < 128; }))
+         folder.entryList({info.fileName() + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden))
+        if (base::IsTemporaryName(QFile::encodeName(name).toStdString(), target))
             QFile::remove(folder.filePath(name));
-    }
 }
 
 QString AsideName(const QString& path, const QDateTime& when)

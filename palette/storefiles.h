@@ -23,14 +23,12 @@ struct ReadResult {
 // read or decoded, or that a newer version wrote, is Damaged.
 ReadResult Read(const QString& path);
 
-// Writes `palettes` to `path` atomically: a temporary file in the same
-// folder, flushed and synced to disk, renamed over `path`; then the folder
-// is synced so that the rename lasts a power cut. Returns why it failed, or
-// an empty string.
+// Writes `palettes` to `path` atomically (base/atomicfile.h). Returns why it
+// failed, or an empty string.
 QString Write(const QString& path, std::span<const Palette> palettes);
 
 // Removes what an atomic write of `path` that was cut short (the program
-// killed) left: "<path>.XXXXXX", the temporary file before its rename.
+// killed) left: the temporary file before its rename (base/atomicfile.h).
 // Only under the folder's lock, when no write of another process runs.
 void RemoveLeftovers(const QString& path);
 

@@ -14,6 +14,7 @@
 #include "cli/convert.h"
 #include "palette/formats.h"
 #include "stream_files.h"
+#include "tests/base/atomicwrite_checks.h"
 
 namespace {
 
@@ -168,6 +169,28 @@ TEST_F(PaletteCommand, ReplacesAnExistingFileKeepingItsMode)
     EXPECT_EQ(fs::status(folder / "warm.txt").permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     EXPECT_EQ(Names(), (std::vector<std::string>{"warm.gpl", "warm.txt"}));
+}
+
+// The output is written as every file the programs save: a full disk, a
+// read-only folder and a kill while writing leave the old file whole.
+TEST_F(PaletteCommand, TheOutputIsWrittenAtomically)
+{
+    std::string many = "GIMP Palette\nName: Many\n#\n";
+    for (int i = 0; i < 2000; ++i) many += "1 2 3\tcolour " + std::to_string(i) + "\n";
+    Put("many.gpl", many);
+    // The read-only folder's writer is another user, who must read the input.
+    fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(folder / "many.gpl",
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const atomicwrite::Writer convert = [this](const std::string& path) {
+        const Outcome run = RunPalette({"convert", Path("many.gpl"), path});
+        return run.status == cli::ExitOk ? std::string()
+                                         : "status " + std::to_string(run.status) + ": " + run.err;
+    };
+    atomicwrite::CheckFullDisk(convert, "out.json");
+    atomicwrite::CheckReadOnlyFolder(convert, "out.json");
+    atomicwrite::CheckKill(convert, "out.json");
 }
 
 TEST(PaletteCommandUsage, RefusalsSayWhatIsWrong)

@@ -3,7 +3,7 @@
 #include <span>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include "base/atomicfile.h"
 #include "palette/formats.h"
 
 namespace {
@@ -76,9 +76,8 @@ QString ExportPalette(const palette::Palette& palette, const QString& path)
     const auto format = palette::FormatFromPath(path.toStdString());
     if (!format) return QStringLiteral("%1: not a palette file name").arg(QFileInfo(path).fileName());
     const std::string bytes = palette::Write(*format, std::span<const palette::Palette>(&palette, 1));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()) || !file.commit())
-        return QStringLiteral("%1 could not be written: %2").arg(path, file.errorString());
+    const std::string why = base::WriteFileAtomically(QFile::encodeName(path).toStdString(), bytes);
+    if (!why.empty())
+        return QStringLiteral("%1 could not be written: %2").arg(path, QString::fromStdString(why));
     return {};
 }

@@ -1,12 +1,14 @@
-#include "cli/atomic_file.h"
+#include "base/atomicfile.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace cli {
+namespace base {
 
 namespace {
 
@@ -16,10 +18,7 @@ class TemporaryFile {
 public:
     explicit TemporaryFile(const std::string& target)
     {
-        const std::size_t slash = target.rfind('/');
-        const std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
-        const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-        path_ = folder + "." + base + ".tmp-XXXXXX";
+        path_ = target + ".XXXXXX";
         fd_ = ::mkostemp(path_.data(), O_CLOEXEC);
         if (fd_ < 0) path_.clear();
     }
@@ -78,12 +77,17 @@ std::string WriteFileAtomically(const std::string& path, std::string_view bytes)
 {
     TemporaryFile file(path);
     if (file.Fd() < 0) return Reason();
+    const std::size_t total = bytes.size();
     while (!bytes.empty()) {
         const ssize_t written = ::write(file.Fd(), bytes.data(), bytes.size());
         if (written < 0) {
             if (errno == EINTR) continue;
             return Reason();
         }
+        // A write that makes no progress sets no error of its own.
+        if (written == 0)
+            return "only " + std::to_string(total - bytes.size()) + " of " + std::to_string(total) +
+                   " bytes could be written (is the disk full?)";
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
     if (::fchmod(file.Fd(), ModeFor(path)) != 0) return Reason();
@@ -95,4 +99,12 @@ std::string WriteFileAtomically(const std::string& path, std::string_view bytes)
     return {};
 }
 
-}  // namespace cli
+bool IsTemporaryName(std::string_view name, std::string_view target)
+{
+    if (name.size() != target.size() + 7 || !name.starts_with(target) || name[target.size()] != '.')
+        return false;
+    const std::string_view suffix = name.substr(target.size() + 1);
+    return std::all_of(suffix.begin(), suffix.end(), [](unsigned char c) { return std::isalnum(c) != 0; });
+}
+
+}  // namespace base
