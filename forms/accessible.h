@@ -10,6 +10,6 @@
 //   press action;
 // - a widget class that declares Q_CLASSINFO("AccessibleRole", "<role>"),
 //   with a key of QAccessible::Role, gets that role.
-// The controls install the factory when the first of them is made; calling
-// InstallAccessibleFactory() again does nothing.
+// The application object (TApplication) installs the factory when it is
+// made; calling InstallAccessibleFactory() again does nothing.
 void InstallAccessibleFactory();

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QKeyEvent>
+#include "forms/accessible.h"
 #include "forms/events.h"
 #include "forms/form.h"
 
@@ -19,6 +20,8 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     // The layout's font; Liberation Sans has the same metrics.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    // The controls' interfaces for assistive technology, before any control is made.
+    InstallAccessibleFactory();
     g_application = this;
 }
 

@@ -4,7 +4,6 @@
 #include <QHash>
 #include <QPainter>
 #include <QPalette>
-#include "forms/accessible.h"
 
 // ---- label ----
 
@@ -100,7 +99,7 @@ void TLabel::AdjustBounds()
 
 // ---- panel ----
 
-TPanel::TPanel(QWidget* parent) : QFrame(parent) { InstallAccessibleFactory(); }
+TPanel::TPanel(QWidget* parent) : QFrame(parent) {}
 
 void TPanel::SetCaption(const QString& caption)
 {
@@ -165,7 +164,6 @@ TGroupBox::TGroupBox(QWidget* parent) : QGroupBox(parent) {}
 
 TBevel::TBevel(QWidget* parent) : QFrame(parent)
 {
-    InstallAccessibleFactory();
     setFrameShadow(QFrame::Sunken);
     setFrameShape(QFrame::HLine);
 }

@@ -8,7 +8,6 @@
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QWindow>
-#include "forms/accessible.h"
 #include "forms/application.h"
 #include "forms/mdi.h"
 
@@ -47,7 +46,6 @@ char KeyPressCharacter(const QKeyEvent& event)
 
 TForm::TForm(QWidget* parent) : QWidget(parent, Qt::Window)
 {
-    InstallAccessibleFactory();
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("ClientArea"));
     client_->setGeometry(rect().marginsRemoved(nonClient_));

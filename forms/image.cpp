@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <QPainter>
-#include "forms/accessible.h"
 
 namespace {
 QRgb ToRgb32(TColor color) { return PackedToQRgb(ColorToRGB(color)); }
@@ -72,7 +71,7 @@ void TCanvas::SetPixel(int x, int y, TColor color)
 
 // ---- image ----
 
-TImage::TImage(QWidget* parent) : QWidget(parent) { InstallAccessibleFactory(); }
+TImage::TImage(QWidget* parent) : QWidget(parent) {}
 
 TCanvas& TImage::Canvas()
 {

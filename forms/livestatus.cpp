@@ -1,10 +1,8 @@
 #include "forms/livestatus.h"
 
-#include "forms/accessible.h"
 
 TLiveStatus::TLiveStatus(QWidget* parent) : QWidget(parent)
 {
-    InstallAccessibleFactory();
     setAttribute(Qt::WA_DontShowOnScreen);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);

@@ -1,12 +1,7 @@
 #include "forms/speedbutton.h"
-#include "forms/accessible.h"
 #include "forms/form.h"
 
-TSpeedButton::TSpeedButton(QObject* owner) : owner_(owner)
-{
-    InstallAccessibleFactory();
-    setAttribute(Qt::WA_DontShowOnScreen);
-}
+TSpeedButton::TSpeedButton(QObject* owner) : owner_(owner) { setAttribute(Qt::WA_DontShowOnScreen); }
 
 void TSpeedButton::SetParent(QWidget* parent)
 {

@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionSlider>
-#include "forms/accessible.h"
 
 namespace {
 // Restores a flag on every path out of a scope.
@@ -25,7 +24,6 @@ private:
 
 TTrackBar::TTrackBar(QWidget* parent) : QSlider(Qt::Horizontal, parent)
 {
-    InstallAccessibleFactory();
     // The form library's defaults: 0..10, a tick every unit, line 1, page 2.
     setRange(0, 10);
     setTickPosition(QSlider::TicksBelow);
