@@ -102,6 +102,23 @@ void TCopyMenus::Watch()
     for (const PanelSlot panel : Panels) watch(form_.*panel);
 }
 
+void AddValueCopyItems(QMenu& menu, const std::function<void()>& one, const std::function<void()>& all)
+{
+    menu.addAction(QStringLiteral("Copy"), &menu, one);
+    if (all) menu.addAction(QStringLiteral("Copy all values"), &menu, all);
+}
+
+bool ExecCopyMenu(QWidget& parent, QObject* watched, QEvent* event,
+                  const std::function<bool(QMenu&, QWidget*)>& fill)
+{
+    if (event->type() != QEvent::ContextMenu || !watched->isWidgetType()) return false;
+    QMenu menu(&parent);
+    menu.setObjectName(QStringLiteral("CopyMenu"));
+    if (!fill(menu, static_cast<QWidget*>(watched))) return false;
+    menu.exec(static_cast<QContextMenuEvent*>(event)->globalPos());
+    return true;
+}
+
 bool TCopyMenus::Fill(QMenu& menu, QWidget* control) const
 {
     if (TPanel* panel = AsPanel(form_, control)) {
@@ -118,13 +135,11 @@ bool TCopyMenus::Fill(QMenu& menu, QWidget* control) const
         }
     } else if (IsModelValue(form_, control) || IsParameterValue(form_, control)) {
         auto* label = static_cast<TLabel*>(control);
-        menu.addAction(QStringLiteral("Copy"), &menu,
-                       [this, label] { form_.CopyToClipboard(label->Caption()); });
-        if (IsParameterValue(form_, control)) {
-            menu.addAction(QStringLiteral("Copy all values"), &menu, [this] {
-                form_.CopyToClipboard(ParameterTable(form_), QStringLiteral("all values"));
-            });
-        }
+        std::function<void()> all;
+        if (IsParameterValue(form_, control))
+            all = [this] { form_.CopyToClipboard(ParameterTable(form_), QStringLiteral("all values")); };
+        AddValueCopyItems(
+            menu, [this, label] { form_.CopyToClipboard(label->Caption()); }, all);
     } else {
         return false;
     }
@@ -137,10 +152,6 @@ bool TCopyMenus::Fill(QMenu& menu, QWidget* control) const
 
 bool TCopyMenus::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::ContextMenu || !watched->isWidgetType()) return false;
-    QMenu menu(&form_);
-    menu.setObjectName(QStringLiteral("CopyMenu"));
-    if (!Fill(menu, static_cast<QWidget*>(watched))) return false;
-    menu.exec(static_cast<QContextMenuEvent*>(event)->globalPos());
-    return true;
+    return ExecCopyMenu(form_, watched, event,
+                        [this](QMenu& menu, QWidget* control) { return Fill(menu, control); });
 }

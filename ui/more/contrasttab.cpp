@@ -15,6 +15,7 @@
 #include "colour/colourtext.h"
 #include "colour/passingcontrast.h"
 #include "ui/colourtransfer.h"
+#include "ui/copymenus.h"
 #include "ui/window/hbform.h"
 #include "ui/notice.h"
 #include "ui/more/swatch.h"
@@ -214,9 +215,9 @@ bool TContrastTab::FillMenu(QMenu& menu, QWidget* figure) const
                                     [figure](const auto& pair) { return pair.second == figure; });
     if (found == figures_.end()) return false;
     QLabel* label = found->second;
-    menu.addAction(QStringLiteral("Copy"), &menu, [this, label] { form_.CopyToClipboard(label->text()); });
-    menu.addAction(QStringLiteral("Copy all values"), &menu,
-                   [this] { form_.CopyToClipboard(FiguresTable(), QStringLiteral("all values")); });
+    AddValueCopyItems(
+        menu, [this, label] { form_.CopyToClipboard(label->text()); },
+        [this] { form_.CopyToClipboard(FiguresTable(), QStringLiteral("all values")); });
     menu.addSeparator();
     menu.addAction(form_.ColourTransfer->PasteAction());
     return true;
@@ -226,14 +227,9 @@ bool TContrastTab::FillMenu(QMenu& menu, QWidget* figure) const
 // offers the paste. The figures have copy menus.
 bool TContrastTab::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != sample_) {
-        if (event->type() != QEvent::ContextMenu || !watched->isWidgetType()) return false;
-        QMenu menu(&form_);
-        menu.setObjectName(QStringLiteral("CopyMenu"));
-        if (!FillMenu(menu, static_cast<QWidget*>(watched))) return false;
-        menu.exec(static_cast<QContextMenuEvent*>(event)->globalPos());
-        return true;
-    }
+    if (watched != sample_)
+        return ExecCopyMenu(form_, watched, event,
+                            [this](QMenu& menu, QWidget* figure) { return FillMenu(menu, figure); });
     if (ColourDropEvent(event, [this](const QMimeData* data) { TakeBackground(data); })) return true;
     switch (event->type()) {
     case QEvent::ShortcutOverride:
