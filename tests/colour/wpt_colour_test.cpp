@@ -99,19 +99,19 @@ std::string Lower(std::string_view text)
 bool IsIdentChar(char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_'; }
 
 // The feature of `text` that the reader does not support, or "" when it uses
-// none: relative colours, color-mix(), light-dark(), contrast-color(),
-// device-cmyk(), var(), calc() and the other math functions, custom
-// profiles, 'transparent', 'currentcolor' and the system colours.
+// none: light-dark(), contrast-color(), device-cmyk(), var(), attr(), custom
+// profiles, 'transparent' alone (a mix or an origin takes it),
+// 'currentcolor' and the system colours.
 std::string_view UnsupportedFeature(std::string_view text)
 {
-    static const std::vector<std::string_view> kMathFunctions = {
-        "calc", "min",  "max",   "clamp", "round", "mod",   "rem", "sin", "cos", "tan", "asin",
-        "acos", "atan", "atan2", "pow",   "sqrt",  "hypot", "log", "exp", "abs", "sign"};
     static const std::vector<std::string_view> kSystemColours = {
         "canvas",         "canvastext",       "linktext", "visitedtext", "activetext", "buttonface",
         "buttontext",     "buttonborder",     "field",    "fieldtext",   "highlight",  "highlighttext",
         "selecteditem",   "selecteditemtext", "mark",     "marktext",    "graytext",   "accentcolor",
         "accentcolortext"};
+    static const std::vector<std::string_view> kLengthUnits = {"px", "em", "rem",  "ex",   "ch",  "lh",
+                                                               "vw", "vh", "vmin", "vmax", "cqw", "cqh",
+                                                               "cm", "mm", "in",   "pt",   "pc"};
     const auto contains = [](const std::vector<std::string_view>& list, std::string_view word) {
         return std::find(list.begin(), list.end(), word) != list.end();
     };
@@ -120,7 +120,12 @@ std::string_view UnsupportedFeature(std::string_view text)
         if (!IsIdentChar(lower[i]) || (lower[i] >= '0' && lower[i] <= '9')) {
             // Skip a number with its unit ("10deg", "1.28rad") as one word.
             if (lower[i] >= '0' && lower[i] <= '9') {
-                while (i < lower.size() && (IsIdentChar(lower[i]) || lower[i] == '.')) ++i;
+                while (i < lower.size() && ((lower[i] >= '0' && lower[i] <= '9') || lower[i] == '.')) ++i;
+                std::size_t unitEnd = i;
+                while (unitEnd < lower.size() && IsIdentChar(lower[unitEnd])) ++unitEnd;
+                if (contains(kLengthUnits, std::string_view(lower).substr(i, unitEnd - i)))
+                    return "lengths (sizes of a page)";
+                i = unitEnd;
             } else {
                 ++i;
             }
@@ -133,16 +138,14 @@ std::string_view UnsupportedFeature(std::string_view text)
         i = end;
         if (word.starts_with("--")) return "custom colour profile";
         if (function) {
-            if (word == "color-mix") return "color-mix()";
             if (word == "light-dark") return "light-dark()";
             if (word == "contrast-color") return "contrast-color()";
             if (word == "device-cmyk") return "device-cmyk()";
             if (word == "var") return "var()";
-            if (contains(kMathFunctions, word)) return "calc() and other math functions";
+            if (word == "attr") return "attr()";
             continue;
         }
-        if (word == "from") return "relative colour syntax";
-        if (word == "transparent") return "transparent";
+        if (word == "transparent" && lower.find('(') == std::string::npos) return "transparent";
         if (word == "currentcolor") return "currentcolor";
         if (contains(kSystemColours, word)) return "system colours";
     }
@@ -189,6 +192,14 @@ const std::vector<KnownDifference> kKnownDifferences = {
     // color-invalid-color-function.html no longer lists these.
     {"color-invalid.html", R"(color\(xyz(-d50|-d65)? 0% 0 0\))",
      "percentages in the xyz spaces: refused only by an older page"},
+    // The stored color-invalid-relative-color.html refuses numbers and
+    // percentages mixed in relative hsl() and hwb(); its newer version
+    // (7cbcbac09671fc1e4061639f611f01fdefee17d9) no longer lists them, and
+    // the reader takes them mixed in every modern hsl() and hwb(), as CSS
+    // Color 4 does now.
+    {"color-invalid-relative-color.html",
+     R"((hsl|hwb)\(from (rebeccapurple|rgb\(10%, 20%, 30%, 40%\)) h (10% 10|10 10%)\))",
+     "numbers and percentages mixed in relative hsl() and hwb(): refused only by an older page"},
     // 49.999999% of 255 is 127.4999974, which the reader rounds to 127. The
     // page's 128 is what single-precision arithmetic gives (0.49999999 is
     // 0.5 as a float); the reader works in double precision.
@@ -351,18 +362,17 @@ TEST(WptColourParsing, InvalidCasesAreRefused)
 // The filters themselves: a case they wrongly skipped would never be checked.
 TEST(WptColourParsing, FiltersSkipOnlyTheirFeatures)
 {
-    EXPECT_EQ(UnsupportedFeature("rgb(from red r g b)"), "relative colour syntax");
-    EXPECT_EQ(UnsupportedFeature("color-mix(in srgb, red, blue)"), "color-mix()");
-    EXPECT_EQ(UnsupportedFeature("lab(calc(50 * 3) 0 0)"), "calc() and other math functions");
+    EXPECT_EQ(UnsupportedFeature("rgb(from var(--a) r g b)"), "var()");
     EXPECT_EQ(UnsupportedFeature("hsl(0 0 0 / calc(0.75 + (sign(1em - 10px) * 0.1)))"),
-              "calc() and other math functions");
+              "lengths (sizes of a page)");
     EXPECT_EQ(UnsupportedFeature(" TransParent\n"), "transparent");
     EXPECT_EQ(UnsupportedFeature("CURRENTcolor"), "currentcolor");
     EXPECT_EQ(UnsupportedFeature("color(--swop5c 0 0 0 0)"), "custom colour profile");
     EXPECT_EQ(UnsupportedFeature("ButtonFace"), "system colours");
-    for (const char* supported : {"rgb(none none none / none)", "lch(10 20 1.28rad)", "hwb(320deg 30% 40%)",
-                                  "color(xyz-d50 1 0.5 0.2)", "current-Color", "top", "rebeccapurple",
-                                  "oklch(0.1 0.2 -700deg)", "#FEDCBA", ""}) {
+    for (const char* supported :
+         {"rgb(none none none / none)", "rgb(from red r g b)", "color-mix(in srgb, transparent, blue)",
+          "lab(calc(50 * 3) 0 0)", "lch(10 20 1.28rad)", "hwb(320deg 30% 40%)", "color(xyz-d50 1 0.5 0.2)",
+          "current-Color", "top", "rebeccapurple", "oklch(0.1 0.2 -700deg)", "#FEDCBA", ""}) {
         EXPECT_EQ(UnsupportedFeature(supported), "") << supported;
     }
     EXPECT_TRUE(IsDeliberateBareHex("123456"));
