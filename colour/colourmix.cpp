@@ -8,15 +8,16 @@
 //
 // Percentages (0% to 100% each): left out, each takes an equal share of what
 // the given ones leave of 100% (none below 0); all left out, equal shares.
-// They may not sum to 0%; a sum above 100% is scaled down to 100%, a sum
-// below 100% is scaled up and the result's alpha multiplied by the sum.
+// A sum above 100% is scaled down to 100%, a sum below 100% is scaled up and
+// the result's alpha multiplied by the sum (0%: equal shares, alpha 0).
 //
 // Mixing, as CSS Color 4 interpolates: each colour is converted to the
 // space, its missing components carried into the analogous components there
 // (reds r and x, greens g and y, blues b and z, lightness, colourfulness
-// (chroma, saturation), hue, the a and b axes); a hue made powerless by the
-// conversion (chroma or saturation about 0, or whiteness + blackness at
-// least 100%) is missing too. A component missing in one colour takes the
+// (chroma, saturation), hue, the a and b axes); a hue powerless before the
+// conversion or made powerless by it (chroma or saturation about 0, or
+// whiteness + blackness at least 100%) is missing too. A colour already in
+// the space keeps its hue as written. A component missing in one colour takes the
 // other's value; missing in both, it stays missing. The components except
 // hue are premultiplied by alpha, mixed linearly and divided by the mixed
 // alpha. Hues are mixed along the arc the method picks. Three colours or
@@ -87,18 +88,33 @@ constexpr const char* kMixSpace =
     "xyz-d50, xyz-d65, hsl, hwb, lch or oklch)";
 constexpr const char* kPercentage = "a percentage from 0% to 100%";
 
-// The hue of a colour just converted to a polar space is powerless when the
-// colour has (about) no chroma; the thresholds are CSS Color 4's sample code's.
+}  // namespace
+
 bool HuePowerless(Space space, const spaces::Coords& c)
 {
     switch (space) {
     case Space::Lch: return c[1] <= 0.0015;
     case Space::Oklch: return c[1] <= 0.000004;
     case Space::Hsl: return std::fabs(c[1]) < 0.001;
-    case Space::Hwb: return c[1] + c[2] >= 100 - 0.001;
+    case Space::Hwb: return c[1] + c[2] >= 100 - 0.001 - 1e-9;  // 1e-9: 49.999 + 50 is a hair below 99.999
     default: return false;
     }
 }
+
+spaces::Coords Achromatic(Space space, spaces::Coords c)
+{
+    if (!HuePowerless(space, c)) return c;
+    if (space == Space::Hwb) {
+        const double sum = c[1] + c[2];
+        c[1] = c[1] / sum * 100;
+        c[2] = c[2] / sum * 100;
+    } else {
+        c[1] = 0;  // chroma or saturation
+    }
+    return c;
+}
+
+namespace {
 
 // A colour converted to the mixing space, its missing components carried.
 ColourValue ToMixSpace(const ColourValue& colour, const MixSpace& to)
@@ -109,14 +125,18 @@ ColourValue ToMixSpace(const ColourValue& colour, const MixSpace& to)
         if (colour.missing[i]) coords[i] = 0;
     ColourValue out;
     out.space = to.space;
-    out.coords = spaces::Convert({colour.space, coords}, to.space);
+    out.coords = spaces::Convert({colour.space, Achromatic(colour.space, coords)}, to.space);
     out.alpha = colour.alpha;
     out.alphaMissing = colour.alphaMissing;
     const std::array<Analog, 3> from = AnalogsOf(colour.space);
+    // A powerless hue of the colour's own space is carried as missing too.
+    const bool hueless = HuePowerless(colour.space, colour.coords);
     for (std::size_t i = 0; i < 3; ++i) {
         if (to.analogs[i] == Analog::Other) continue;
-        for (std::size_t j = 0; j < 3; ++j)
-            if (colour.missing[j] && from[j] == to.analogs[i]) out.missing[i] = true;
+        for (std::size_t j = 0; j < 3; ++j) {
+            const bool gone = colour.missing[j] || (hueless && from[j] == Analog::Hue);
+            if (gone && from[j] == to.analogs[i]) out.missing[i] = true;
+        }
     }
     for (std::size_t i = 0; i < 3; ++i)
         if (to.analogs[i] == Analog::Hue && HuePowerless(to.space, out.coords)) out.missing[i] = true;
@@ -192,8 +212,8 @@ struct Entry {
 };
 
 // The percentages normalised: the shares (summing to 1) and the alpha
-// multiplier; nullopt when they sum to 0.
-std::optional<std::pair<std::vector<double>, double>> Shares(const std::vector<Entry>& entries)
+// multiplier. Percentages that sum to 0% give equal shares and alpha 0.
+std::pair<std::vector<double>, double> Shares(const std::vector<Entry>& entries)
 {
     double given = 0;
     std::size_t omitted = 0;
@@ -210,7 +230,7 @@ std::optional<std::pair<std::vector<double>, double>> Shares(const std::vector<E
         p.push_back(e.percent ? *e.percent : each);
         sum += p.back();
     }
-    if (!(sum > 0)) return std::nullopt;
+    if (!(sum > 0)) return {std::vector<double>(p.size(), 1.0 / static_cast<double>(p.size())), 0.0};
     for (double& x : p) x /= sum;
     return std::make_pair(p, sum < 100 ? sum / 100 : 1.0);
 }
@@ -335,20 +355,16 @@ std::optional<Parsed> ReadColorMix(Cursor& cur)
         }
         cur.SkipSpace();
     }
-    const auto shares = Shares(entries);
-    if (!shares) {
-        cur.Fail(open, "percentages that do not sum to 0%");
-        return std::nullopt;
-    }
+    const auto [shares, alphaFactor] = Shares(entries);
     ColourValue mixed = ToMixSpace(entries[0].colour, *space);
-    double soFar = shares->first[0];
+    double soFar = shares[0];
     for (std::size_t i = 1; i < entries.size(); ++i) {
-        const double share = shares->first[i];
+        const double share = shares[i];
         const double t = soFar + share > 0 ? share / (soFar + share) : 0;
         mixed = MixTwo(mixed, ToMixSpace(entries[i].colour, *space), t, *space, method);
         soFar += share;
     }
-    mixed.alpha *= shares->second;
+    mixed.alpha *= alphaFactor;
     return Show(mixed);
 }
 

@@ -366,6 +366,16 @@ Parsed FromSpace(spaces::Space space, const Channels& v)
     return {shown.color, color, shown.inSrgb, {space, v}};
 }
 
+// A relative rgb(), hsl() or hwb(): not clamped into sRGB as the absolute
+// forms are, but kept and gamut-mapped like color(srgb ...).
+Parsed FromRelativeSrgb(spaces::Space space, const Channels& v)
+{
+    if (space == spaces::Space::Srgb) return FromSpace(space, {v[0] / 255, v[1] / 255, v[2] / 255});
+    Parsed parsed = FromSpace(spaces::Space::Srgb, spaces::Convert({space, v}, spaces::Space::Srgb));
+    parsed.value = {space, v};
+    return parsed;
+}
+
 Parsed FromLab(const Channels& v)
 {
     return FromSpace(spaces::Space::Lab, {std::clamp(v[0], 0.0, 100.0), v[1], v[2]});
@@ -537,11 +547,20 @@ std::optional<Parsed> ReadFunction(Cursor& cur, std::string_view word, std::size
         }
     }
     Bindings bindings;
-    if (origin) bindings = Bind(origin->value, *FindRelativeForm(form->name, space));
+    std::optional<RelativeForm> relative;
+    if (origin) {
+        relative = FindRelativeForm(form->name, space);
+        bindings = Bind(origin->value, *relative);
+    }
     BindingsScope scope(cur, origin ? &bindings : nullptr);
     const std::optional<Arguments> args = ReadArguments(cur, *form);
     if (!args) return std::nullopt;
-    Parsed parsed = space ? FromSpace(*space, args->values) : form->convert(args->values);
+    const bool srgbFamily = relative && !space &&
+                            (relative->space == spaces::Space::Srgb ||
+                             relative->space == spaces::Space::Hsl || relative->space == spaces::Space::Hwb);
+    Parsed parsed = space        ? FromSpace(*space, args->values)
+                    : srgbFamily ? FromRelativeSrgb(relative->space, args->values)
+                                 : form->convert(args->values);
     parsed.value.missing = args->missing;
     parsed.value.alpha = args->alpha;
     parsed.value.alphaMissing = args->alphaMissing;

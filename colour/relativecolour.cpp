@@ -5,7 +5,8 @@
 // scale; h s l and h w b with hue in degrees and the rest in percent as
 // plain numbers; l a b and l c h as lab() and lch() write them; r g b of
 // color() in 0..1, x y z in the xyz spaces; alpha 0..1). A missing component
-// of the origin counts as 0. The components are then read as the function
+// of the origin counts as 0, and an origin with a powerless hue is converted
+// as exactly achromatic. The components are then read as the function
 // reads its own, keywords and math functions included (colourtext.cpp).
 #include <algorithm>
 #include <array>
@@ -64,7 +65,9 @@ Bindings Bind(const ColourValue& origin, const RelativeForm& form)
     for (std::size_t i = 0; i < coords.size(); ++i)
         if (origin.missing[i]) coords[i] = 0;
     const spaces::Coords converted =
-        origin.space == form.space ? coords : spaces::Convert({origin.space, coords}, form.space);
+        origin.space == form.space
+            ? coords
+            : spaces::Convert({origin.space, Achromatic(origin.space, coords)}, form.space);
     Bindings bindings;
     for (std::size_t i = 0; i < 3; ++i) {
         bindings.names[i] = form.names[i];

@@ -169,6 +169,14 @@ std::optional<Parsed> ReadColorMix(Cursor& cur);
 bool IsMathFunction(std::string_view name);
 std::optional<Token> ReadMath(Cursor& cur, std::string_view name, std::size_t start);
 
+// Whether the hue of a colour in a polar space (lch, oklch, hsl, hwb) is
+// powerless: (about) no chroma or saturation, or whiteness + blackness at
+// least (about) 100%; the thresholds are CSS Color 4's sample code's. Such a
+// colour is converted to another space as exactly achromatic (Achromatic);
+// (colourmix.cpp).
+bool HuePowerless(spaces::Space space, const spaces::Coords& coords);
+spaces::Coords Achromatic(spaces::Space space, spaces::Coords coords);
+
 // A relative colour: the keywords of its function (rgb, rgba, hsl, hsla,
 // hwb, lab, lch, oklab, oklch, and color() by its space), and the origin
 // colour bound to them (relativecolour.cpp).

@@ -1,5 +1,7 @@
 // Colour text against the web-platform-tests pages css/css-color/parsing/,
-// extracted into data/wpt-css-color-parsing.tsv by tools/wpt_colour_cases.py:
+// extracted into data/wpt-css-color-parsing.tsv (CSS Color 4's forms) and
+// data/wpt-css-color-5.tsv (color-mix() and relative colours) by
+// tools/wpt_colour_cases.py:
 // every colour they accept we accept with the same bytes, every text they
 // refuse we refuse. Cases that need a feature the reader leaves out on
 // purpose are skipped and counted; the cases where we knowingly differ are
@@ -32,8 +34,11 @@ struct WptCase {
     std::string input;
     std::string expected;  // empty for refusals
     std::string page;
+    const char* table;
     int line;
 };
+
+constexpr const char* kTables[] = {"wpt-css-color-parsing.tsv", "wpt-css-color-5.tsv"};
 
 std::string Unescape(std::string_view field)
 {
@@ -69,17 +74,20 @@ const std::vector<WptCase>& Cases()
 {
     static const std::vector<WptCase> cases = [] {
         std::vector<WptCase> rows;
-        std::ifstream in(HUEBENCH_TEST_DATA "/wpt-css-color-parsing.tsv");
-        std::string line;
-        for (int number = 1; std::getline(in, line); ++number) {
-            if (line.empty() || line[0] == '#') continue;
-            const auto fields = SplitTabs(line);
-            if (fields.size() != 4 || (fields[0] != "valid" && fields[0] != "invalid")) {
-                ADD_FAILURE() << "wpt-css-color-parsing.tsv line " << number << " malformed: " << line;
-                continue;
+        for (const char* table : kTables) {
+            std::ifstream in(std::string(HUEBENCH_TEST_DATA "/") + table);
+            if (!in) ADD_FAILURE() << "cannot read " << table;
+            std::string line;
+            for (int number = 1; std::getline(in, line); ++number) {
+                if (line.empty() || line[0] == '#') continue;
+                const auto fields = SplitTabs(line);
+                if (fields.size() != 4 || (fields[0] != "valid" && fields[0] != "invalid")) {
+                    ADD_FAILURE() << table << " line " << number << " malformed: " << line;
+                    continue;
+                }
+                rows.push_back({fields[0] == "valid", Unescape(fields[1]), Unescape(fields[2]),
+                                std::string(fields[3]), table, number});
             }
-            rows.push_back({fields[0] == "valid", Unescape(fields[1]), Unescape(fields[2]),
-                            std::string(fields[3]), number});
         }
         return rows;
     }();
@@ -200,6 +208,20 @@ const std::vector<KnownDifference> kKnownDifferences = {
     {"color-invalid-relative-color.html",
      R"((hsl|hwb)\(from (rebeccapurple|rgb\(10%, 20%, 30%, 40%\)) h (10% 10|10 10%)\))",
      "numbers and percentages mixed in relative hsl() and hwb(): refused only by an older page"},
+    // color-mix-out-of-gamut.html expects black for lab() and lch() of
+    // lightness 0 (with much chroma) mixed in hsl or hwb, while
+    // relative-color-out-of-gamut.html expects the same colours converted to
+    // sRGB to keep their chroma (color(srgb 0.35137 -0.21392 0.29945)). The
+    // reader converts them one way for both, and agrees with the latter.
+    {"color-mix-out-of-gamut.html",
+     R"(color-mix\(in (hsl|hwb), (lab\(0 104\.3 -50\.9\)|lch\(0 116 334\)) 100%, rgb\(0, 0, 0\) 0%\))",
+     "lightness 0 mixed in hsl/hwb: black on one page, a dark purple on the other"},
+    // oklab(1 0.365 -0.16) converted exactly has OKLab lightness 1, which the
+    // gamut mapping makes white; the page's sRGB value, cut to five decimals,
+    // reads back with a lightness a hair below 1 and maps to #FFF9FF. The
+    // same colour, on either side of the mapping's white cut.
+    {"relative-color-out-of-gamut.html", R"((rgb|hsl|hwb)\(from oklab\(1 0\.365 -0\.16\) [rghslwb ]+\))",
+     "OKLab lightness exactly 1: white, or a hair below in the page's rounded value"},
     // 49.999999% of 255 is 127.4999974, which the reader rounds to 127. The
     // page's 128 is what single-precision arithmetic gives (0.49999999 is
     // 0.5 as a float); the reader works in double precision.
@@ -245,7 +267,10 @@ int LargestChannelGap(TColorRGB a, TColorRGB b)
     return std::max({std::abs(a.red - b.red), std::abs(a.green - b.green), std::abs(a.blue - b.blue)});
 }
 
-std::string Where(const WptCase& c) { return c.page + " (table line " + std::to_string(c.line) + ")"; }
+std::string Where(const WptCase& c)
+{
+    return c.page + " (" + c.table + " line " + std::to_string(c.line) + ")";
+}
 
 std::string Got(const ParseResult& r)
 {
@@ -268,8 +293,10 @@ std::string CheckValid(const WptCase& c)
     }
     const ParseResult want = ParseColour(c.expected);
     if (!want.ok) return "WPT's expected text itself refused: " + want.Message();
-    // Exact between two sRGB forms; one step where a conversion is involved.
-    const int allowed = gotSrgb && want.source.space == spaces::Space::Srgb ? 0 : 1;
+    // Exact between two sRGB forms; one step where a conversion is involved,
+    // and for every mix and relative colour (their pages compare fuzzily).
+    const bool colour5 = std::string_view(c.table) == "wpt-css-color-5.tsv";
+    const int allowed = gotSrgb && want.source.space == spaces::Space::Srgb && !colour5 ? 0 : 1;
     if (LargestChannelGap(got.color, want.color) > allowed) {
         return Got(got) + ", WPT's value reads as " + Got(want);
     }
