@@ -90,7 +90,9 @@ std::optional<double> ReadPercent(std::string_view text)
 
 void AppendWritten(std::string& out, const colourtext::ParseResult& colour, colourtext::TextForm form)
 {
-    if (colour.source.space == spaces::Space::Srgb && colour.inSrgb)
+    if (form == colourtext::TextForm::Hex)  // the shown bytes are the gamut mapping already
+        colourtext::AppendHex(out, colour.color);
+    else if (colour.source.space == spaces::Space::Srgb && colour.inSrgb)
         colourtext::AppendFormat(out, colour.color, form);
     else
         out.append(colourtext::FormatColour(colour.source, form));

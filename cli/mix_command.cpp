@@ -60,11 +60,13 @@ void ReportPair(std::string_view aText, std::string_view bText, const Mix& mix, 
 {
     aText = TrimmedText(aText);
     bText = TrimmedText(bText);
-    if (!ReadColourOperand(aText, output) || !ReadColourOperand(bText, output)) return;
     const std::string css = MixText(mix, aText, bText);
     const colourtext::ParseResult mixed = colourtext::ParseColour(css);
-    if (!mixed) {  // both colours read alone: only nesting too deep can refuse the mix
-        output.NotAColour(css, mixed);
+    if (!mixed) {
+        // Which colour is wrong, said of that colour; with both read alone,
+        // only nesting too deep can refuse the mix.
+        if (ReadColourOperand(aText, output) && ReadColourOperand(bText, output))
+            output.NotAColour(css, mixed);
         return;
     }
     std::string& out = output.Text();

@@ -46,7 +46,7 @@ void ReportSteps(std::string_view aText, std::string_view bText, long count, con
 {
     aText = TrimmedText(aText);
     bText = TrimmedText(bText);
-    if (!ReadColourOperand(aText, output) || !ReadColourOperand(bText, output)) return;
+    if (!ReadColourOperand(aText, output) || !ReadColourOperand(bText, output)) return;  // said of the colour
     for (long i = 0; i < count; ++i) {
         const double amount = 100.0 * static_cast<double>(i) / static_cast<double>(count - 1);
         std::string css = "color-mix(" + method + ", ";

@@ -125,7 +125,10 @@ ColourValue ToMixSpace(const ColourValue& colour, const MixSpace& to)
         if (colour.missing[i]) coords[i] = 0;
     ColourValue out;
     out.space = to.space;
-    out.coords = spaces::Convert({colour.space, Achromatic(colour.space, coords)}, to.space);
+    // A hex code or a name: linear light from the table, no power function.
+    out.coords = colour.bytes
+                     ? spaces::Convert({Space::SrgbLinear, spaces::LinearFromBytes(*colour.bytes)}, to.space)
+                     : spaces::Convert({colour.space, Achromatic(colour.space, coords)}, to.space);
     out.alpha = colour.alpha;
     out.alphaMissing = colour.alphaMissing;
     const std::array<Analog, 3> from = AnalogsOf(colour.space);

@@ -327,7 +327,9 @@ std::uint8_t Byte(double scaled)
 Parsed InSrgb(TColorRGB color)
 {
     const spaces::Colour source{spaces::Space::Srgb, spaces::FromBytes(color)};
-    return {color, source, true, {source.space, source.coords}};
+    ColourValue value{source.space, source.coords};
+    value.bytes = color;
+    return {color, source, true, value};
 }
 
 // An rgb() channel on the 0..255 scale as an sRGB component, clamped.
@@ -338,6 +340,7 @@ Parsed FromRgb(const Channels& v)
 {
     Parsed parsed = InSrgb({Byte(v[0]), Byte(v[1]), Byte(v[2])});
     parsed.value.coords = {UnitChannel(v[0]), UnitChannel(v[1]), UnitChannel(v[2])};
+    parsed.value.bytes.reset();
     return parsed;
 }
 

@@ -140,6 +140,9 @@ struct ColourValue {
     std::array<bool, 3> missing{};
     double alpha = 1;
     bool alphaMissing = false;
+    // The bytes of a hex code or a name (`coords` are then exactly them), so
+    // that a conversion can take linear light from a table.
+    std::optional<tonegrid::TColorRGB> bytes{};
 };
 
 // What a colour text stands for: the bytes shown, the colour as written
