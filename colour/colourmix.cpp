@@ -125,8 +125,10 @@ ColourValue ToMixSpace(const ColourValue& colour, const MixSpace& to)
         if (colour.missing[i]) coords[i] = 0;
     ColourValue out;
     out.space = to.space;
-    // A hex code or a name: linear light from the table, no power function.
-    out.coords = colour.bytes
+    // A hex code or a name: linear light from the table, no power function
+    // (not for hsl and hwb, which the conversion reaches from sRGB directly).
+    const bool table = colour.bytes && to.space != Space::Hsl && to.space != Space::Hwb;
+    out.coords = table
                      ? spaces::Convert({Space::SrgbLinear, spaces::LinearFromBytes(*colour.bytes)}, to.space)
                      : spaces::Convert({colour.space, Achromatic(colour.space, coords)}, to.space);
     out.alpha = colour.alpha;
