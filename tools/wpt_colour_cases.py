@@ -177,7 +177,7 @@ class Interpreter:
         self.page = page
         self.emit = emit
 
-    # Expressions: literals, names, arrays, indexing, == and the ?: choice.
+    # Expressions: literals, names, arrays, indexing, * and /, == and the ?: choice.
     def expression(self, toks, pos, env):
         value, pos = self.equality(toks, pos, env)
         if pos < len(toks) and toks[pos] == ("P", "?"):
@@ -188,11 +188,22 @@ class Interpreter:
         return value, pos
 
     def equality(self, toks, pos, env):
-        left, pos = self.primary(toks, pos, env)
+        left, pos = self.product(toks, pos, env)
         while pos < len(toks) and toks[pos][0] == "P" and toks[pos][1] in ("==", "===", "!=", "!=="):
             op = toks[pos][1]
-            right, pos = self.primary(toks, pos + 1, env)
+            right, pos = self.product(toks, pos + 1, env)
             left = (left == right) if op in ("==", "===") else (left != right)
+        return left, pos
+
+    # Numbers multiplied and divided (`${1/255}` in a template string).
+    def product(self, toks, pos, env):
+        left, pos = self.primary(toks, pos, env)
+        while pos < len(toks) and toks[pos] in (("P", "*"), ("P", "/")):
+            op = toks[pos][1]
+            right, pos = self.primary(toks, pos + 1, env)
+            if not isinstance(left, float) or not isinstance(right, float):
+                raise EvalError("arithmetic on a non-number")
+            left = left * right if op == "*" else left / right
         return left, pos
 
     def primary(self, toks, pos, env):
