@@ -13,11 +13,10 @@
 //           | function( sum [, sum]* )
 // Types as CSS checks them: '+', '-', min, max, clamp, hypot, round, mod,
 // rem and atan2 take one type throughout; '*' needs a number on one side and
-// '/' a number on the right; sin, cos and tan take a number (radians) or an
-// angle; asin, acos, atan and atan2 give an angle; pow, sqrt, log and exp
-// take numbers; abs keeps its type; sign gives a number.
-// The arithmetic is IEEE's, as CSS asks (1/0 is infinity); at the end a NaN
-// counts as 0, and an infinity is left for the component to clamp. Nesting and the number of terms are
+// '/' a number on the right, or the same type on both sides (a number); sin, cos and tan take a number
+// (radians) or an angle; asin, acos, atan and atan2 give an angle; pow, sqrt, log and exp take numbers; abs
+// keeps its type; sign gives a number. The arithmetic is IEEE's, as CSS asks (1/0 is infinity); at the end a
+// NaN counts as 0, and an infinity is left for the component to clamp. Nesting and the number of terms are
 // bounded (MaxNesting, MaxMathTerms).
 #include <array>
 #include <cmath>
@@ -320,9 +319,12 @@ private:
                     return Fail(rightStart, kNumber);
                 const Type type = left->type == Type::Number ? right->type : left->type;
                 left = Value{left->v * right->v, type};
-            } else {
-                if (right->type != Type::Number) return Fail(rightStart, kNumber);
+            } else if (right->type == Type::Number) {
                 left->v /= right->v;
+            } else if (right->type == left->type) {  // 50rad / 1deg: a number
+                left = Value{left->v / right->v, Type::Number};
+            } else {
+                return Fail(rightStart, kNumber);
             }
         }
     }

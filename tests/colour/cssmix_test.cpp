@@ -112,6 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "rgb(calc(pow(2, 3)) calc(sqrt(16) + hypot(3, 4)) calc(log(e) + exp(0) + log(8, 2)))",
                 "rgb(8 9 5)"},
         SameRow{"Constants", "rgb(calc(infinity) calc(-infinity) calc(NaN))", "rgb(255 0 0)"},
+        SameRow{"AngleOverAngle", "rgb(calc(90deg / 1deg) calc(1turn / 4deg) calc(50% / 25%))",
+                "rgb(90 90 2)"},
         SameRow{"CalcInAbsoluteColour", "rgb(calc(50 * 2) 0 calc(100% / 2))", "rgb(100 0 127.5)"},
         SameRow{"RoundStrategies",
                 "rgb(calc(round(12.5, 5)) calc(round(down, 12.5, 5)) calc(round(to-zero, 19, 10)))",
