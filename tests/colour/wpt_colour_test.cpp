@@ -108,8 +108,8 @@ bool IsIdentChar(char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9
 
 // The feature of `text` that the reader does not support, or "" when it uses
 // none: light-dark(), contrast-color(), device-cmyk(), var(), attr(), custom
-// profiles, 'transparent' alone (a mix or an origin takes it),
-// 'currentcolor' and the system colours.
+// profiles, the newer predefined space display-p3-linear, 'transparent' alone
+// (a mix or an origin takes it), 'currentcolor' and the system colours.
 std::string_view UnsupportedFeature(std::string_view text)
 {
     static const std::vector<std::string_view> kSystemColours = {
@@ -154,6 +154,7 @@ std::string_view UnsupportedFeature(std::string_view text)
             continue;
         }
         if (word == "transparent" && lower.find('(') == std::string::npos) return "transparent";
+        if (word == "display-p3-linear") return "display-p3-linear (a space added after CSS Color 4's list)";
         if (word == "currentcolor") return "currentcolor";
         if (contains(kSystemColours, word)) return "system colours";
     }
@@ -390,6 +391,8 @@ TEST(WptColourParsing, InvalidCasesAreRefused)
 TEST(WptColourParsing, FiltersSkipOnlyTheirFeatures)
 {
     EXPECT_EQ(UnsupportedFeature("rgb(from var(--a) r g b)"), "var()");
+    EXPECT_EQ(UnsupportedFeature("color(from red display-p3-linear r g b)"),
+              "display-p3-linear (a space added after CSS Color 4's list)");
     EXPECT_EQ(UnsupportedFeature("hsl(0 0 0 / calc(0.75 + (sign(1em - 10px) * 0.1)))"),
               "lengths (sizes of a page)");
     EXPECT_EQ(UnsupportedFeature(" TransParent\n"), "transparent");
