@@ -223,6 +223,15 @@ const std::vector<KnownDifference> kKnownDifferences = {
     // same colour, on either side of the mapping's white cut.
     {"relative-color-out-of-gamut.html", R"((rgb|hsl|hwb)\(from oklab\(1 0\.365 -0\.16\) [rghslwb ]+\))",
      "OKLab lightness exactly 1: white, or a hair below in the page's rounded value"},
+    // These two cases take rec2020's transfer function as CSS Color 4 now
+    // defines it, a pure power of 2.4 (BT.1886): srgb(0.25 0.5 0.75) is
+    // rec2020 0.4205 0.518 0.7414 with it. The spaces library keeps the
+    // earlier definition, BT.2020's camera curve (0.332 0.441 0.696), which
+    // the CSS Color 4 table's pages still test; changing it is a change of
+    // the spaces library of its own.
+    {"color-computed-relative-color.html",
+     R"(color\(from color\((srgb|rec2020) 0\.25 0\.5 0\.75\) (srgb|rec2020) r g b\))",
+     "rec2020's transfer function: the newer pure 2.4 power against BT.2020's curve"},
     // 49.999999% of 255 is 127.4999974, which the reader rounds to 127. The
     // page's 128 is what single-precision arithmetic gives (0.49999999 is
     // 0.5 as a float); the reader works in double precision.
