@@ -113,6 +113,13 @@ void AppendJsonColour(std::string& out, const colourtext::ParseResult& colour)
 std::vector<std::string_view> SplitColours(std::string_view line)
 {
     std::vector<std::string_view> parts;
+    SplitColours(line, parts);
+    return parts;
+}
+
+void SplitColours(std::string_view line, std::vector<std::string_view>& parts)
+{
+    parts.clear();
     int depth = 0;
     std::size_t start = 0;
     const auto cut = [&](std::size_t end) {
@@ -126,7 +133,6 @@ std::vector<std::string_view> SplitColours(std::string_view line)
         if (depth == 0 && (c == ',' || c == ' ' || c == '\t')) cut(i);
     }
     cut(line.size());
-    return parts;
 }
 
 std::optional<colourtext::ParseResult> ReadColourOperand(std::string_view text, CommandOutput& output)

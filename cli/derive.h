@@ -40,6 +40,8 @@ void AppendJsonColour(std::string& out, const colourtext::ParseResult& colour);
 // The colours of one input line: split at white space or commas outside
 // parentheses, so that "rgb(0 0 0) white" is two colours.
 std::vector<std::string_view> SplitColours(std::string_view line);
+// The same into `parts` (cleared first), for loops that keep one vector.
+void SplitColours(std::string_view line, std::vector<std::string_view>& parts);
 
 // A colour text read; on a refusal "not a colour: TEXT: REASON" goes to
 // `output` and nothing comes back.

@@ -44,23 +44,24 @@ struct Mix {
     std::string method;  // "in oklch longer hue"
     double amount;  // B's share in percent
     Written written;
+    std::string css;  // the text of the pair being mixed, kept to spare an allocation a pair
 };
 
-// color-mix(METHOD, A, B P%) for the reader.
-std::string MixText(const Mix& mix, std::string_view a, std::string_view b)
+// color-mix(METHOD, A, B P%) for the reader, into `text`.
+void MixText(const Mix& mix, std::string_view a, std::string_view b, std::string& text)
 {
-    std::string text = "color-mix(" + mix.method + ", ";
+    text.assign("color-mix(").append(mix.method).append(", ");
     text.append(a).append(", ").append(b).push_back(' ');
     AppendShortest(text, mix.amount);
     text.append("%)");
-    return text;
 }
 
-void ReportPair(std::string_view aText, std::string_view bText, const Mix& mix, CommandOutput& output)
+void ReportPair(std::string_view aText, std::string_view bText, Mix& mix, CommandOutput& output)
 {
     aText = TrimmedText(aText);
     bText = TrimmedText(bText);
-    const std::string css = MixText(mix, aText, bText);
+    MixText(mix, aText, bText, mix.css);
+    const std::string& css = mix.css;
     const colourtext::ParseResult mixed = colourtext::ParseColour(css);
     if (!mixed) {
         // Which colour is wrong, said of that colour; with both read alone,
@@ -111,13 +112,14 @@ int RunMix(std::span<const char* const> arguments, std::FILE* in, std::FILE* out
     }
     if (read.operands.size() != 0 && read.operands.size() != 2)
         return UsageError(err, "mix", "mix takes two colours, A and B");
-    const Mix mix{*method, amount, *written};
+    Mix mix{*method, amount, *written, {}};
     CommandOutput output(out, err);
     if (read.operands.size() == 2) {
         ReportPair(read.operands[0], read.operands[1], mix, output);
     } else {
+        std::vector<std::string_view> parts;
         ForEachInputLine(in, [&](std::string_view line) {
-            const std::vector<std::string_view> parts = SplitColours(line);
+            SplitColours(line, parts);
             if (parts.size() == 2)
                 ReportPair(parts[0], parts[1], mix, output);
             else

@@ -214,11 +214,13 @@ ColourValue MixTwo(const ColourValue& a, const ColourValue& b, double t, const M
 struct Entry {
     ColourValue colour;
     std::optional<double> percent;
+    double share = 0;  // of the mix, once the percentages are normalised
 };
 
-// The percentages normalised: the shares (summing to 1) and the alpha
-// multiplier. Percentages that sum to 0% give equal shares and alpha 0.
-std::pair<std::vector<double>, double> Shares(const std::vector<Entry>& entries)
+// The percentages normalised into each entry's share (the shares sum to 1);
+// returns the alpha multiplier. Percentages that sum to 0% give equal shares
+// and alpha 0.
+double Share(std::vector<Entry>& entries)
 {
     double given = 0;
     std::size_t omitted = 0;
@@ -229,15 +231,17 @@ std::pair<std::vector<double>, double> Shares(const std::vector<Entry>& entries)
             ++omitted;
     }
     const double each = omitted ? std::max(0.0, 100 - given) / static_cast<double>(omitted) : 0;
-    std::vector<double> p;
     double sum = 0;
-    for (const Entry& e : entries) {
-        p.push_back(e.percent ? *e.percent : each);
-        sum += p.back();
+    for (Entry& e : entries) {
+        e.share = e.percent ? *e.percent : each;
+        sum += e.share;
     }
-    if (!(sum > 0)) return {std::vector<double>(p.size(), 1.0 / static_cast<double>(p.size())), 0.0};
-    for (double& x : p) x /= sum;
-    return std::make_pair(p, sum < 100 ? sum / 100 : 1.0);
+    if (!(sum > 0)) {
+        for (Entry& e : entries) e.share = 1.0 / static_cast<double>(entries.size());
+        return 0;
+    }
+    for (Entry& e : entries) e.share /= sum;
+    return sum < 100 ? sum / 100 : 1.0;
 }
 
 // "in <space> [<method> hue]?" at the cursor, before the ','.
@@ -349,6 +353,7 @@ std::optional<Parsed> ReadColorMix(Cursor& cur)
         }
     }
     std::vector<Entry> entries;
+    entries.reserve(4);  // one allocation for the usual two or three colours
     for (;;) {
         std::optional<Entry> entry = ReadEntry(cur);
         if (!entry) return std::nullopt;
@@ -360,11 +365,11 @@ std::optional<Parsed> ReadColorMix(Cursor& cur)
         }
         cur.SkipSpace();
     }
-    const auto [shares, alphaFactor] = Shares(entries);
+    const double alphaFactor = Share(entries);
     ColourValue mixed = ToMixSpace(entries[0].colour, *space);
-    double soFar = shares[0];
+    double soFar = entries[0].share;
     for (std::size_t i = 1; i < entries.size(); ++i) {
-        const double share = shares[i];
+        const double share = entries[i].share;
         const double t = soFar + share > 0 ? share / (soFar + share) : 0;
         mixed = MixTwo(mixed, ToMixSpace(entries[i].colour, *space), t, *space, method);
         soFar += share;
