@@ -1,6 +1,7 @@
 // tonegrid steps A B N: a gradient of N colours from A to B, ends included,
 // each the color-mix() of the two at an even step (as tonegrid mix makes it).
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include "cli/command_line.h"
@@ -36,8 +37,7 @@ constexpr long MaxSteps = 10000;
 std::optional<long> ReadCount(std::string_view text)
 {
     const std::optional<double> value = ReadCommandReal(text);
-    if (!value || *value != static_cast<double>(static_cast<long>(*value)) || *value < 2 || *value > MaxSteps)
-        return std::nullopt;
+    if (!value || *value < 2 || *value > MaxSteps || *value != std::floor(*value)) return std::nullopt;
     return static_cast<long>(*value);
 }
 

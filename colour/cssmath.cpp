@@ -54,6 +54,15 @@ constexpr std::array<AngleUnit, 4> kAngleUnits{
 
 constexpr double kRadian = std::numbers::pi / 180;
 
+// a / b as IEEE divides, without dividing by zero (which the sanitizers
+// report): x / 0 is an infinity of the signs' product, 0 / 0 is NaN.
+double Divide(double a, double b)
+{
+    if (b != 0) return a / b;
+    if (a == 0 || std::isnan(a)) return std::numeric_limits<double>::quiet_NaN();
+    return std::copysign(std::numeric_limits<double>::infinity(), a) * std::copysign(1.0, b);
+}
+
 // Rounding of round(): to the multiple of `step` by the strategy.
 enum class Rounding { Nearest, Up, Down, ToZero };
 
@@ -221,7 +230,7 @@ private:
         }
         if (SameWord(name, "log")) {
             if (!count(1, 2)) return argumentCount();
-            return Value{a.size() == 2 ? std::log(x) / std::log(a[1].v) : std::log(x), Type::Number};
+            return Value{a.size() == 2 ? Divide(std::log(x), std::log(a[1].v)) : std::log(x), Type::Number};
         }
         if (!count(1, 1)) return argumentCount();
         return Value{SameWord(name, "sqrt") ? std::sqrt(x) : std::exp(x), Type::Number};
@@ -320,9 +329,9 @@ private:
                 const Type type = left->type == Type::Number ? right->type : left->type;
                 left = Value{left->v * right->v, type};
             } else if (right->type == Type::Number) {
-                left->v /= right->v;
+                left->v = Divide(left->v, right->v);
             } else if (right->type == left->type) {  // 50rad / 1deg: a number
-                left = Value{left->v / right->v, Type::Number};
+                left = Value{Divide(left->v, right->v), Type::Number};
             } else {
                 return Fail(rightStart, kNumber);
             }

@@ -112,6 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "rgb(calc(pow(2, 3)) calc(sqrt(16) + hypot(3, 4)) calc(log(e) + exp(0) + log(8, 2)))",
                 "rgb(8 9 5)"},
         SameRow{"Constants", "rgb(calc(infinity) calc(-infinity) calc(NaN))", "rgb(255 0 0)"},
+        SameRow{"DivisionByZero", "rgb(calc(1 / 0) calc(-1 / 0) calc(0 / 0 + log(2, 1)))", "rgb(255 0 0)"},
         SameRow{"AngleOverAngle", "rgb(calc(90deg / 1deg) calc(1turn / 4deg) calc(50% / 25%))",
                 "rgb(90 90 2)"},
         SameRow{"CalcInAbsoluteColour", "rgb(calc(50 * 2) 0 calc(100% / 2))", "rgb(100 0 127.5)"},
