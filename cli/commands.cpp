@@ -6,9 +6,22 @@ namespace cli {
 
 namespace {
 
-constexpr std::array<Command, 5> Table{{
-    {"contrast", "contrast [--json] FOREGROUND BACKGROUND",
-     "the WCAG 2.2 contrast ratio and pass marks, and APCA Lc", RunContrast},
+constexpr std::array<Command, 9> Table{{
+    {"contrast",
+     "contrast [--json] [--min RATIO | --level AA|AAA [--large] | --apca LC] FOREGROUND BACKGROUND",
+     "the WCAG 2.2 contrast ratio and pass marks, and APCA Lc; with a requirement,\n"
+     "      exit status 1 when a pair fails it",
+     RunContrast},
+    {"mix", "mix [--in SPACE] [--hue METHOD] [--amount P] [--to FORM] [--json] A B",
+     "the mix of two colours, as CSS's color-mix(in SPACE, A, B P%)", RunMix},
+    {"steps", "steps [--in SPACE] [--hue METHOD] [--to FORM] [--json] A B N",
+     "a gradient of N colours from A to B, ends included, one a line", RunSteps},
+    {"adjust",
+     "adjust [--lighten D] [--darken D] [--saturate D] [--desaturate D] [--rotate DEG] [--in oklch|hsl]\n"
+     "      [--to FORM] [--json] [COLOUR...]",
+     "the colours lighter, darker, more or less saturated or turned, gamut-mapped", RunAdjust},
+    {"textcolor", "textcolor [--to FORM] [--json] [BACKGROUND...]",
+     "black or white, whichever contrasts more with the background, and its ratio", RunTextColor},
     {"simulate", "simulate [--json] --deficiency protan|deutan|tritan|achroma [--severity S] [COLOUR...]",
      "the colours as seen with a colour-vision deficiency", RunSimulate},
     {"name", "name [--json] [COLOUR...]", "the nearest CSS name and the nearest name of a larger list",

@@ -35,5 +35,9 @@ int RunSimulate(std::span<const char* const> arguments, std::FILE* in, std::FILE
 int RunName(std::span<const char* const> arguments, std::FILE* in, std::FILE* out, std::FILE* err);
 int RunDeltaE(std::span<const char* const> arguments, std::FILE* in, std::FILE* out, std::FILE* err);
 int RunPalette(std::span<const char* const> arguments, std::FILE* in, std::FILE* out, std::FILE* err);
+int RunMix(std::span<const char* const> arguments, std::FILE* in, std::FILE* out, std::FILE* err);
+int RunSteps(std::span<const char* const> arguments, std::FILE* in, std::FILE* out, std::FILE* err);
+int RunAdjust(std::span<const char* const> arguments, std::FILE* in, std::FILE* out, std::FILE* err);
+int RunTextColor(std::span<const char* const> arguments, std::FILE* in, std::FILE* out, std::FILE* err);
 
 }  // namespace cli

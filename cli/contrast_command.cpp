@@ -1,12 +1,17 @@
 // tonegrid contrast FOREGROUND BACKGROUND: WCAG 2.2's contrast ratio and
-// pass marks, and APCA's Lc of the foreground as text on the background.
+// pass marks, and APCA's Lc of the foreground as text on the background;
+// with a requirement (--min, --level, --apca) a failing pair makes the exit
+// status 1, for checks in scripts.
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
+#include "base/realtext.h"
 #include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/convert.h"
+#include "cli/derive.h"
 #include "cli/report.h"
 #include "colour/colourtext.h"
 #include "colour/contrast.h"
@@ -16,7 +21,8 @@ namespace cli {
 namespace {
 
 constexpr std::string_view Help =
-    "Usage: tonegrid contrast [--json] FOREGROUND BACKGROUND\n"
+    "Usage: tonegrid contrast [--json] [--min RATIO | --level AA|AAA [--large] | --apca LC]\n"
+    "                         FOREGROUND BACKGROUND\n"
     "Prints the WCAG 2.2 contrast ratio of the two colours, whether it passes\n"
     "each mark (AA and AAA for normal and large text, 3:1 for non-text), and\n"
     "APCA-W3 0.1.9's lightness contrast Lc of the foreground as text on the\n"
@@ -26,10 +32,35 @@ constexpr std::string_view Help =
     "standard input is a pair: two colours separated by white space or a comma.\n"
     "\n"
     "Options:\n"
+    "  --min RATIO       require a ratio of at least RATIO (e.g. 4.5)\n"
+    "  --level AA|AAA    require WCAG's AA (4.5:1) or AAA (7:1) mark for text;\n"
+    "  --large           with --level: for large text (3:1 and 4.5:1)\n"
+    "  --apca LC         require an APCA Lc of at least LC in size (e.g. 60)\n"
     "  --json            one JSON object a line, numbers unrounded\n"
     "  -h, --help        this text\n"
     "\n"
-    "Exit status: 0 all pairs read, 1 some were not colours, 2 usage error.\n";
+    "Exit status: 0 all pairs read (and, with a requirement, all pass), 1 some\n"
+    "were not colours or some failed the requirement, 2 usage error.\n";
+
+constexpr std::array<std::string_view, 3> ValueOptions{"--min", "--level", "--apca"};
+
+// What a pair must reach: each part given is required.
+struct Requirement {
+    std::optional<double> minimum;  // ratio
+    std::optional<contrast::Mark> mark;
+    std::optional<double> apca;  // |Lc|
+    std::string text;  // for people: "AA (large text)", "ratio 4.5:1", "APCA Lc 60"
+
+    bool Any() const { return minimum || mark || apca; }
+    bool Met(tonegrid::TColorRGB foreground, tonegrid::TColorRGB background) const
+    {
+        const double ratio = contrast::ContrastRatio(foreground, background);
+        if (minimum && !(ratio >= *minimum)) return false;
+        if (mark && !contrast::Passes(ratio, *mark)) return false;
+        if (apca && !(std::fabs(contrast::ApcaLc(foreground, background)) >= *apca)) return false;
+        return true;
+    }
+};
 
 struct MarkRow {
     contrast::Mark mark;
@@ -56,7 +87,7 @@ struct Side {
     tonegrid::TColorRGB color;
 };
 
-void AppendJson(std::string& out, const Side& foreground, const Side& background)
+void AppendJson(std::string& out, const Side& foreground, const Side& background, const Requirement& required)
 {
     const double ratio = contrast::ContrastRatio(foreground.color, background.color);
     out.append("{\"foreground\":");
@@ -74,10 +105,17 @@ void AppendJson(std::string& out, const Side& foreground, const Side& background
         out.append(",\"").append(row.key).append(contrast::Passes(ratio, row.mark) ? "\":true" : "\":false");
     out.append(",\"apca_lc\":");
     AppendShortest(out, contrast::ApcaLc(foreground.color, background.color));
-    out.append(",\"apca_version\":\"").append(contrast::ApcaVersion).append("\"}\n");
+    out.append(",\"apca_version\":\"").append(contrast::ApcaVersion).append("\"");
+    if (required.Any()) {
+        out.append(",\"required\":");
+        AppendJsonString(out, required.text);
+        out.append(required.Met(foreground.color, background.color) ? ",\"pass\":true" : ",\"pass\":false");
+    }
+    out.append("}\n");
 }
 
-void AppendBlock(std::string& out, const Side& foreground, const Side& background)
+void AppendBlock(std::string& out, const Side& foreground, const Side& background,
+                 const Requirement& required)
 {
     const double ratio = contrast::ContrastRatio(foreground.color, background.color);
     for (const auto& [label, side] :
@@ -101,33 +139,18 @@ void AppendBlock(std::string& out, const Side& foreground, const Side& backgroun
     out.append(std::string_view(lc) == "-0.0" ? "0.0" : lc)
         .append(" (")
         .append(contrast::ApcaVersion)
-        .append(")\n\n");
-}
-
-// The colours of one input line: split at white space or commas outside
-// parentheses, so that "rgb(0 0 0) white" is two colours.
-std::vector<std::string_view> SplitPair(std::string_view line)
-{
-    std::vector<std::string_view> parts;
-    int depth = 0;
-    std::size_t start = 0;
-    const auto cut = [&](std::size_t end) {
-        if (end > start) parts.push_back(line.substr(start, end - start));
-        start = end + 1;
-    };
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        const char c = line[i];
-        if (c == '(') ++depth;
-        if (c == ')' && depth > 0) --depth;
-        if (depth == 0 && (c == ',' || c == ' ' || c == '\t')) cut(i);
+        .append(")\n");
+    if (required.Any()) {
+        AppendLabel(out, "Required:");
+        out.append(required.text)
+            .append(required.Met(foreground.color, background.color) ? ": pass\n" : ": fail\n");
     }
-    cut(line.size());
-    return parts;
+    out.push_back('\n');
 }
 
 // One pair into `output`: reported, or its first text that is not a colour.
 void ReportPair(std::string_view foreground, std::string_view background, OutputFormat format,
-                CommandOutput& output)
+                const Requirement& required, bool& failed, CommandOutput& output)
 {
     std::array<Side, 2> sides{{{TrimmedText(foreground), {}}, {TrimmedText(background), {}}}};
     for (Side& side : sides) {
@@ -139,36 +162,87 @@ void ReportPair(std::string_view foreground, std::string_view background, Output
         side.color = result.color;
     }
     if (format == OutputFormat::Json)
-        AppendJson(output.Text(), sides[0], sides[1]);
+        AppendJson(output.Text(), sides[0], sides[1], required);
     else
-        AppendBlock(output.Text(), sides[0], sides[1]);
+        AppendBlock(output.Text(), sides[0], sides[1], required);
+    if (!required.Met(sides[0].color, sides[1].color)) failed = true;
     output.Done();
+}
+
+// The requirement of --min, --level (with --large) and --apca, or an error.
+std::optional<Requirement> ReadRequirement(const CommandArguments& read, bool large, std::string& error)
+{
+    Requirement required;
+    if (const auto text = read.Value("--min")) {
+        required.minimum = realtext::ReadReal(*text);
+        if (!required.minimum || *required.minimum < 1 || *required.minimum > 21) {
+            error = "option '--min': '" + std::string(*text) + "' is not a ratio 1 to 21";
+            return std::nullopt;
+        }
+        required.text = "ratio at least " + std::string(*text) + ":1";
+    }
+    if (const auto text = read.Value("--level")) {
+        if (*text != "AA" && *text != "AAA") {
+            error = "option '--level': '" + std::string(*text) + "' is not AA or AAA";
+            return std::nullopt;
+        }
+        const bool aa = *text == "AA";
+        required.mark = aa ? (large ? contrast::Mark::AaLargeText : contrast::Mark::AaNormalText)
+                           : (large ? contrast::Mark::AaaLargeText : contrast::Mark::AaaNormalText);
+        if (!required.text.empty()) required.text.append(", ");
+        required.text.append(*text).append(large ? " for large text" : " for normal text");
+    } else if (large) {
+        error = "option '--large' goes with --level";
+        return std::nullopt;
+    }
+    if (const auto text = read.Value("--apca")) {
+        required.apca = realtext::ReadReal(*text);
+        if (!required.apca || *required.apca < 0 || *required.apca > 110) {
+            error = "option '--apca': '" + std::string(*text) + "' is not an Lc 0 to 110";
+            return std::nullopt;
+        }
+        if (!required.text.empty()) required.text.append(", ");
+        required.text.append("APCA Lc at least ").append(*text);
+    }
+    return required;
 }
 
 }  // namespace
 
 int RunContrast(std::span<const char* const> arguments, std::FILE* in, std::FILE* out, std::FILE* err)
 {
-    const CommandArguments read = ReadCommandArguments(arguments, {});
+    // --large is the one flag of its own: taken out before the rest is read.
+    std::vector<const char*> rest;
+    bool large = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const bool flag = i > 0 && std::string_view(arguments[i]) == "--large";
+        large |= flag;
+        if (!flag) rest.push_back(arguments[i]);
+    }
+    const CommandArguments read = ReadCommandArguments(rest, ValueOptions);
     if (!read.error.empty()) return UsageError(err, "contrast", read.error);
     if (read.help) return PrintHelp(out, Help);
+    std::string error;
+    const std::optional<Requirement> required = ReadRequirement(read, large, error);
+    if (!required) return UsageError(err, "contrast", error);
+    bool failed = false;
     if (read.operands.size() != 0 && read.operands.size() != 2)
         return UsageError(err, "contrast", "contrast takes two colours, FOREGROUND and BACKGROUND");
     CommandOutput output(out, err);
     if (read.operands.size() == 2) {
-        ReportPair(read.operands[0], read.operands[1], read.format, output);
+        ReportPair(read.operands[0], read.operands[1], read.format, *required, failed, output);
     } else {
         ForEachInputLine(in, [&](std::string_view line) {
-            const std::vector<std::string_view> parts = SplitPair(line);
+            const std::vector<std::string_view> parts = SplitColours(line);
             if (parts.size() == 2)
-                ReportPair(parts[0], parts[1], read.format, output);
+                ReportPair(parts[0], parts[1], read.format, *required, failed, output);
             else
                 output.Error("not a colour pair: " + std::string(line) + ": expected two colours, found " +
                              std::to_string(parts.size()));
         });
     }
     output.Flush();
-    return output.Failed() ? ExitNotAColour : ExitOk;
+    return output.Failed() || failed ? ExitNotAColour : ExitOk;
 }
 
 }  // namespace cli

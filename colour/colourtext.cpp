@@ -57,18 +57,14 @@
 #include <numbers>
 #include <optional>
 
+#include "colour/detail/cssreader.h"
 #include "colour/detail/namedcolours.h"
 
 namespace colourtext {
 namespace {
 
 using tonegrid::TColorRGB;
-
-constexpr bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
-constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-constexpr bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-constexpr bool IsWordChar(char c) { return IsLetter(c) || IsDigit(c) || c == '-' || c == '_'; }
-constexpr char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+using namespace detail;
 
 constexpr int HexValue(char c)
 {
@@ -77,18 +73,11 @@ constexpr int HexValue(char c)
     return l >= 'a' && l <= 'f' ? l - 'a' + 10 : -1;
 }
 
-// `word` equals the lower-case `name` in any letter case.
-constexpr bool SameWord(std::string_view word, std::string_view name)
-{
-    return word.size() == name.size() &&
-           std::equal(word.begin(), word.end(), name.begin(), [](char a, char b) { return Lower(a) == b; });
-}
-
 // What a refusal says was expected.
 constexpr const char* kColour = "a colour name, a hex code or a colour function";
 constexpr const char* kName = "a colour name";
 constexpr const char* kFunction =
-    "rgb(), rgba(), hsl(), hsla(), hwb(), lab(), lch(), oklab(), oklch() or color()";
+    "rgb(), rgba(), hsl(), hsla(), hwb(), lab(), lch(), oklab(), oklch(), color() or color-mix()";
 constexpr const char* kSpace =
     "a colour space (srgb, srgb-linear, display-p3, a98-rgb, prophoto-rgb, rec2020, xyz, xyz-d50 or xyz-d65)";
 constexpr const char* kShortHexNeedsHash = "'#' before a hex code of 3 or 4 digits";
@@ -102,51 +91,11 @@ constexpr const char* kSmallerNumber = "a number of at most about 1.8e308 in siz
 constexpr const char* kTransparent = "an opaque colour ('transparent' has no colour)";
 constexpr const char* kCurrentColor = "a colour of its own ('currentcolor' stands for another)";
 
-// The reading position in the text and the first refusal met.
-struct Cursor {
-    std::string_view text;
-    std::size_t pos = 0;
-    std::size_t failPos = 0;
-    const char* expected = nullptr;
-
-    bool AtEnd() const { return pos >= text.size(); }
-    char Peek() const { return pos < text.size() ? text[pos] : '\0'; }
-    bool At(char c) const { return pos < text.size() && text[pos] == c; }
-    bool Accept(char c)
-    {
-        if (!At(c)) return false;
-        ++pos;
-        return true;
-    }
-    void SkipSpace()
-    {
-        while (pos < text.size() && IsSpace(text[pos])) ++pos;
-    }
-    std::size_t RunEnd(std::size_t from, bool (*in)(char)) const
-    {
-        while (from < text.size() && in(text[from])) ++from;
-        return from;
-    }
-    std::string_view Word()
-    {
-        const std::size_t start = pos;
-        pos = RunEnd(pos, [](char c) { return IsWordChar(c); });
-        return text.substr(start, pos - start);
-    }
-    bool Fail(std::size_t at, const char* what)
-    {
-        failPos = at;
-        expected = what;
-        return false;
-    }
-};
+}  // namespace
 
 // ---- numbers and components -------------------------------------------------
 
-struct Number {
-    double value = 0;
-    bool tooLarge = false;
-};
+namespace detail {
 
 // A CSS number at the cursor; nothing (cursor unmoved) when none starts here.
 // The digits are converted by from_chars, which is correctly rounded and
@@ -199,16 +148,6 @@ std::optional<Number> ReadNumber(Cursor& cur)
     return n;
 }
 
-enum class Kind { Number, Percentage, Dimension, None };
-
-struct Token {
-    Kind kind = Kind::Number;
-    double value = 0;
-    std::size_t start = 0;
-    std::string_view unit;  // of a Dimension
-    std::size_t unitStart = 0;
-};
-
 // A unit directly after a number: an identifier start.
 bool StartsUnit(const Cursor& cur)
 {
@@ -219,15 +158,22 @@ bool StartsUnit(const Cursor& cur)
     return t[p] == '-' && p + 1 < t.size() && (IsLetter(t[p + 1]) || t[p + 1] == '_' || t[p + 1] == '-');
 }
 
-// One component: a number, a percentage, a number with a unit or 'none'.
-// Refuses with `expected` where no such token starts.
+// One component: a number, a percentage, a number with a unit, 'none', a
+// math function or a channel keyword of a relative colour. Refuses with
+// `expected` where no such token starts.
 std::optional<Token> ReadToken(Cursor& cur, const char* expected)
 {
     Token token;
     token.start = cur.pos;
-    if (IsLetter(cur.Peek())) {  // 'none' is the only word a component can be
-        if (SameWord(cur.Word(), "none")) {
+    if (IsLetter(cur.Peek())) {
+        const std::string_view word = cur.Word();
+        if (SameWord(word, "none")) {
             token.kind = Kind::None;
+            return token;
+        }
+        if (cur.At('(') && IsMathFunction(word)) return ReadMath(cur, word, token.start);
+        if (const std::optional<double> bound = BoundValue(cur.bindings, word)) {
+            token.value = *bound;
             return token;
         }
         cur.Fail(token.start, expected);
@@ -252,6 +198,10 @@ std::optional<Token> ReadToken(Cursor& cur, const char* expected)
     }
     return token;
 }
+
+}  // namespace detail
+
+namespace {
 
 // What a component of a colour function stands for. The scaled slots take
 // a number as it is and a percentage of their full scale (PercentScale).
@@ -328,6 +278,7 @@ constexpr std::array<AngleUnit, 4> kAngleUnits{
 // a whole number of turns) and never overflow.
 double HueDegrees(double value, double unitDegrees)
 {
+    if (!std::isfinite(value)) return 0;  // an infinite hue (from calc()) is 0, as CSS takes it
     const double h = std::fmod(std::fmod(value, 360 / unitDegrees) * unitDegrees, 360.0);
     return h < 0 ? h + 360 : h;
 }
@@ -365,13 +316,6 @@ std::optional<double> ReadComponent(Cursor& cur, Slot slot, Syntax syntax, Kind 
 
 using Channels = std::array<double, 3>;
 
-// What a colour text stands for: the bytes shown, and the colour as written.
-struct Parsed {
-    TColorRGB color;
-    spaces::Colour source;
-    bool inSrgb;
-};
-
 std::uint8_t Byte(double scaled)
 {
     if (!(scaled > 0)) return 0;
@@ -380,22 +324,41 @@ std::uint8_t Byte(double scaled)
 }
 
 // A colour of the sRGB forms, which clamp into sRGB as CSS does.
-Parsed InSrgb(TColorRGB color) { return {color, {spaces::Space::Srgb, spaces::FromBytes(color)}, true}; }
+Parsed InSrgb(TColorRGB color)
+{
+    const spaces::Colour source{spaces::Space::Srgb, spaces::FromBytes(color)};
+    ColourValue value{source.space, source.coords};
+    value.bytes = color;
+    return {color, source, true, value};
+}
+
+// An rgb() channel on the 0..255 scale as an sRGB component, clamped.
+double UnitChannel(double scaled) { return scaled > 0 ? std::min(scaled, 255.0) / 255 : 0.0; }
 
 // rgb() channels on the 0..255 scale.
-Parsed FromRgb(const Channels& v) { return InSrgb({Byte(v[0]), Byte(v[1]), Byte(v[2])}); }
+Parsed FromRgb(const Channels& v)
+{
+    Parsed parsed = InSrgb({Byte(v[0]), Byte(v[1]), Byte(v[2])});
+    parsed.value.coords = {UnitChannel(v[0]), UnitChannel(v[1]), UnitChannel(v[2])};
+    parsed.value.bytes.reset();
+    return parsed;
+}
 
 // hsl() and hwb() in degrees and percent, through the spaces' conversion
 // (computed in percent, so that exact halves of 255 round up).
 Parsed FromHsl(const Channels& v)
 {
-    return InSrgb(spaces::ToBytes(
-        spaces::Convert({spaces::Space::Hsl, {v[0], std::max(0.0, v[1]), v[2]}}, spaces::Space::Srgb)));
+    const spaces::Coords hsl{v[0], std::max(0.0, v[1]), v[2]};
+    Parsed parsed = InSrgb(spaces::ToBytes(spaces::Convert({spaces::Space::Hsl, hsl}, spaces::Space::Srgb)));
+    parsed.value = {spaces::Space::Hsl, hsl};
+    return parsed;
 }
 
 Parsed FromHwb(const Channels& v)
 {
-    return InSrgb(spaces::ToBytes(spaces::Convert({spaces::Space::Hwb, v}, spaces::Space::Srgb)));
+    Parsed parsed = InSrgb(spaces::ToBytes(spaces::Convert({spaces::Space::Hwb, v}, spaces::Space::Srgb)));
+    parsed.value = {spaces::Space::Hwb, v};
+    return parsed;
 }
 
 // A colour of the other spaces: gamut-mapped into sRGB where it lies outside.
@@ -403,7 +366,17 @@ Parsed FromSpace(spaces::Space space, const Channels& v)
 {
     const spaces::Colour color{space, v};
     const spaces::Shown shown = spaces::ToShown(color);
-    return {shown.color, color, shown.inSrgb};
+    return {shown.color, color, shown.inSrgb, {space, v}};
+}
+
+// A relative rgb(), hsl() or hwb(): not clamped into sRGB as the absolute
+// forms are, but kept and gamut-mapped like color(srgb ...).
+Parsed FromRelativeSrgb(spaces::Space space, const Channels& v)
+{
+    if (space == spaces::Space::Srgb) return FromSpace(space, {v[0] / 255, v[1] / 255, v[2] / 255});
+    Parsed parsed = FromSpace(spaces::Space::Srgb, spaces::Convert({space, v}, spaces::Space::Srgb));
+    parsed.value = {space, v};
+    return parsed;
 }
 
 Parsed FromLab(const Channels& v)
@@ -452,19 +425,32 @@ const FunctionForm* FindFunction(std::string_view word)
     return nullptr;
 }
 
-// The components and closing parenthesis of a function, the cursor after
-// its '('. The separator after the first component picks the syntax.
-std::optional<Channels> ReadArguments(Cursor& cur, const FunctionForm& form)
-{
+// A function's components, which are missing ('none'), and alpha.
+struct Arguments {
     Channels values{};
+    std::array<bool, 3> missing{};
+    double alpha = 1;
+    bool alphaMissing = false;
+};
+
+// The components and closing parenthesis of a function, the cursor after
+// its '('. The separator after the first component picks the syntax; a
+// relative colour has only the modern one, and its alpha is the origin's
+// unless given.
+std::optional<Arguments> ReadArguments(Cursor& cur, const FunctionForm& form)
+{
+    Arguments args;
+    Channels& values = args.values;
+    if (cur.bindings) args.alpha = cur.bindings->values[3];
     cur.SkipSpace();
     const std::size_t firstStart = cur.pos;
     Kind first = Kind::None;
     const auto value0 = ReadComponent(cur, form.slots[0], Syntax::Modern, Kind::None, &first);
     if (!value0) return std::nullopt;
     values[0] = *value0;
+    args.missing[0] = first == Kind::None;
     cur.SkipSpace();
-    const Syntax syntax = form.hasLegacy && cur.At(',') ? Syntax::Legacy : Syntax::Modern;
+    const Syntax syntax = form.hasLegacy && !cur.bindings && cur.At(',') ? Syntax::Legacy : Syntax::Modern;
     if (syntax == Syntax::Legacy && !Allowed(form.slots[0], syntax, first, Kind::None)) {
         cur.Fail(firstStart, ExpectedFor(form.slots[0], syntax, Kind::None));
         return std::nullopt;
@@ -477,15 +463,22 @@ std::optional<Channels> ReadArguments(Cursor& cur, const FunctionForm& form)
             }
             cur.SkipSpace();
         }
-        const auto value = ReadComponent(cur, form.slots[i], syntax, first);
+        Kind kind = Kind::Number;
+        const auto value = ReadComponent(cur, form.slots[i], syntax, first, &kind);
         if (!value) return std::nullopt;
         values[i] = *value;
+        args.missing[i] = kind == Kind::None;
         cur.SkipSpace();
     }
     const char alphaMark = syntax == Syntax::Legacy ? ',' : '/';
     if (cur.Accept(alphaMark)) {
         cur.SkipSpace();
-        if (!ReadComponent(cur, Slot::Alpha, syntax, first)) return std::nullopt;
+        Kind kind = Kind::Number;
+        const auto alpha = ReadComponent(cur, Slot::Alpha, syntax, first, &kind);
+        if (!alpha) return std::nullopt;
+        const double fraction = kind == Kind::Percentage ? *alpha / 100 : *alpha;
+        args.alpha = fraction > 0 ? std::min(fraction, 1.0) : 0.0;
+        args.alphaMissing = kind == Kind::None;
         cur.SkipSpace();
     } else if (!cur.At(')')) {
         cur.Fail(cur.pos, syntax == Syntax::Legacy ? "',' or ')'" : "'/' or ')'");
@@ -495,19 +488,57 @@ std::optional<Channels> ReadArguments(Cursor& cur, const FunctionForm& form)
         cur.Fail(cur.pos, kCloseParen);
         return std::nullopt;
     }
-    return values;
+    return args;
 }
 
+// Sets the cursor's channel keywords for the time of a relative colour's
+// components, and takes them away again on every path.
+class BindingsScope {
+public:
+    BindingsScope(Cursor& cur, const Bindings* bindings) : cur_(cur), saved_(cur.bindings)
+    {
+        cur_.bindings = bindings;
+    }
+    ~BindingsScope() { cur_.bindings = saved_; }
+    BindingsScope(const BindingsScope&) = delete;
+    BindingsScope& operator=(const BindingsScope&) = delete;
+
+private:
+    Cursor& cur_;
+    const Bindings* saved_;
+};
+
 // `word` (at `start`) followed by '(' at the cursor. color() names its
-// space before the components.
+// space before the components; a relative colour names its origin first
+// ("from <colour>"), and its components may use the origin's channel
+// keywords.
 std::optional<Parsed> ReadFunction(Cursor& cur, std::string_view word, std::size_t start)
 {
+    if (SameWord(word, "color-mix")) return ReadColorMix(cur);
     const FunctionForm* form = FindFunction(word);
     if (!form) {
         cur.Fail(start, kFunction);
         return std::nullopt;
     }
     cur.Accept('(');
+    cur.SkipSpace();
+    std::optional<Parsed> origin;
+    const std::size_t fromStart = cur.pos;
+    if (AcceptFrom(cur)) {
+        if (!FindRelativeForm(form->name,
+                              form->convert ? std::nullopt : std::optional(spaces::Space::Srgb))) {
+            cur.Fail(fromStart, "the components (rgba() and hsla() have no relative form)");
+            return std::nullopt;
+        }
+        const Nesting nesting(cur);
+        if (nesting.TooDeep()) {
+            cur.Fail(cur.pos, kShallower);
+            return std::nullopt;
+        }
+        BindingsScope outside(cur, nullptr);
+        origin = ReadColour(cur);
+        if (!origin) return std::nullopt;
+    }
     std::optional<spaces::Space> space;
     if (!form->convert) {
         cur.SkipSpace();
@@ -518,9 +549,25 @@ std::optional<Parsed> ReadFunction(Cursor& cur, std::string_view word, std::size
             return std::nullopt;
         }
     }
-    const std::optional<Channels> values = ReadArguments(cur, *form);
-    if (!values) return std::nullopt;
-    return space ? FromSpace(*space, *values) : form->convert(*values);
+    Bindings bindings;
+    std::optional<RelativeForm> relative;
+    if (origin) {
+        relative = FindRelativeForm(form->name, space);
+        bindings = Bind(origin->value, *relative);
+    }
+    BindingsScope scope(cur, origin ? &bindings : nullptr);
+    const std::optional<Arguments> args = ReadArguments(cur, *form);
+    if (!args) return std::nullopt;
+    const bool srgbFamily = relative && !space &&
+                            (relative->space == spaces::Space::Srgb ||
+                             relative->space == spaces::Space::Hsl || relative->space == spaces::Space::Hwb);
+    Parsed parsed = space        ? FromSpace(*space, args->values)
+                    : srgbFamily ? FromRelativeSrgb(relative->space, args->values)
+                                 : form->convert(args->values);
+    parsed.value.missing = args->missing;
+    parsed.value.alpha = args->alpha;
+    parsed.value.alphaMissing = args->alphaMissing;
+    return parsed;
 }
 
 // 3, 4, 6 or 8 hex digits at the cursor (after '#' or alone).
@@ -549,6 +596,12 @@ std::optional<Parsed> ReadName(Cursor& cur, std::string_view word, std::size_t s
 {
     if (const auto color = detail::FindNamedColour(word)) return InSrgb(*color);
     if (SameWord(word, "transparent")) {
+        // Inside a mix or as an origin it is a colour: black, alpha 0.
+        if (cur.depth > 0) {
+            Parsed parsed = InSrgb({0, 0, 0});
+            parsed.value.alpha = 0;
+            return parsed;
+        }
         cur.Fail(start, kTransparent);
     } else if (SameWord(word, "currentcolor")) {
         cur.Fail(start, kCurrentColor);
@@ -563,10 +616,12 @@ bool AllHex(std::string_view word)
     return std::all_of(word.begin(), word.end(), [](char c) { return HexValue(c) >= 0; });
 }
 
+}  // namespace
+
 // One colour in any form at the cursor. A word is a function before '(';
 // hex digits when it starts with a digit (no name does) or is 6 or 8 hex
 // digits; otherwise a name. Without '#' a hex code has 6 or 8 digits.
-std::optional<Parsed> ReadColour(Cursor& cur)
+std::optional<Parsed> detail::ReadColour(Cursor& cur)
 {
     if (cur.Accept('#')) return ReadHex(cur);
     const std::size_t start = cur.pos;
@@ -592,7 +647,18 @@ std::optional<Parsed> ReadColour(Cursor& cur)
     return ReadName(cur, word, start);
 }
 
-}  // namespace
+Parsed detail::Show(const ColourValue& value)
+{
+    spaces::Coords coords = value.coords;
+    for (std::size_t i = 0; i < coords.size(); ++i)
+        if (value.missing[i]) coords[i] = 0;
+    const bool cylindricalSrgb = value.space == spaces::Space::Hsl || value.space == spaces::Space::Hwb;
+    Parsed parsed = cylindricalSrgb ? FromSpace(spaces::Space::Srgb,
+                                                spaces::Convert({value.space, coords}, spaces::Space::Srgb))
+                                    : FromSpace(value.space, coords);
+    parsed.value = value;
+    return parsed;
+}
 
 ParseResult ParseColour(std::string_view text)
 {

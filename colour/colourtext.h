@@ -15,7 +15,18 @@
 //                 srgb-linear, display-p3, a98-rgb, prophoto-rgb, rec2020,
 //                 xyz, xyz-d50, xyz-d65)
 //   the 148 CSS named colours
-// Alpha is accepted and ignored. 'transparent' and 'currentcolor' are refused.
+// and the forms of CSS Color 5:
+//   color-mix([in SPACE [METHOD hue],] c [p%], c [p%], ...): one colour or
+//                 more mixed in any predefined space, lab, oklab, hsl, hwb,
+//                 lch or oklch (oklab when none is named), hues along the
+//                 shorter, longer, increasing or decreasing arc
+//   relative colours: rgb(from c r g b), hsl(from c h s l), hwb(), lab(),
+//                 lch(), oklab(), oklch(), color(from c SPACE r g b): the
+//                 origin's components as keywords
+//   calc() and CSS Values 4's other math functions wherever a component
+//                 or a mix's percentage goes (nesting bounded)
+// Alpha is read and, but for mixing, ignored. 'transparent' and 'currentcolor'
+// are refused ('transparent' is a colour inside a mix or as an origin).
 // Reals become channels as CSS serialises them: round to nearest, clamp to
 // 0..255. A colour of lab(), lch(), oklab(), oklch() or color() outside sRGB
 // is brought into it by CSS Color 4's gamut mapping, and the result says so.

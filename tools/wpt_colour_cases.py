@@ -9,9 +9,11 @@ is rerun by hand when the pages change.
     tools/wpt_colour_cases.py DIR [-o OUT]
 
 DIR holds the pages (color-valid-*.html, color-invalid*.html,
-color-computed*.html). An optional file DIR/COMMITS, lines of
+color-computed*.html, color-mix-out-of-gamut.html,
+relative-color-out-of-gamut.html). An optional file DIR/COMMITS, lines of
 "<file name><TAB><wpt commit>", names the commit each page came from; the
-commits go into the table's header.
+commits go into the table's header, and so do the lines of an optional
+DIR/NOTES (for instance which part of a page was read).
 
 The pages are JavaScript driving the test harness. The script understands the
 subset they use: calls of test_valid_value, test_invalid_value,
@@ -45,7 +47,7 @@ CASE_CALLS = {
 # Calls whose first argument is the property; only "color" cases are taken.
 PROPERTY_FIRST = {"test_valid_value", "test_computed_value", "test_invalid_value"}
 
-PAGE_PATTERN = re.compile(r"^color-(valid|invalid|computed)(-.*)?\.html$")
+PAGE_PATTERN = re.compile(r"^(color-(valid|invalid|computed)(-.*)?|(color-mix|relative-color)-out-of-gamut)\.html$")
 
 
 class Undefined:
@@ -175,7 +177,7 @@ class Interpreter:
         self.page = page
         self.emit = emit
 
-    # Expressions: literals, names, arrays, indexing, == and the ?: choice.
+    # Expressions: literals, names, arrays, indexing, * and /, == and the ?: choice.
     def expression(self, toks, pos, env):
         value, pos = self.equality(toks, pos, env)
         if pos < len(toks) and toks[pos] == ("P", "?"):
@@ -186,11 +188,22 @@ class Interpreter:
         return value, pos
 
     def equality(self, toks, pos, env):
-        left, pos = self.primary(toks, pos, env)
+        left, pos = self.product(toks, pos, env)
         while pos < len(toks) and toks[pos][0] == "P" and toks[pos][1] in ("==", "===", "!=", "!=="):
             op = toks[pos][1]
-            right, pos = self.primary(toks, pos + 1, env)
+            right, pos = self.product(toks, pos + 1, env)
             left = (left == right) if op in ("==", "===") else (left != right)
+        return left, pos
+
+    # Numbers multiplied and divided (`${1/255}` in a template string).
+    def product(self, toks, pos, env):
+        left, pos = self.primary(toks, pos, env)
+        while pos < len(toks) and toks[pos] in (("P", "*"), ("P", "/")):
+            op = toks[pos][1]
+            right, pos = self.primary(toks, pos + 1, env)
+            if not isinstance(left, float) or not isinstance(right, float):
+                raise EvalError("arithmetic on a non-number")
+            left = left * right if op == "*" else left / right
         return left, pos
 
     def primary(self, toks, pos, env):
@@ -452,6 +465,11 @@ def main():
         out.write("# Pages, the wpt commit each was read at, and the cases taken from it:\n")
         for page in pages:
             out.write("#   %s  %s  %d\n" % (page, commits.get(page, "(commit not recorded)"), counts[page]))
+        notes_file = os.path.join(options.dir, "NOTES")
+        if os.path.exists(notes_file):
+            with open(notes_file, encoding="utf-8") as f:
+                for line in f:
+                    out.write("# " + line.rstrip("\n") + "\n")
         out.write("# Columns (tab-separated): kind, input, expected value (valid cases), page.\n")
         out.write("# Backslash escapes in the fields: \\\\ \\t \\n \\r.\n")
         for kind, text, expected, page in rows:

@@ -213,8 +213,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefuseRow{"TrailingWord", "red blue", 4, kEnd},
         RefuseRow{"TrailingAfterFunction", "rgb(1 2 3) x", 11, kEnd},
         RefuseRow{"TrailingPunctuation", "#fff;", 4, kEnd},
-        RefuseRow{"UnknownFunction", "lub(50% 40 59)", 0,
-                  "rgb(), rgba(), hsl(), hsla(), hwb(), lab(), lch(), oklab(), oklch() or color()"},
+        RefuseRow{
+            "UnknownFunction", "lub(50% 40 59)", 0,
+            "rgb(), rgba(), hsl(), hsla(), hwb(), lab(), lch(), oklab(), oklch(), color() or color-mix()"},
         RefuseRow{"SpaceBeforeParenthesis", "rgb (256,0,0)", 3, "'(' right after the function name"},
         RefuseRow{"FunctionNameAlone", "hsl", 3, "'(' right after the function name"}),
     RowName{});

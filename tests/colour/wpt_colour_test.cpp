@@ -1,5 +1,7 @@
 // Colour text against the web-platform-tests pages css/css-color/parsing/,
-// extracted into data/wpt-css-color-parsing.tsv by tools/wpt_colour_cases.py:
+// extracted into data/wpt-css-color-parsing.tsv (CSS Color 4's forms) and
+// data/wpt-css-color-5.tsv (color-mix() and relative colours) by
+// tools/wpt_colour_cases.py:
 // every colour they accept we accept with the same bytes, every text they
 // refuse we refuse. Cases that need a feature the reader leaves out on
 // purpose are skipped and counted; the cases where we knowingly differ are
@@ -32,8 +34,11 @@ struct WptCase {
     std::string input;
     std::string expected;  // empty for refusals
     std::string page;
+    const char* table;
     int line;
 };
+
+constexpr const char* kTables[] = {"wpt-css-color-parsing.tsv", "wpt-css-color-5.tsv"};
 
 std::string Unescape(std::string_view field)
 {
@@ -69,17 +74,20 @@ const std::vector<WptCase>& Cases()
 {
     static const std::vector<WptCase> cases = [] {
         std::vector<WptCase> rows;
-        std::ifstream in(HUEBENCH_TEST_DATA "/wpt-css-color-parsing.tsv");
-        std::string line;
-        for (int number = 1; std::getline(in, line); ++number) {
-            if (line.empty() || line[0] == '#') continue;
-            const auto fields = SplitTabs(line);
-            if (fields.size() != 4 || (fields[0] != "valid" && fields[0] != "invalid")) {
-                ADD_FAILURE() << "wpt-css-color-parsing.tsv line " << number << " malformed: " << line;
-                continue;
+        for (const char* table : kTables) {
+            std::ifstream in(std::string(HUEBENCH_TEST_DATA "/") + table);
+            if (!in) ADD_FAILURE() << "cannot read " << table;
+            std::string line;
+            for (int number = 1; std::getline(in, line); ++number) {
+                if (line.empty() || line[0] == '#') continue;
+                const auto fields = SplitTabs(line);
+                if (fields.size() != 4 || (fields[0] != "valid" && fields[0] != "invalid")) {
+                    ADD_FAILURE() << table << " line " << number << " malformed: " << line;
+                    continue;
+                }
+                rows.push_back({fields[0] == "valid", Unescape(fields[1]), Unescape(fields[2]),
+                                std::string(fields[3]), table, number});
             }
-            rows.push_back({fields[0] == "valid", Unescape(fields[1]), Unescape(fields[2]),
-                            std::string(fields[3]), number});
         }
         return rows;
     }();
@@ -99,19 +107,19 @@ std::string Lower(std::string_view text)
 bool IsIdentChar(char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_'; }
 
 // The feature of `text` that the reader does not support, or "" when it uses
-// none: relative colours, color-mix(), light-dark(), contrast-color(),
-// device-cmyk(), var(), calc() and the other math functions, custom
-// profiles, 'transparent', 'currentcolor' and the system colours.
+// none: light-dark(), contrast-color(), device-cmyk(), var(), attr(), custom
+// profiles, the newer predefined space display-p3-linear, 'transparent' alone
+// (a mix or an origin takes it), 'currentcolor' and the system colours.
 std::string_view UnsupportedFeature(std::string_view text)
 {
-    static const std::vector<std::string_view> kMathFunctions = {
-        "calc", "min",  "max",   "clamp", "round", "mod",   "rem", "sin", "cos", "tan", "asin",
-        "acos", "atan", "atan2", "pow",   "sqrt",  "hypot", "log", "exp", "abs", "sign"};
     static const std::vector<std::string_view> kSystemColours = {
         "canvas",         "canvastext",       "linktext", "visitedtext", "activetext", "buttonface",
         "buttontext",     "buttonborder",     "field",    "fieldtext",   "highlight",  "highlighttext",
         "selecteditem",   "selecteditemtext", "mark",     "marktext",    "graytext",   "accentcolor",
         "accentcolortext"};
+    static const std::vector<std::string_view> kLengthUnits = {"px", "em", "rem",  "ex",   "ch",  "lh",
+                                                               "vw", "vh", "vmin", "vmax", "cqw", "cqh",
+                                                               "cm", "mm", "in",   "pt",   "pc"};
     const auto contains = [](const std::vector<std::string_view>& list, std::string_view word) {
         return std::find(list.begin(), list.end(), word) != list.end();
     };
@@ -120,7 +128,12 @@ std::string_view UnsupportedFeature(std::string_view text)
         if (!IsIdentChar(lower[i]) || (lower[i] >= '0' && lower[i] <= '9')) {
             // Skip a number with its unit ("10deg", "1.28rad") as one word.
             if (lower[i] >= '0' && lower[i] <= '9') {
-                while (i < lower.size() && (IsIdentChar(lower[i]) || lower[i] == '.')) ++i;
+                while (i < lower.size() && ((lower[i] >= '0' && lower[i] <= '9') || lower[i] == '.')) ++i;
+                std::size_t unitEnd = i;
+                while (unitEnd < lower.size() && IsIdentChar(lower[unitEnd])) ++unitEnd;
+                if (contains(kLengthUnits, std::string_view(lower).substr(i, unitEnd - i)))
+                    return "lengths (sizes of a page)";
+                i = unitEnd;
             } else {
                 ++i;
             }
@@ -133,16 +146,15 @@ std::string_view UnsupportedFeature(std::string_view text)
         i = end;
         if (word.starts_with("--")) return "custom colour profile";
         if (function) {
-            if (word == "color-mix") return "color-mix()";
             if (word == "light-dark") return "light-dark()";
             if (word == "contrast-color") return "contrast-color()";
             if (word == "device-cmyk") return "device-cmyk()";
             if (word == "var") return "var()";
-            if (contains(kMathFunctions, word)) return "calc() and other math functions";
+            if (word == "attr") return "attr()";
             continue;
         }
-        if (word == "from") return "relative colour syntax";
-        if (word == "transparent") return "transparent";
+        if (word == "transparent" && lower.find('(') == std::string::npos) return "transparent";
+        if (word == "display-p3-linear") return "display-p3-linear (a space added after CSS Color 4's list)";
         if (word == "currentcolor") return "currentcolor";
         if (contains(kSystemColours, word)) return "system colours";
     }
@@ -189,6 +201,37 @@ const std::vector<KnownDifference> kKnownDifferences = {
     // color-invalid-color-function.html no longer lists these.
     {"color-invalid.html", R"(color\(xyz(-d50|-d65)? 0% 0 0\))",
      "percentages in the xyz spaces: refused only by an older page"},
+    // The stored color-invalid-relative-color.html refuses numbers and
+    // percentages mixed in relative hsl() and hwb(); its newer version
+    // (7cbcbac09671fc1e4061639f611f01fdefee17d9) no longer lists them, and
+    // the reader takes them mixed in every modern hsl() and hwb(), as CSS
+    // Color 4 does now.
+    {"color-invalid-relative-color.html",
+     R"((hsl|hwb)\(from (rebeccapurple|rgb\(10%, 20%, 30%, 40%\)) h (10% 10|10 10%)\))",
+     "numbers and percentages mixed in relative hsl() and hwb(): refused only by an older page"},
+    // color-mix-out-of-gamut.html expects black for lab() and lch() of
+    // lightness 0 (with much chroma) mixed in hsl or hwb, while
+    // relative-color-out-of-gamut.html expects the same colours converted to
+    // sRGB to keep their chroma (color(srgb 0.35137 -0.21392 0.29945)). The
+    // reader converts them one way for both, and agrees with the latter.
+    {"color-mix-out-of-gamut.html",
+     R"(color-mix\(in (hsl|hwb), (lab\(0 104\.3 -50\.9\)|lch\(0 116 334\)) 100%, rgb\(0, 0, 0\) 0%\))",
+     "lightness 0 mixed in hsl/hwb: black on one page, a dark purple on the other"},
+    // oklab(1 0.365 -0.16) converted exactly has OKLab lightness 1, which the
+    // gamut mapping makes white; the page's sRGB value, cut to five decimals,
+    // reads back with a lightness a hair below 1 and maps to #FFF9FF. The
+    // same colour, on either side of the mapping's white cut.
+    {"relative-color-out-of-gamut.html", R"((rgb|hsl|hwb)\(from oklab\(1 0\.365 -0\.16\) [rghslwb ]+\))",
+     "OKLab lightness exactly 1: white, or a hair below in the page's rounded value"},
+    // These two cases take rec2020's transfer function as CSS Color 4 now
+    // defines it, a pure power of 2.4 (BT.1886): srgb(0.25 0.5 0.75) is
+    // rec2020 0.4205 0.518 0.7414 with it. The spaces library keeps the
+    // earlier definition, BT.2020's camera curve (0.332 0.441 0.696), which
+    // the CSS Color 4 table's pages still test; changing it is a change of
+    // the spaces library of its own.
+    {"color-computed-relative-color.html",
+     R"(color\(from color\((srgb|rec2020) 0\.25 0\.5 0\.75\) (srgb|rec2020) r g b\))",
+     "rec2020's transfer function: the newer pure 2.4 power against BT.2020's curve"},
     // 49.999999% of 255 is 127.4999974, which the reader rounds to 127. The
     // page's 128 is what single-precision arithmetic gives (0.49999999 is
     // 0.5 as a float); the reader works in double precision.
@@ -234,7 +277,10 @@ int LargestChannelGap(TColorRGB a, TColorRGB b)
     return std::max({std::abs(a.red - b.red), std::abs(a.green - b.green), std::abs(a.blue - b.blue)});
 }
 
-std::string Where(const WptCase& c) { return c.page + " (table line " + std::to_string(c.line) + ")"; }
+std::string Where(const WptCase& c)
+{
+    return c.page + " (" + c.table + " line " + std::to_string(c.line) + ")";
+}
 
 std::string Got(const ParseResult& r)
 {
@@ -257,8 +303,10 @@ std::string CheckValid(const WptCase& c)
     }
     const ParseResult want = ParseColour(c.expected);
     if (!want.ok) return "WPT's expected text itself refused: " + want.Message();
-    // Exact between two sRGB forms; one step where a conversion is involved.
-    const int allowed = gotSrgb && want.source.space == spaces::Space::Srgb ? 0 : 1;
+    // Exact between two sRGB forms; one step where a conversion is involved,
+    // and for every mix and relative colour (their pages compare fuzzily).
+    const bool colour5 = std::string_view(c.table) == "wpt-css-color-5.tsv";
+    const int allowed = gotSrgb && want.source.space == spaces::Space::Srgb && !colour5 ? 0 : 1;
     if (LargestChannelGap(got.color, want.color) > allowed) {
         return Got(got) + ", WPT's value reads as " + Got(want);
     }
@@ -351,18 +399,19 @@ TEST(WptColourParsing, InvalidCasesAreRefused)
 // The filters themselves: a case they wrongly skipped would never be checked.
 TEST(WptColourParsing, FiltersSkipOnlyTheirFeatures)
 {
-    EXPECT_EQ(UnsupportedFeature("rgb(from red r g b)"), "relative colour syntax");
-    EXPECT_EQ(UnsupportedFeature("color-mix(in srgb, red, blue)"), "color-mix()");
-    EXPECT_EQ(UnsupportedFeature("lab(calc(50 * 3) 0 0)"), "calc() and other math functions");
+    EXPECT_EQ(UnsupportedFeature("rgb(from var(--a) r g b)"), "var()");
+    EXPECT_EQ(UnsupportedFeature("color(from red display-p3-linear r g b)"),
+              "display-p3-linear (a space added after CSS Color 4's list)");
     EXPECT_EQ(UnsupportedFeature("hsl(0 0 0 / calc(0.75 + (sign(1em - 10px) * 0.1)))"),
-              "calc() and other math functions");
+              "lengths (sizes of a page)");
     EXPECT_EQ(UnsupportedFeature(" TransParent\n"), "transparent");
     EXPECT_EQ(UnsupportedFeature("CURRENTcolor"), "currentcolor");
     EXPECT_EQ(UnsupportedFeature("color(--swop5c 0 0 0 0)"), "custom colour profile");
     EXPECT_EQ(UnsupportedFeature("ButtonFace"), "system colours");
-    for (const char* supported : {"rgb(none none none / none)", "lch(10 20 1.28rad)", "hwb(320deg 30% 40%)",
-                                  "color(xyz-d50 1 0.5 0.2)", "current-Color", "top", "rebeccapurple",
-                                  "oklch(0.1 0.2 -700deg)", "#FEDCBA", ""}) {
+    for (const char* supported :
+         {"rgb(none none none / none)", "rgb(from red r g b)", "color-mix(in srgb, transparent, blue)",
+          "lab(calc(50 * 3) 0 0)", "lch(10 20 1.28rad)", "hwb(320deg 30% 40%)", "color(xyz-d50 1 0.5 0.2)",
+          "current-Color", "top", "rebeccapurple", "oklch(0.1 0.2 -700deg)", "#FEDCBA", ""}) {
         EXPECT_EQ(UnsupportedFeature(supported), "") << supported;
     }
     EXPECT_TRUE(IsDeliberateBareHex("123456"));

@@ -1,0 +1,150 @@
+#include "cli/derive.h"
+
+#include <array>
+#include <cmath>
+#include "base/realtext.h"
+#include "cli/command_line.h"
+#include "cli/report.h"
+#include "colour/spaces.h"
+
+namespace cli {
+
+namespace {
+
+struct MixSpace {
+    std::string_view name;
+    bool polar;
+};
+constexpr std::array<MixSpace, 15> MixSpaces{{
+    {"srgb", false},
+    {"srgb-linear", false},
+    {"display-p3", false},
+    {"a98-rgb", false},
+    {"prophoto-rgb", false},
+    {"rec2020", false},
+    {"lab", false},
+    {"oklab", false},
+    {"xyz", false},
+    {"xyz-d50", false},
+    {"xyz-d65", false},
+    {"hsl", true},
+    {"hwb", true},
+    {"lch", true},
+    {"oklch", true},
+}};
+constexpr std::array<std::string_view, 4> HueMethods{"shorter", "longer", "increasing", "decreasing"};
+
+}  // namespace
+
+std::optional<Written> ReadWritten(const CommandArguments& read, std::string& error)
+{
+    Written written;
+    if (read.format == OutputFormat::Json) written.format = OutputFormat::Json;
+    if (const std::optional<std::string_view> to = read.Value(ToOption)) {
+        const std::optional<colourtext::TextForm> form = colourtext::FindTextForm(*to);
+        if (!form) {
+            error = "option '--to': '" + std::string(*to) + "' is not a colour form";
+            return std::nullopt;
+        }
+        written.form = *form;
+    }
+    return written;
+}
+
+std::optional<std::string> ReadMixMethod(const CommandArguments& read, std::string& error)
+{
+    const std::string_view space = read.Value("--in").value_or("oklab");
+    const MixSpace* found = nullptr;
+    for (const MixSpace& s : MixSpaces)
+        if (s.name == space) found = &s;
+    if (!found) {
+        error = "option '--in': '" + std::string(space) +
+                "' is not srgb, srgb-linear, display-p3, a98-rgb, prophoto-rgb, rec2020, lab, oklab, xyz, "
+                "xyz-d50, xyz-d65, hsl, hwb, lch or oklch";
+        return std::nullopt;
+    }
+    std::string method = "in " + std::string(space);
+    if (const std::optional<std::string_view> hue = read.Value("--hue")) {
+        bool known = false;
+        for (const std::string_view m : HueMethods) known |= m == *hue;
+        if (!known) {
+            error = "option '--hue': '" + std::string(*hue) +
+                    "' is not shorter, longer, increasing or decreasing";
+            return std::nullopt;
+        }
+        if (!found->polar) {
+            error = "option '--hue' needs a space with a hue (--in hsl, hwb, lch or oklch)";
+            return std::nullopt;
+        }
+        method.append(" ").append(*hue).append(" hue");
+    }
+    return method;
+}
+
+std::optional<double> ReadPercent(std::string_view text)
+{
+    if (!text.empty() && text.back() == '%') text.remove_suffix(1);
+    const std::optional<double> value = realtext::ReadReal(text);
+    if (!value || *value < 0 || *value > 100) return std::nullopt;
+    return value;
+}
+
+void AppendWritten(std::string& out, const colourtext::ParseResult& colour, colourtext::TextForm form)
+{
+    if (form == colourtext::TextForm::Hex)  // the shown bytes are the gamut mapping already
+        colourtext::AppendHex(out, colour.color);
+    else if (colour.source.space == spaces::Space::Srgb && colour.inSrgb)
+        colourtext::AppendFormat(out, colour.color, form);
+    else
+        out.append(colourtext::FormatColour(colour.source, form));
+}
+
+void AppendJsonColour(std::string& out, const colourtext::ParseResult& colour)
+{
+    out.append("\"hex\":\"");
+    colourtext::AppendHex(out, colour.color);
+    out.append("\",\"space\":\"").append(spaces::Info(colour.source.space).name).append("\",\"coords\":[");
+    for (std::size_t i = 0; i < colour.source.coords.size(); ++i) {
+        if (i) out.push_back(',');
+        AppendShortest(out, colour.source.coords[i]);
+    }
+    out.append("],\"in_srgb\":").append(colour.inSrgb ? "true" : "false");
+}
+
+std::vector<std::string_view> SplitColours(std::string_view line)
+{
+    std::vector<std::string_view> parts;
+    SplitColours(line, parts);
+    return parts;
+}
+
+void SplitColours(std::string_view line, std::vector<std::string_view>& parts)
+{
+    parts.clear();
+    int depth = 0;
+    std::size_t start = 0;
+    const auto cut = [&](std::size_t end) {
+        if (end > start) parts.push_back(line.substr(start, end - start));
+        start = end + 1;
+    };
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == '(') ++depth;
+        if (c == ')' && depth > 0) --depth;
+        if (depth == 0 && (c == ',' || c == ' ' || c == '\t')) cut(i);
+    }
+    cut(line.size());
+}
+
+std::optional<colourtext::ParseResult> ReadColourOperand(std::string_view text, CommandOutput& output)
+{
+    text = TrimmedText(text);
+    colourtext::ParseResult result = colourtext::ParseColour(text);
+    if (!result) {
+        output.NotAColour(text, result);
+        return std::nullopt;
+    }
+    return result;
+}
+
+}  // namespace cli

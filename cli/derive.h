@@ -1,0 +1,50 @@
+#pragma once
+// What the commands that make colours (mix, steps, adjust, textcolor) share:
+// their --in/--hue/--to options, a colour written as --to writes it, a
+// colour in JSON, and a line of standard input split into colours.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+#include "cli/command_line.h"
+#include "colour/colourtext.h"
+
+namespace cli {
+
+// The value options every colour-making command takes.
+inline constexpr std::string_view ToOption = "--to";
+
+// How a made colour is written: a readable or --to text line, or JSON.
+struct Written {
+    OutputFormat format = OutputFormat::Text;
+    colourtext::TextForm form = colourtext::TextForm::Hex;
+};
+// --to FORM (hex when not given) and --json; an error text for a form not known.
+std::optional<Written> ReadWritten(const CommandArguments& read, std::string& error);
+
+// color-mix()'s interpolation method from --in SPACE (oklab when not given)
+// and --hue METHOD: "in oklch longer hue". An error text for a space or
+// method not known, or a hue method with a space without hue.
+std::optional<std::string> ReadMixMethod(const CommandArguments& read, std::string& error);
+
+// A percentage 0..100 given as "30", "30%" or "30.5%".
+std::optional<double> ReadPercent(std::string_view text);
+
+// The colour as --to writes it: a colour inside sRGB with the fewest digits
+// that read back, one outside in its own coordinates.
+void AppendWritten(std::string& out, const colourtext::ParseResult& colour, colourtext::TextForm form);
+// "\"hex\":\"#RRGGBB\",\"space\":\"oklab\",\"coords\":[l,a,b],\"in_srgb\":true"
+// with the coordinates unrounded.
+void AppendJsonColour(std::string& out, const colourtext::ParseResult& colour);
+
+// The colours of one input line: split at white space or commas outside
+// parentheses, so that "rgb(0 0 0) white" is two colours.
+std::vector<std::string_view> SplitColours(std::string_view line);
+// The same into `parts` (cleared first), for loops that keep one vector.
+void SplitColours(std::string_view line, std::vector<std::string_view>& parts);
+
+// A colour text read; on a refusal "not a colour: TEXT: REASON" goes to
+// `output` and nothing comes back.
+std::optional<colourtext::ParseResult> ReadColourOperand(std::string_view text, CommandOutput& output);
+
+}  // namespace cli

@@ -1,0 +1,134 @@
+// tonegrid mix A B: the colour CSS's color-mix() makes of the two, written
+// as the same color-mix() text and read by the colour-text reader, so that
+// the command and the CSS agree by construction.
+#include <array>
+#include <cstdio>
+#include <string>
+#include "cli/command_line.h"
+#include "cli/commands.h"
+#include "cli/convert.h"
+#include "cli/derive.h"
+#include "cli/report.h"
+#include "colour/colourtext.h"
+
+namespace cli {
+
+namespace {
+
+constexpr std::string_view Help =
+    "Usage: tonegrid mix [--in SPACE] [--hue METHOD] [--amount P] [--to FORM] [--json] [A B]\n"
+    "Prints the mix of the colours A and B as CSS's color-mix() makes it:\n"
+    "'tonegrid mix A B --in SPACE --amount P' is color-mix(in SPACE, A, B P%).\n"
+    "A colour outside sRGB is written in its own coordinates by --to, and\n"
+    "gamut-mapped for its hex code. With no colour, each line of standard\n"
+    "input is a pair: two colours separated by white space or a comma.\n"
+    "\n"
+    "Options:\n"
+    "  --in SPACE        srgb, srgb-linear, display-p3, a98-rgb, prophoto-rgb,\n"
+    "                    rec2020, lab, oklab (the default), xyz, xyz-d50,\n"
+    "                    xyz-d65, hsl, hwb, lch or oklch\n"
+    "  --hue METHOD      shorter (the default), longer, increasing or\n"
+    "                    decreasing: the way around the hue circle (hsl, hwb,\n"
+    "                    lch and oklch only)\n"
+    "  --amount P        B's share, 0 to 100 (percent; default 50)\n"
+    "  --to FORM         the form of the result: hex (the default), rgb, hsl,\n"
+    "                    hwb, lab, lch, oklab, oklch or a color() space\n"
+    "  --json            one JSON object a line, coordinates unrounded\n"
+    "  -h, --help        this text\n"
+    "\n"
+    "Exit status: 0 all pairs read, 1 some were not colours, 2 usage error.\n";
+
+constexpr std::array<std::string_view, 4> ValueOptions{"--in", "--hue", "--amount", ToOption};
+
+struct Mix {
+    std::string method;  // "in oklch longer hue"
+    double amount;  // B's share in percent
+    Written written;
+    std::string css;  // the text of the pair being mixed, kept to spare an allocation a pair
+};
+
+// color-mix(METHOD, A, B P%) for the reader, into `text`.
+void MixText(const Mix& mix, std::string_view a, std::string_view b, std::string& text)
+{
+    text.assign("color-mix(").append(mix.method).append(", ");
+    text.append(a).append(", ").append(b).push_back(' ');
+    AppendShortest(text, mix.amount);
+    text.append("%)");
+}
+
+void ReportPair(std::string_view aText, std::string_view bText, Mix& mix, CommandOutput& output)
+{
+    aText = TrimmedText(aText);
+    bText = TrimmedText(bText);
+    MixText(mix, aText, bText, mix.css);
+    const std::string& css = mix.css;
+    const colourtext::ParseResult mixed = colourtext::ParseColour(css);
+    if (!mixed) {
+        // Which colour is wrong, said of that colour; with both read alone,
+        // only nesting too deep can refuse the mix.
+        if (ReadColourOperand(aText, output) && ReadColourOperand(bText, output))
+            output.NotAColour(css, mixed);
+        return;
+    }
+    std::string& out = output.Text();
+    if (mix.written.format == OutputFormat::Json) {
+        out.append("{\"a\":");
+        AppendJsonString(out, aText);
+        out.append(",\"b\":");
+        AppendJsonString(out, bText);
+        out.append(",\"amount\":");
+        AppendShortest(out, mix.amount);
+        out.append(",\"css\":");
+        AppendJsonString(out, css);
+        out.push_back(',');
+        AppendJsonColour(out, mixed);
+        out.append("}\n");
+    } else {
+        AppendWritten(out, mixed, mix.written.form);
+        out.push_back('\n');
+    }
+    output.Done();
+}
+
+}  // namespace
+
+int RunMix(std::span<const char* const> arguments, std::FILE* in, std::FILE* out, std::FILE* err)
+{
+    const CommandArguments read = ReadCommandArguments(arguments, ValueOptions);
+    if (!read.error.empty()) return UsageError(err, "mix", read.error);
+    if (read.help) return PrintHelp(out, Help);
+    std::string error;
+    const std::optional<std::string> method = ReadMixMethod(read, error);
+    if (!method) return UsageError(err, "mix", error);
+    const std::optional<Written> written = ReadWritten(read, error);
+    if (!written) return UsageError(err, "mix", error);
+    double amount = 50;
+    if (const std::optional<std::string_view> text = read.Value("--amount")) {
+        const std::optional<double> value = ReadPercent(*text);
+        if (!value)
+            return UsageError(err, "mix",
+                              "option '--amount': '" + std::string(*text) + "' is not a percentage 0 to 100");
+        amount = *value;
+    }
+    if (read.operands.size() != 0 && read.operands.size() != 2)
+        return UsageError(err, "mix", "mix takes two colours, A and B");
+    Mix mix{*method, amount, *written, {}};
+    CommandOutput output(out, err);
+    if (read.operands.size() == 2) {
+        ReportPair(read.operands[0], read.operands[1], mix, output);
+    } else {
+        std::vector<std::string_view> parts;
+        ForEachInputLine(in, [&](std::string_view line) {
+            SplitColours(line, parts);
+            if (parts.size() == 2)
+                ReportPair(parts[0], parts[1], mix, output);
+            else
+                output.Error("not a colour pair: " + std::string(line) + ": expected two colours, found " +
+                             std::to_string(parts.size()));
+        });
+    }
+    output.Flush();
+    return output.Failed() ? ExitNotAColour : ExitOk;
+}
+
+}  // namespace cli

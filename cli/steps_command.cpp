@@ -1,0 +1,123 @@
+// tonegrid steps A B N: a gradient of N colours from A to B, ends included,
+// each the color-mix() of the two at an even step (as tonegrid mix makes it).
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include "base/realtext.h"
+#include "cli/command_line.h"
+#include "cli/commands.h"
+#include "cli/convert.h"
+#include "cli/derive.h"
+#include "cli/report.h"
+#include "colour/colourtext.h"
+
+namespace cli {
+
+namespace {
+
+constexpr std::string_view Help =
+    "Usage: tonegrid steps [--in SPACE] [--hue METHOD] [--to FORM] [--json] [A B N]\n"
+    "Prints a gradient of N colours (2 to 10000) from A to B, ends included,\n"
+    "one a line: step i is color-mix(in SPACE, A, B P%) with P = 100 i / (N - 1).\n"
+    "With no operands, each line of standard input is 'A B N'.\n"
+    "\n"
+    "Options:\n"
+    "  --in SPACE        the space to mix in, as tonegrid mix takes it (oklab by\n"
+    "                    default)\n"
+    "  --hue METHOD      shorter (the default), longer, increasing or decreasing\n"
+    "  --to FORM         the form of each colour (hex by default)\n"
+    "  --json            one JSON object a colour, coordinates unrounded\n"
+    "  -h, --help        this text\n"
+    "\n"
+    "Exit status: 0 all read, 1 some were not colours, 2 usage error.\n";
+
+constexpr std::array<std::string_view, 3> ValueOptions{"--in", "--hue", ToOption};
+constexpr long MaxSteps = 10000;
+
+std::optional<long> ReadCount(std::string_view text)
+{
+    const std::optional<double> value = realtext::ReadReal(text);
+    if (!value || *value < 2 || *value > MaxSteps || *value != std::floor(*value)) return std::nullopt;
+    return static_cast<long>(*value);
+}
+
+void ReportSteps(std::string_view aText, std::string_view bText, long count, const std::string& method,
+                 const Written& written, CommandOutput& output)
+{
+    aText = TrimmedText(aText);
+    bText = TrimmedText(bText);
+    if (!ReadColourOperand(aText, output) || !ReadColourOperand(bText, output)) return;  // said of the colour
+    for (long i = 0; i < count; ++i) {
+        const double amount = 100.0 * static_cast<double>(i) / static_cast<double>(count - 1);
+        std::string css = "color-mix(" + method + ", ";
+        css.append(aText).append(", ").append(bText).push_back(' ');
+        AppendShortest(css, amount);
+        css.append("%)");
+        const colourtext::ParseResult mixed = colourtext::ParseColour(css);
+        if (!mixed) {
+            output.NotAColour(css, mixed);
+            return;
+        }
+        std::string& out = output.Text();
+        if (written.format == OutputFormat::Json) {
+            out.append("{\"step\":").append(std::to_string(i)).append(",\"amount\":");
+            AppendShortest(out, amount);
+            out.append(",\"css\":");
+            AppendJsonString(out, css);
+            out.push_back(',');
+            AppendJsonColour(out, mixed);
+            out.append("}\n");
+        } else {
+            AppendWritten(out, mixed, written.form);
+            out.push_back('\n');
+        }
+        output.Done();
+    }
+}
+
+}  // namespace
+
+int RunSteps(std::span<const char* const> arguments, std::FILE* in, std::FILE* out, std::FILE* err)
+{
+    const CommandArguments read = ReadCommandArguments(arguments, ValueOptions);
+    if (!read.error.empty()) return UsageError(err, "steps", read.error);
+    if (read.help) return PrintHelp(out, Help);
+    std::string error;
+    const std::optional<std::string> method = ReadMixMethod(read, error);
+    if (!method) return UsageError(err, "steps", error);
+    const std::optional<Written> written = ReadWritten(read, error);
+    if (!written) return UsageError(err, "steps", error);
+    if (read.operands.size() != 0 && read.operands.size() != 3)
+        return UsageError(err, "steps", "steps takes two colours and a count, A B N");
+    CommandOutput output(out, err);
+    const auto one = [&](std::string_view a, std::string_view b, std::string_view n) {
+        const std::optional<long> count = ReadCount(n);
+        if (!count) {
+            output.Error("not a count: " + std::string(n) + ": expected a whole number 2 to 10000");
+            return;
+        }
+        ReportSteps(a, b, *count, *method, *written, output);
+    };
+    if (read.operands.size() == 3) {
+        const std::optional<long> count = ReadCount(read.operands[2]);
+        if (!count)
+            return UsageError(err, "steps",
+                              "N: '" + std::string(read.operands[2]) + "' is not a whole number 2 to 10000");
+        ReportSteps(read.operands[0], read.operands[1], *count, *method, *written, output);
+    } else {
+        ForEachInputLine(in, [&](std::string_view line) {
+            const std::vector<std::string_view> parts = SplitColours(line);
+            if (parts.size() == 3)
+                one(parts[0], parts[1], parts[2]);
+            else
+                output.Error("not 'A B N': " + std::string(line) +
+                             ": expected two colours and a count, found " + std::to_string(parts.size()) +
+                             " parts");
+        });
+    }
+    output.Flush();
+    return output.Failed() ? ExitNotAColour : ExitOk;
+}
+
+}  // namespace cli

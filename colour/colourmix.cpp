@@ -1,0 +1,381 @@
+// color-mix(), CSS Color 5:
+//   color-mix( [in <space> [<hue-method> hue]? ,]? <colour> <percentage>? [, ...]* )
+// a percentage before or after its colour, one colour or more, OKLab when no
+// space is named. The spaces: srgb, srgb-linear, display-p3, a98-rgb,
+// prophoto-rgb, rec2020, lab, oklab, xyz, xyz-d50, xyz-d65 (rectangular) and
+// hsl, hwb, lch, oklch (polar, which alone take a hue method: shorter, the
+// default, longer, increasing or decreasing).
+//
+// Percentages (0% to 100% each): left out, each takes an equal share of what
+// the given ones leave of 100% (none below 0); all left out, equal shares.
+// A sum above 100% is scaled down to 100%, a sum below 100% is scaled up and
+// the result's alpha multiplied by the sum (0%: equal shares, alpha 0).
+//
+// Mixing, as CSS Color 4 interpolates: each colour is converted to the
+// space, its missing components carried into the analogous components there
+// (reds r and x, greens g and y, blues b and z, lightness, colourfulness
+// (chroma, saturation), hue, the a and b axes); a hue powerless before the
+// conversion or made powerless by it (chroma or saturation about 0, or
+// whiteness + blackness at least 100%) is missing too. A colour already in
+// the space keeps its hue as written. A component missing in one colour takes the
+// other's value; missing in both, it stays missing. The components except
+// hue are premultiplied by alpha, mixed linearly and divided by the mixed
+// alpha. Hues are mixed along the arc the method picks. Three colours or
+// more mix in turn: the first two, then that mix with the third in the
+// share of all so far, and so on.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "colour/detail/cssreader.h"
+
+namespace colourtext::detail {
+namespace {
+
+using spaces::Space;
+
+enum class Hue { Shorter, Longer, Increasing, Decreasing };
+
+// Analogous components across spaces, for carrying missing ones forward.
+enum class Analog : std::uint8_t { Red, Green, Blue, Lightness, Colourfulness, Hue, AxisA, AxisB, Other };
+
+struct MixSpace {
+    std::string_view name;
+    Space space;
+    std::array<Analog, 3> analogs;
+};
+
+constexpr std::array<Analog, 3> kRgb{Analog::Red, Analog::Green, Analog::Blue};
+constexpr std::array<Analog, 3> kLab{Analog::Lightness, Analog::AxisA, Analog::AxisB};
+constexpr std::array<Analog, 3> kLch{Analog::Lightness, Analog::Colourfulness, Analog::Hue};
+
+constexpr std::array<MixSpace, 15> kSpaces{{
+    {"srgb", Space::Srgb, kRgb},
+    {"srgb-linear", Space::SrgbLinear, kRgb},
+    {"display-p3", Space::DisplayP3, kRgb},
+    {"a98-rgb", Space::A98Rgb, kRgb},
+    {"prophoto-rgb", Space::ProphotoRgb, kRgb},
+    {"rec2020", Space::Rec2020, kRgb},
+    {"xyz", Space::XyzD65, kRgb},
+    {"xyz-d65", Space::XyzD65, kRgb},
+    {"xyz-d50", Space::XyzD50, kRgb},
+    {"lab", Space::Lab, kLab},
+    {"oklab", Space::Oklab, kLab},
+    {"hsl", Space::Hsl, {Analog::Hue, Analog::Colourfulness, Analog::Lightness}},
+    {"hwb", Space::Hwb, {Analog::Hue, Analog::Other, Analog::Other}},
+    {"lch", Space::Lch, kLch},
+    {"oklch", Space::Oklch, kLch},
+}};
+
+// The analogous components of a space (any space a colour can be in).
+std::array<Analog, 3> AnalogsOf(Space space)
+{
+    for (const MixSpace& s : kSpaces)
+        if (s.space == space) return s.analogs;
+    return {Analog::Other, Analog::Other, Analog::Other};  // lab-d65 and lch-d65: no CSS colour is in them
+}
+
+constexpr std::array<std::pair<std::string_view, Hue>, 4> kHueMethods{{
+    {"shorter", Hue::Shorter},
+    {"longer", Hue::Longer},
+    {"increasing", Hue::Increasing},
+    {"decreasing", Hue::Decreasing},
+}};
+
+constexpr const char* kMixSpace =
+    "an interpolation space (srgb, srgb-linear, display-p3, a98-rgb, prophoto-rgb, rec2020, lab, oklab, xyz, "
+    "xyz-d50, xyz-d65, hsl, hwb, lch or oklch)";
+constexpr const char* kPercentage = "a percentage from 0% to 100%";
+
+}  // namespace
+
+bool HuePowerless(Space space, const spaces::Coords& c)
+{
+    switch (space) {
+    case Space::Lch: return c[1] <= 0.0015;
+    case Space::Oklch: return c[1] <= 0.000004;
+    case Space::Hsl: return std::fabs(c[1]) < 0.001;
+    case Space::Hwb: return c[1] + c[2] >= 100 - 0.001 - 1e-9;  // 1e-9: 49.999 + 50 is a hair below 99.999
+    default: return false;
+    }
+}
+
+spaces::Coords Achromatic(Space space, spaces::Coords c)
+{
+    if (!HuePowerless(space, c)) return c;
+    if (space == Space::Hwb) {
+        const double sum = c[1] + c[2];
+        c[1] = c[1] / sum * 100;
+        c[2] = c[2] / sum * 100;
+    } else {
+        c[1] = 0;  // chroma or saturation
+    }
+    return c;
+}
+
+namespace {
+
+// A colour converted to the mixing space, its missing components carried.
+ColourValue ToMixSpace(const ColourValue& colour, const MixSpace& to)
+{
+    if (colour.space == to.space) return colour;
+    spaces::Coords coords = colour.coords;
+    for (std::size_t i = 0; i < 3; ++i)
+        if (colour.missing[i]) coords[i] = 0;
+    ColourValue out;
+    out.space = to.space;
+    // A hex code or a name: linear light from the table, no power function
+    // (not for hsl and hwb, which the conversion reaches from sRGB directly).
+    const bool table = colour.bytes && to.space != Space::Hsl && to.space != Space::Hwb;
+    out.coords = table
+                     ? spaces::Convert({Space::SrgbLinear, spaces::LinearFromBytes(*colour.bytes)}, to.space)
+                     : spaces::Convert({colour.space, Achromatic(colour.space, coords)}, to.space);
+    out.alpha = colour.alpha;
+    out.alphaMissing = colour.alphaMissing;
+    const std::array<Analog, 3> from = AnalogsOf(colour.space);
+    // A powerless hue of the colour's own space is carried as missing too.
+    const bool hueless = HuePowerless(colour.space, colour.coords);
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (to.analogs[i] == Analog::Other) continue;
+        for (std::size_t j = 0; j < 3; ++j) {
+            const bool gone = colour.missing[j] || (hueless && from[j] == Analog::Hue);
+            if (gone && from[j] == to.analogs[i]) out.missing[i] = true;
+        }
+    }
+    for (std::size_t i = 0; i < 3; ++i)
+        if (to.analogs[i] == Analog::Hue && HuePowerless(to.space, out.coords)) out.missing[i] = true;
+    return out;
+}
+
+double Turn(double degrees)
+{
+    const double h = std::fmod(degrees, 360.0);
+    return h < 0 ? h + 360 : h;
+}
+
+// Two hues (degrees in [0, 360)) made ready for a linear mix along the arc
+// the method picks.
+void FixHues(Hue method, double& h1, double& h2)
+{
+    const double d = h2 - h1;
+    switch (method) {
+    case Hue::Shorter:
+        if (d > 180)
+            h1 += 360;
+        else if (d < -180)
+            h2 += 360;
+        break;
+    case Hue::Longer:
+        if (d > 0 && d < 180)
+            h1 += 360;
+        else if (d > -180 && d <= 0)
+            h2 += 360;
+        break;
+    case Hue::Increasing:
+        if (d < 0) h2 += 360;
+        break;
+    case Hue::Decreasing:
+        if (d > 0) h1 += 360;
+        break;
+    }
+}
+
+// a and b mixed, b in the share t (0..1).
+ColourValue MixTwo(const ColourValue& a, const ColourValue& b, double t, const MixSpace& space, Hue method)
+{
+    ColourValue out;
+    out.space = space.space;
+    out.alphaMissing = a.alphaMissing && b.alphaMissing;
+    const double alphaA = a.alphaMissing ? (b.alphaMissing ? 1 : b.alpha) : a.alpha;
+    const double alphaB = b.alphaMissing ? alphaA : b.alpha;
+    const double alpha = alphaA + (alphaB - alphaA) * t;
+    out.alpha = alpha;
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (a.missing[i] && b.missing[i]) {
+            out.missing[i] = true;
+            continue;
+        }
+        double x = a.missing[i] ? b.coords[i] : a.coords[i];
+        double y = b.missing[i] ? a.coords[i] : b.coords[i];
+        if (space.analogs[i] == Analog::Hue) {
+            x = Turn(x);
+            y = Turn(y);
+            FixHues(method, x, y);
+            out.coords[i] = Turn(x + (y - x) * t);
+            continue;
+        }
+        const double mixed = x * alphaA + (y * alphaB - x * alphaA) * t;
+        out.coords[i] = alpha != 0 ? mixed / alpha : mixed;
+    }
+    return out;
+}
+
+struct Entry {
+    ColourValue colour;
+    std::optional<double> percent;
+    double share = 0;  // of the mix, once the percentages are normalised
+};
+
+// The percentages normalised into each entry's share (the shares sum to 1);
+// returns the alpha multiplier. Percentages that sum to 0% give equal shares
+// and alpha 0.
+double Share(std::vector<Entry>& entries)
+{
+    double given = 0;
+    std::size_t omitted = 0;
+    for (const Entry& e : entries) {
+        if (e.percent)
+            given += *e.percent;
+        else
+            ++omitted;
+    }
+    const double each = omitted ? std::max(0.0, 100 - given) / static_cast<double>(omitted) : 0;
+    double sum = 0;
+    for (Entry& e : entries) {
+        e.share = e.percent ? *e.percent : each;
+        sum += e.share;
+    }
+    if (!(sum > 0)) {
+        for (Entry& e : entries) e.share = 1.0 / static_cast<double>(entries.size());
+        return 0;
+    }
+    for (Entry& e : entries) e.share /= sum;
+    return sum < 100 ? sum / 100 : 1.0;
+}
+
+// "in <space> [<method> hue]?" at the cursor, before the ','.
+bool ReadMethod(Cursor& cur, const MixSpace*& space, Hue& method)
+{
+    cur.SkipSpace();
+    const std::size_t spaceStart = cur.pos;
+    const std::string_view name = cur.Word();
+    space = nullptr;
+    for (const MixSpace& s : kSpaces)
+        if (SameWord(name, s.name)) space = &s;
+    if (!space) return cur.Fail(spaceStart, kMixSpace);
+    cur.SkipSpace();
+    if (!IsLetter(cur.Peek())) return true;
+    const std::size_t methodStart = cur.pos;
+    const std::string_view word = cur.Word();
+    const bool polar = space->analogs[0] == Analog::Hue || space->analogs[2] == Analog::Hue;
+    bool found = false;
+    for (const auto& [methodName, value] : kHueMethods) {
+        if (SameWord(word, methodName)) {
+            method = value;
+            found = true;
+        }
+    }
+    if (!found)
+        return cur.Fail(methodStart,
+                        polar ? "a hue method (shorter, longer, increasing or decreasing) or ','" : "','");
+    if (!polar) return cur.Fail(methodStart, "',' (only hsl, hwb, lch and oklch take a hue method)");
+    cur.SkipSpace();
+    const std::size_t hueStart = cur.pos;
+    if (!SameWord(cur.Word(), "hue")) return cur.Fail(hueStart, "'hue'");
+    cur.SkipSpace();
+    return true;
+}
+
+// A percentage starts here: a number or a math function.
+bool StartsPercentage(const Cursor& cur)
+{
+    const char c = cur.Peek();
+    if (IsDigit(c) || c == '.' || c == '+' || c == '-') return true;
+    if (!IsLetter(c)) return false;
+    Cursor probe = cur;
+    const std::string_view word = probe.Word();
+    return probe.At('(') && IsMathFunction(word);
+}
+
+std::optional<double> ReadPercentage(Cursor& cur)
+{
+    const std::size_t start = cur.pos;
+    const std::optional<Token> token = ReadToken(cur, kPercentage);
+    if (!token) return std::nullopt;
+    if (token->kind != Kind::Percentage || !(token->value >= 0 && token->value <= 100)) {
+        cur.Fail(start, kPercentage);
+        return std::nullopt;
+    }
+    return token->value;
+}
+
+// One colour and its percentage, either order.
+std::optional<Entry> ReadEntry(Cursor& cur)
+{
+    Entry entry;
+    if (StartsPercentage(cur)) {
+        entry.percent = ReadPercentage(cur);
+        if (!entry.percent) return std::nullopt;
+        cur.SkipSpace();
+        const std::optional<Parsed> colour = ReadColour(cur);
+        if (!colour) return std::nullopt;
+        entry.colour = colour->value;
+        cur.SkipSpace();
+        return entry;
+    }
+    const std::optional<Parsed> colour = ReadColour(cur);
+    if (!colour) return std::nullopt;
+    entry.colour = colour->value;
+    cur.SkipSpace();
+    if (!cur.At(',') && !cur.At(')')) {
+        entry.percent = ReadPercentage(cur);
+        if (!entry.percent) return std::nullopt;
+        cur.SkipSpace();
+    }
+    return entry;
+}
+
+}  // namespace
+
+std::optional<Parsed> ReadColorMix(Cursor& cur)
+{
+    const std::size_t open = cur.pos;
+    const Nesting nesting(cur);
+    if (nesting.TooDeep()) {
+        cur.Fail(open, kShallower);
+        return std::nullopt;
+    }
+    cur.Accept('(');
+    cur.SkipSpace();
+    const MixSpace* space = &kSpaces[10];  // oklab
+    Hue method = Hue::Shorter;
+    {
+        Cursor probe = cur;
+        if (SameWord(probe.Word(), "in") && IsSpace(probe.Peek())) {
+            cur.pos = probe.pos;
+            if (!ReadMethod(cur, space, method)) return std::nullopt;
+            if (!cur.Accept(',')) {
+                cur.Fail(cur.pos, "','");
+                return std::nullopt;
+            }
+            cur.SkipSpace();
+        }
+    }
+    std::vector<Entry> entries;
+    entries.reserve(4);  // one allocation for the usual two or three colours
+    for (;;) {
+        std::optional<Entry> entry = ReadEntry(cur);
+        if (!entry) return std::nullopt;
+        entries.push_back(*entry);
+        if (cur.Accept(')')) break;
+        if (!cur.Accept(',')) {
+            cur.Fail(cur.pos, "',' or ')'");
+            return std::nullopt;
+        }
+        cur.SkipSpace();
+    }
+    const double alphaFactor = Share(entries);
+    ColourValue mixed = ToMixSpace(entries[0].colour, *space);
+    double soFar = entries[0].share;
+    for (std::size_t i = 1; i < entries.size(); ++i) {
+        const double share = entries[i].share;
+        const double t = soFar + share > 0 ? share / (soFar + share) : 0;
+        mixed = MixTwo(mixed, ToMixSpace(entries[i].colour, *space), t, *space, method);
+        soFar += share;
+    }
+    mixed.alpha *= alphaFactor;
+    return Show(mixed);
+}
+
+}  // namespace colourtext::detail

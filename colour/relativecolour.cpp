@@ -1,0 +1,81 @@
+// Relative colours, CSS Color 5: "<function>(from <origin> c c c [/ alpha])"
+// for rgb, hsl, hwb, lab, lch, oklab, oklch and color() (not rgba or hsla).
+// The origin, any colour, is converted to the function's space; its
+// components become the channel keywords (r g b in rgb() on the 0..255
+// scale; h s l and h w b with hue in degrees and the rest in percent as
+// plain numbers; l a b and l c h as lab() and lch() write them; r g b of
+// color() in 0..1, x y z in the xyz spaces; alpha 0..1). A missing component
+// of the origin counts as 0, and an origin with a powerless hue is converted
+// as exactly achromatic. The components are then read as the function
+// reads its own, keywords and math functions included (colourtext.cpp).
+#include <algorithm>
+#include <array>
+
+#include "colour/detail/cssreader.h"
+
+namespace colourtext::detail {
+namespace {
+
+struct NamedForm {
+    std::string_view function;
+    RelativeForm form;
+};
+
+// rgba() and hsla() have no relative form.
+constexpr std::array<NamedForm, 7> kForms{{
+    {"rgb", {spaces::Space::Srgb, {"r", "g", "b"}, 255}},
+    {"hsl", {spaces::Space::Hsl, {"h", "s", "l"}, 1}},
+    {"hwb", {spaces::Space::Hwb, {"h", "w", "b"}, 1}},
+    {"lab", {spaces::Space::Lab, {"l", "a", "b"}, 1}},
+    {"lch", {spaces::Space::Lch, {"l", "c", "h"}, 1}},
+    {"oklab", {spaces::Space::Oklab, {"l", "a", "b"}, 1}},
+    {"oklch", {spaces::Space::Oklch, {"l", "c", "h"}, 1}},
+}};
+
+}  // namespace
+
+std::optional<RelativeForm> FindRelativeForm(std::string_view function, std::optional<spaces::Space> space)
+{
+    if (space) {
+        const bool xyz = *space == spaces::Space::XyzD65 || *space == spaces::Space::XyzD50;
+        return RelativeForm{*space,
+                            xyz ? std::array<std::string_view, 3>{"x", "y", "z"}
+                                : std::array<std::string_view, 3>{"r", "g", "b"},
+                            1};
+    }
+    for (const NamedForm& named : kForms)
+        if (SameWord(function, named.function)) return named.form;
+    return std::nullopt;
+}
+
+bool AcceptFrom(Cursor& cur)
+{
+    const std::size_t start = cur.pos;
+    if (!SameWord(cur.Word(), "from") || !IsSpace(cur.Peek())) {
+        cur.pos = start;
+        return false;
+    }
+    cur.SkipSpace();
+    return true;
+}
+
+Bindings Bind(const ColourValue& origin, const RelativeForm& form)
+{
+    spaces::Coords coords = origin.coords;
+    for (std::size_t i = 0; i < coords.size(); ++i)
+        if (origin.missing[i]) coords[i] = 0;
+    const spaces::Coords converted =
+        origin.space == form.space
+            ? coords
+            : spaces::Convert({origin.space, Achromatic(origin.space, coords)}, form.space);
+    Bindings bindings;
+    for (std::size_t i = 0; i < 3; ++i) {
+        bindings.names[i] = form.names[i];
+        bindings.values[i] = converted[i] * form.scale;
+    }
+    bindings.names[3] = "alpha";
+    bindings.values[3] = origin.alphaMissing ? 0 : origin.alpha;
+    return bindings;
+}
+
+}  // namespace colourtext::detail
