@@ -6,6 +6,7 @@
 # menu (a right click at the pointer); the minimise button asks the compositor
 # to minimise (sway ignores the request, so the request is what is checked);
 # the close button and Alt+F4 end the program with status 0 and no warning.
+# Huebench's "More" panel grows the window where the compositor keeps it.
 # Usage: wayland_caption_test.sh PROGRAM main|mdi VIRTUAL-POINTER
 #   main: Huebench's window; mdi: the MDI example's frame
 set -euo pipefail
@@ -99,8 +100,19 @@ click_at "$x" "$y"
 finish_app "close button"
 echo "ok: the close button ended the program"
 
-# ==== another: Alt+Space, minimise, Alt+F4 ====
+# ==== another: (the "More" panel,) Alt+Space, minimise, Alt+F4 ====
 open_app
+if [ "$2" = main ]; then
+  # The "More" button (at 768,168 size 73x25 in the 855 x 269 client area at
+  # the window's bottom centre) grows the window downwards by the panel; the
+  # compositor keeps it where it was.
+  oh=$WH ox=$WX oy=$WY
+  click_at $((WX + frame + 768 + 36)) $((WY + WH - frame - 269 + 168 + 12))
+  grown() { _window_rect_now "$title" && ((WH > oh)); }
+  wait_until -t 8 grown || fail "the More button did not grow the window (${WW}x${WH})"
+  echo "ok: the More panel grew the window from $oh to $WH pixels, at $WX,$WY (was $ox,$oy)"
+  ((WX == ox && WY == oy)) || fail "the window moved from $ox,$oy to $WX,$WY when it grew"
+fi
 menu_place $((WX + frame)) $((WY + frame + 18))
 keys -M alt -k space -m alt
 expect_menu "Alt+Space"
