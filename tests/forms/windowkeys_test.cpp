@@ -11,6 +11,7 @@
 #include "forms/nonclient.h"
 #include "forms/windowkeys.h"
 #include "forms/windowmenu.h"
+#include "tests/support/qt_warnings.h"
 
 namespace {
 
@@ -59,6 +60,7 @@ protected:
         delete form;
     }
 
+    AcceptOffscreenNotes offscreen;  // the menu's keyboard grab, raising the window
     TForm* form = nullptr;
     QLineEdit* edit = nullptr;
 };
