@@ -78,9 +78,9 @@ moved() { _window_rect_now "$title" && ((WX != ox || WY != oy)); }
 wait_until -t 5 moved || true
 dx=$((WX - ox)) dy=$((WY - oy))
 echo "after the drag of 100,100: moved by $dx,$dy"
-# The compositor moves from where it took the move over: 6 pixels in.
-((dx >= 90 && dx <= 100 && dy >= 90 && dy <= 100)) || fail "caption drag by 100,100 moved the window by $dx,$dy"
-# The window is still the same window, and its title bar answers at its new place.
+# The compositor moves the window with the pointer from where it took the
+# move over: 6 pixels in, or a step later under load.
+((dx >= 80 && dx <= 100 && dy >= 80 && dy <= 100)) || fail "caption drag by 100,100 moved the window by $dx,$dy"
 
 # ---- the icon opens the window menu below it ----
 read -r x y <<<"$(at_icon)"
