@@ -16,8 +16,9 @@
 #   expect_window TITLE                  waits until a window whose title matches the pattern
 #                                        TITLE is shown; sets WX WY WW WH (from swaymsg)
 #   window_rect TITLE                    prints "X Y W H" of the window so titled (status 1: none)
-#   pointer_to X Y, press [B], release [B], click_at X Y [B]   the virtual pointer (B: 1 left,
-#                                        2 middle, 3 right); each returns once sway has it
+#   pointer_to X Y, press [B], release [B], click_at X Y [B], double_click_at X Y
+#                                        the virtual pointer (B: 1 left, 2 middle, 3 right); each
+#                                        returns once sway has it
 #   drag_by X Y DX DY                    a left-button drag from X Y by DX DY, as a hand moves
 #   keys ARGS...                         wtype ARGS (keys to the focused window; the seat keeps
 #                                        a keyboard meanwhile)
@@ -36,7 +37,7 @@ SCREEN_W=1280 SCREEN_H=800
 _e2e_pids=()
 _e2e_cleanup() {
   local p
-  exec 7>&- || true
+  exec 7>&- 8<&- || true
   for p in "${_e2e_pids[@]}"; do kill "$p" 2>/dev/null || true; done
   wait 2>/dev/null || true
   if [ -z "${E2E_KEEP:-}" ]; then rm -rf "$E2E_WORK"; else echo "kept $E2E_WORK" >&2; fi
@@ -105,23 +106,25 @@ if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
 fi
 
 # ---- the pointer: commands through a pipe, each answered "ok" once sway has it ----
-mkfifo "$E2E_WORK/pointer.in"
+mkfifo "$E2E_WORK/pointer.in" "$E2E_WORK/pointer.out"
 "$VIRTUAL_POINTER" "$SCREEN_W" "$SCREEN_H" <"$E2E_WORK/pointer.in" >"$E2E_WORK/pointer.out" \
   2>"$E2E_WORK/pointer.err" &
 _e2e_pids+=($!)
-exec 7>"$E2E_WORK/pointer.in"
-_pointer_answers() { [ "$(grep -c -E '^(ok|ready)$' "$E2E_WORK/pointer.out")" -ge "$1" ]; }
-_pointer_sent=1
-wait_until _pointer_answers 1 || { cat "$E2E_WORK/pointer.err" >&2; fail "no virtual pointer"; }
+exec 7>"$E2E_WORK/pointer.in" 8<"$E2E_WORK/pointer.out"
+_answer=
+read -r -t 20 -u 8 _answer || true
+[ "$_answer" = ready ] || { cat "$E2E_WORK/pointer.err" >&2; fail "no virtual pointer"; }
 _pointer() {
   echo "$*" >&7
-  _pointer_sent=$((_pointer_sent + 1))
-  wait_until _pointer_answers "$_pointer_sent" || fail "the pointer did not answer '$*'"
+  _answer=
+  read -r -t 10 -u 8 _answer || true
+  [ "$_answer" = ok ] || fail "the pointer did not answer '$*'"
 }
 pointer_to() { _pointer move "$1" "$2"; }
 press() { _pointer down "${1:-1}"; }
 release() { _pointer up "${1:-1}"; }
 click_at() { pointer_to "$1" "$2"; press "${3:-1}"; release "${3:-1}"; }
+double_click_at() { click_at "$1" "$2"; press 1; release 1; }
 drag_by() {  # X Y DX DY
   local step
   pointer_to "$1" "$2"

@@ -4,7 +4,8 @@
 # the caption drag hands the move to the compositor and the window goes where
 # the pointer takes it; the icon, a right click and Alt+Space open the window
 # menu (a right click at the pointer); the minimise button asks the compositor
-# to minimise (sway ignores the request, so the request is what is checked);
+# to minimise, and on the MDI frame a double-click on the strip to maximise
+# (sway ignores both requests, so the requests are what is checked);
 # the close button and Alt+F4 end the program with status 0 and no warning.
 # Huebench's "More" panel grows the window where the compositor keeps it.
 # Usage: wayland_caption_test.sh PROGRAM main|mdi VIRTUAL-POINTER
@@ -122,6 +123,15 @@ click_at "$x" "$y"
 wait_until -t 8 requested 'xdg_toplevel@[0-9]+\.set_minimized\(' ||
   fail "the minimise button asked the compositor for nothing"
 echo "ok: the minimise button asked the compositor to minimise"
+
+if [ "$2" = mdi ]; then
+  # The frame can be maximised: a double-click on the strip asks for it.
+  read -r x y <<<"$(at_strip)"
+  double_click_at "$x" "$y"
+  wait_until -t 8 requested 'xdg_toplevel@[0-9]+\.set_maximized\(' ||
+    fail "a double-click on the strip asked the compositor for nothing"
+  echo "ok: a double-click on the strip asked the compositor to maximise"
+fi
 
 keys -M alt -k F4 -m alt
 finish_app "Alt+F4"
