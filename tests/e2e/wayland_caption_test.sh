@@ -3,7 +3,8 @@
 # and keys), where the program can neither learn nor set its window's place:
 # the caption drag hands the move to the compositor and the window goes where
 # the pointer takes it; the icon, a right click and Alt+Space open the window
-# menu (a right click at the pointer); the minimise button asks the compositor
+# menu (a right click at the pointer; C in the one Alt+Space opens closes);
+# the minimise button asks the compositor
 # to minimise, and on the MDI frame a double-click on the strip to maximise
 # (sway ignores both requests, so the requests are what is checked);
 # the close button and Alt+F4 end the program with status 0 and no warning.
@@ -101,7 +102,7 @@ click_at "$x" "$y"
 finish_app "close button"
 echo "ok: the close button ended the program"
 
-# ==== another: (the "More" panel,) Alt+Space, minimise, Alt+F4 ====
+# ==== another: (the "More" panel,) minimise, (double-click,) Alt+Space ====
 open_app
 if [ "$2" = main ]; then
   # The "More" button (at 768,168 size 73x25 in the 855 x 269 client area at
@@ -114,9 +115,6 @@ if [ "$2" = main ]; then
   echo "ok: the More panel grew the window from $oh to $WH pixels, at $WX,$WY (was $ox,$oy)"
   ((WX == ox && WY == oy)) || fail "the window moved from $ox,$oy to $WX,$WY when it grew"
 fi
-menu_place $((WX + frame)) $((WY + frame + 18))
-keys -M alt -k space -m alt
-expect_menu "Alt+Space"
 
 read -r x y <<<"$(at_minimise)"
 click_at "$x" "$y"
@@ -133,6 +131,18 @@ if [ "$2" = mdi ]; then
   echo "ok: a double-click on the strip asked the compositor to maximise"
 fi
 
+# Alt+Space opens the window menu below the icon: C there is its Close, and
+# the program ends (in the MDI frame's Window menu, C would cascade).
+menu_place $((WX + frame)) $((WY + frame + 18))
+keys -M alt -k space -m alt
+wait_until -t 8 _menu_shown || fail "Alt+Space: no window menu"
+echo "ok: Alt+Space opened a menu ($changed pixels changed)"
+keys c
+finish_app "Alt+Space, then C"
+echo "ok: Alt+Space and C (Close) ended the program"
+
+# ==== and Alt+F4 ====
+open_app
 keys -M alt -k F4 -m alt
 finish_app "Alt+F4"
 echo "ok: Alt+F4 ended the program"
