@@ -5,6 +5,7 @@
 #include "forms/applicationfilter.h"
 #include "forms/systime.h"
 #include "forms/windowmenu.h"
+#include "forms/windowsystem.h"
 
 std::unique_ptr<TMouseHook> TMarsCaption::MenuHookHandle;
 bool TMarsCaption::MenuDoubleClicked = false;
@@ -50,6 +51,11 @@ TWindowMenu& TMarsCaption::PrepareSystemMenu()
                                                     {SC_MAXIMIZE, s.Maximize}};
     for (const auto& [command, enabled] : items)
         if (!enabled) menu.EnableMenuItem(command, MF_BYCOMMAND | MF_GRAYED);
+    // Only the compositor moves or sizes a window it places, and only while
+    // a button is held: by the caption and the frame's edges, not the keys.
+    if (CompositorPlacesWindows() && form_->FormStyle() != fsMDIChild)
+        for (std::intptr_t command : {SC_MOVE, SC_SIZE})
+            menu.EnableMenuItem(command, MF_BYCOMMAND | MF_GRAYED);
     return menu;
 }
 
@@ -78,6 +84,11 @@ bool TMarsCaption::MenuCommand(TMessage& m)
 
 bool TMarsCaption::SysCommand(TMessage& m)
 {
+    // The window menu from the keyboard opens where the icon opens it.
+    if ((m.WParam & 0xFFF0) == SC_KEYMENU) {
+        ShowIconMenu();
+        return true;
+    }
     if (form_->FormStyle() != fsMDIChild) return false;
     const std::intptr_t command = m.WParam;
     if (command == SC_MAXIMIZE || (command == SC_RESTORE && form_->IsIconic())) RestoreSysMenuStyle();

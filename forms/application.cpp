@@ -5,6 +5,7 @@
 #include "forms/accessible.h"
 #include "forms/events.h"
 #include "forms/form.h"
+#include "forms/windowkeys.h"
 
 namespace {
 TApplication* g_application = nullptr;
@@ -59,6 +60,12 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
         // A form with key preview sees a key press before the widget it is for.
         if (event->type() == QEvent::KeyPress && receiver->isWidgetType()) {
             if (auto* form = qobject_cast<TForm*>(static_cast<QWidget*>(receiver)->window())) {
+                // The window commands' keys, where no window manager took them.
+                if (const std::intptr_t command = WindowCommandOfKey(*static_cast<QKeyEvent*>(event))) {
+                    form->Perform(WM_SYSCOMMAND, command, 0);
+                    RaisePendingException();
+                    return true;
+                }
                 const bool passOn = form->PreviewKeyPress(receiver, *static_cast<QKeyEvent*>(event));
                 RaisePendingException();
                 if (!passOn) return true;

@@ -10,6 +10,7 @@
 #include <QWindow>
 #include "forms/application.h"
 #include "forms/mdi.h"
+#include "forms/windowsystem.h"
 
 namespace {
 
@@ -133,7 +134,8 @@ bool TForm::PreviewKeyPress(QObject* receiver, const QKeyEvent& event)
 
 void TForm::showEvent(QShowEvent* event)
 {
-    if (position_ == poScreenCenter && !centred_) {
+    // The compositor places a window where only it can (on Wayland).
+    if (position_ == poScreenCenter && !centred_ && !CompositorPlacesWindows()) {
         centred_ = true;
         if (QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen()) {
             // Centred, but a window larger than the screen keeps its

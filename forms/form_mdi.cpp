@@ -13,6 +13,7 @@
 #include "forms/form.h"
 #include "forms/mdi.h"
 #include "forms/sysmetrics.h"
+#include "forms/windowsystem.h"
 
 void TForm::MakeMDIClient()
 {
@@ -169,7 +170,7 @@ bool TForm::ContinueChildDrag(QMouseEvent* event)
         return false;
     }
     const int edges = EdgesOf(childDrag_);
-    QPoint pointer = event->globalPosition().toPoint();
+    QPoint pointer = MouseScreenPoint(*this, *event);
     QWidget* area = host_->parentWidget();
     // A caption drag keeps the grabbed point inside the client area (the
     // pointer counts as held at its edge), and the caption's top below the

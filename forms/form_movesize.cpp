@@ -5,10 +5,13 @@
 #include <QMdiSubWindow>
 #include "forms/form.h"
 #include "forms/movesizeloop.h"
+#include "forms/windowsystem.h"
 
 void TForm::RunMoveSizeLoop(bool sizing)
 {
     if (windowDestroyed_ || !isVisible() || IsZoomed() || (sizing && IsIconic())) return;
+    // Only the compositor moves a window of its own, and only with a button held.
+    if (!host_ && CompositorPlacesWindows()) return;
     TMoveSizeTarget target;
     target.Minimum = MinimumTrackSize();
     // The grip of a move: the middle of the caption strip, or of the top

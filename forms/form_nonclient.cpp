@@ -17,6 +17,7 @@
 #include "forms/mdi.h"
 #include "forms/sysmetrics.h"
 #include "forms/windowmenu.h"
+#include "forms/windowsystem.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ void TForm::SetStyle(std::uint32_t style)
     const QSize outer = client.grownBy(nonClient_);
     ApplySizeLimits(outer);
     resize(outer);
-    move(frameTopLeft);
+    if (!CompositorPlacesWindows()) move(frameTopLeft);
     client_->setGeometry(rect().marginsRemoved(nonClient_));
     setMouseTracking(ownFrame_);
     SendNCPaint();
@@ -267,10 +268,12 @@ void TForm::TrackDefaultSystemMenu(QPoint screenPoint)
     TWindowMenu& menu = GetSystemMenu(*this);
     const std::uint32_t style = Style();
     const bool minimised = IsIconic(), maximised = IsZoomed();
+    // The keyboard loop cannot move a window that only the compositor places.
+    const bool placeable = mdiChild_ || !CompositorPlacesWindows();
     const std::pair<std::intptr_t, bool> items[] = {
         {SC_RESTORE, minimised || maximised},
-        {SC_MOVE, !maximised},
-        {SC_SIZE, (style & WS_THICKFRAME) && !minimised && !maximised},
+        {SC_MOVE, !maximised && placeable},
+        {SC_SIZE, (style & WS_THICKFRAME) && !minimised && !maximised && placeable},
         {SC_MINIMIZE, (style & WS_MINIMIZEBOX) && !minimised},
         {SC_MAXIMIZE, (style & WS_MAXIMIZEBOX) && !maximised},
         {SC_CLOSE, true},
@@ -301,6 +304,7 @@ void TForm::DefaultSysCommand(std::intptr_t command)
     case SC_MOVE: RunMoveSizeLoop(false); break;
     case SC_SIZE: RunMoveSizeLoop(true); break;
     case SC_CONTEXTHELP: QWhatsThis::enterWhatsThisMode(); break;
+    case SC_KEYMENU: TrackDefaultSystemMenu(mapToGlobal(QPoint(nonClient_.left(), nonClient_.top()))); break;
     default: break;
     }
 }
@@ -389,6 +393,7 @@ void TForm::paintEvent(QPaintEvent* event)
 void TForm::DispatchMouse(QMouseEvent* e, unsigned clientBase, unsigned ncBase)
 {
     const QPoint p = e->position().toPoint();
+    NotePointer(MouseScreenPoint(*this, *e));
     if (ownFrame_ && HasCapture()) {
         const unsigned msg =
             clientBase == WM_MOUSEMOVE ? WM_MOUSEMOVE : ButtonMessage(clientBase, e->button());
@@ -413,7 +418,7 @@ void TForm::DispatchMouse(QMouseEvent* e, unsigned clientBase, unsigned ncBase)
         return;
     }
     const unsigned msg = ncBase == WM_NCMOUSEMOVE ? WM_NCMOUSEMOVE : ButtonMessage(ncBase, e->button());
-    SendMessage(this, {msg, hit, PointToParam(e->globalPosition().toPoint()), 0, {}});
+    SendMessage(this, {msg, hit, PointToParam(MouseScreenPoint(*this, *e)), 0, {}});
     e->accept();
 }
 
@@ -431,10 +436,13 @@ void TForm::mouseMoveEvent(QMouseEvent* e)
     if ((movePending_ || moving_) && (e->buttons() & Qt::LeftButton)) {
         // The window follows the pointer once it has moved the drag distance,
         // counted from the press: the grabbed point stays under the pointer.
-        const QPoint moved = e->globalPosition().toPoint() - moveStart_;
+        const QPoint moved = MouseScreenPoint(*this, *e) - moveStart_;
         if (movePending_ && moved.manhattanLength() >= QApplication::startDragDistance()) {
             movePending_ = false;
-            moving_ = true;
+            // Where the compositor places windows, it moves this one from
+            // here on, while the button is held.
+            moving_ = !CompositorPlacesWindows();
+            if (!moving_ && windowHandle()) windowHandle()->startSystemMove();
         }
         if (moving_) move(moveOrigin_ + moved);
         e->accept();

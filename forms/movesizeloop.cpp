@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QWidget>
+#include "forms/windowsystem.h"
 
 namespace {
 
@@ -72,6 +73,12 @@ QPoint TMoveSizeLoop::Grip() const
 
 void TMoveSizeLoop::WarpToGrip()
 {
+    // Where the compositor places the pointer it stays put; the next pointer
+    // move then counts from wherever it is.
+    if (CompositorPlacesWindows()) {
+        pointerKnown_ = false;
+        return;
+    }
     pointer_ = target_.ToScreen(Grip());
     QCursor::setPos(pointer_);
 }
@@ -91,7 +98,7 @@ void TMoveSizeLoop::Finish(bool accepted)
     if (!accepted) {
         rect_ = target_.Rect;
         target_.Place(rect_);
-        QCursor::setPos(startPointer_);
+        if (!CompositorPlacesWindows()) QCursor::setPos(startPointer_);
     }
 }
 
@@ -115,8 +122,9 @@ bool TMoveSizeLoop::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::MouseMove: {
         const QPoint at = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
-        const QPoint delta = at - pointer_;
+        const QPoint delta = pointerKnown_ ? at - pointer_ : QPoint();
         pointer_ = at;
+        pointerKnown_ = true;
         if (!delta.isNull() && (!size_ || edges_ != NoEdge))
             Update(Apply(rect_, !size_, edges_, delta, target_.Minimum));
         return true;

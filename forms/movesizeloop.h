@@ -58,6 +58,7 @@ private:
     QRect rect_;
     int edges_ = NoEdge;
     QPoint pointer_;  // the pointer as the loop last saw it (screen)
+    bool pointerKnown_ = true;  // false until a pointer move where the pointer cannot be warped
     QPoint startPointer_;
     bool running_ = true;
     bool accepted_ = false;

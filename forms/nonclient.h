@@ -74,6 +74,7 @@ inline constexpr std::intptr_t SC_MOVE = 0xF010;
 inline constexpr std::intptr_t SC_MINIMIZE = 0xF020;
 inline constexpr std::intptr_t SC_MAXIMIZE = 0xF030;
 inline constexpr std::intptr_t SC_CLOSE = 0xF060;
+inline constexpr std::intptr_t SC_KEYMENU = 0xF100;  // the window menu from the keyboard
 inline constexpr std::intptr_t SC_RESTORE = 0xF120;
 inline constexpr std::intptr_t SC_CONTEXTHELP = 0xF180;
 

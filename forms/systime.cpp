@@ -2,6 +2,7 @@
 #include <chrono>
 #include <QApplication>
 #include <QCursor>
+#include "forms/windowsystem.h"
 
 namespace {
 std::function<std::uint32_t()>& TickSource()
@@ -13,7 +14,7 @@ std::function<std::uint32_t()>& TickSource()
 
 void SetTickCountSource(std::function<std::uint32_t()> source) { TickSource() = std::move(source); }
 
-QPoint GetCursorPos() { return QCursor::pos(); }
+QPoint GetCursorPos() { return CompositorPlacesWindows() ? NotedPointer() : QCursor::pos(); }
 
 std::uint32_t GetTickCount()
 {

@@ -5,9 +5,11 @@
 #include <QMenu>
 #include <QScreen>
 #include <QMouseEvent>
+#include <QWindow>
 #include <QPointer>
 #include "forms/form.h"
 #include "forms/nonclient.h"
+#include "forms/windowsystem.h"
 
 std::function<void(TWindowMenu&)> TWindowMenu::OnShown;
 
@@ -91,6 +93,14 @@ std::intptr_t TWindowMenu::Track(QPoint at, const TRect& exclude, std::optional<
         bool& flag;
         ~TOpen() { flag = false; }
     } closeGuard{open_};
+    // A compositor places a menu relative to the window it belongs to; one
+    // that names none opens as a window of its own once the program has lost
+    // the keyboard focus.
+    if (auto* owner = qobject_cast<QWidget*>(parent()); owner && CompositorPlacesWindows()) {
+        menu_->createWinId();
+        if (QWindow* menuWindow = menu_->windowHandle())
+            menuWindow->setTransientParent(owner->window()->windowHandle());
+    }
     // Below `at` where the menu fits, else above the excluded strip.
     QPoint where = at;
     QScreen* screen = QGuiApplication::screenAt(at);

@@ -13,6 +13,7 @@ packages=(
   clang libclang-rt-14-dev clang-format
   liblcms2-utils
   dbus at-spi2-core python3-pyatspi
+  sway grim wtype wl-clipboard jq qt6-wayland libwayland-dev libwayland-bin
 )
 
 missing=()

@@ -38,13 +38,21 @@ std::optional<TColorRGB> MimeColour(const QMimeData& data)
                      static_cast<std::uint8_t>(colour.blue())};
 }
 
+// A payload from another program comes through the window system (Qt's
+// QInternalMimeData). Qt reads the colour type of such a payload only in its
+// own 8-byte form and warns at anything else, and its Wayland plugin sends
+// the colour as "#rrggbb" text: so there the text comes first where it
+// names a colour.
+bool FromAnotherProgram(const QMimeData& data) { return data.inherits("QInternalMimeData"); }
+
 }  // namespace
 
 TColourReading ReadColour(const QMimeData& data)
 {
-    if (const std::optional<TColorRGB> colour = MimeColour(data)) return {colour, {}, {}};
     const QString text = data.hasText() ? data.text() : QString();
     const colourtext::ParseResult result = colourtext::ParseColour(text.toStdString());
+    if (!(result && FromAnotherProgram(data)))
+        if (const std::optional<TColorRGB> colour = MimeColour(data)) return {colour, {}, {}};
     if (result) return {result.color, {}, result.inSrgb ? QString() : OutsideSrgbMessage(text, result.color)};
     return {std::nullopt, NotAColourMessage(text, QString::fromStdString(result.Message())), {}};
 }
