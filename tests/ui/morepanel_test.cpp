@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <optional>
 #include <QDropEvent>
+#include <QFocusEvent>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -35,6 +36,7 @@
 #include "ui/spacestab.h"
 #include "ui/swatch.h"
 #include "ui/visiontab.h"
+#include "ui/undolist.h"
 
 namespace {
 
@@ -209,12 +211,43 @@ TEST_F(MorePanelTest, CopyButtonAndMenuCopyTheRow)
     QMenu menu;
     spaces.FillMenu(menu, TextForm::Lab);
     const QList<QAction*> items = menu.actions();
-    ASSERT_EQ(items.size(), 3);
+    ASSERT_EQ(items.size(), 6);
     EXPECT_EQ(items[0]->text(), QStringLiteral("Copy lab()"));
     EXPECT_TRUE(items[1]->isSeparator());
     EXPECT_EQ(items[2], Form().ColourTransfer->PasteAction());
+    EXPECT_EQ(items[4], Form().UndoList->Action());
+    EXPECT_EQ(items[5], Form().UndoList->RedoAction());
     items[0]->trigger();
     EXPECT_EQ(QApplication::clipboard()->text(), spaces.Field(TextForm::Lab)->text());
+}
+
+// A refused text stays while the row has the focus; leaving it or Esc shows
+// the colour again, and Copy copies the colour's text, never the refused one.
+TEST_F(MorePanelTest, ARefusedRowComesBackWhenLeftAndCopyCopiesTheColour)
+{
+    TSpacesTab& spaces = *Opened().Spaces();
+    SetColourOnRgbPage({51, 102, 204});
+    QLineEdit* oklch = spaces.Field(TextForm::Oklch);
+    const QString shown = oklch->text();
+    Enter(oklch, QStringLiteral("oklch(foo)"));
+    EXPECT_EQ(oklch->text(), QStringLiteral("oklch(foo)"));
+    QApplication::clipboard()->clear();
+    Form().findChild<QToolButton*>(QStringLiteral("CopyOklch"))->click();
+    EXPECT_EQ(QApplication::clipboard()->text(), shown);
+
+    QFocusEvent left(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(oklch, &left);
+    EXPECT_EQ(oklch->text(), shown);
+
+    // Typed, not entered, then Esc.
+    QLineEdit* hex = spaces.Field(TextForm::Hex);
+    hex->setFocus();
+    hex->selectAll();
+    QTest::keyClicks(hex, QStringLiteral("#ff00"));
+    EXPECT_EQ(hex->text(), QStringLiteral("#ff00"));
+    QTest::keyClick(hex, Qt::Key_Escape);
+    EXPECT_EQ(hex->text(), SpaceText({51, 102, 204}, TextForm::Hex));
+    EXPECT_EQ(Colour(), (TColorRGB{51, 102, 204}));
 }
 
 TEST_F(MorePanelTest, TooltipsSayWhichLightnessIsWhich)
