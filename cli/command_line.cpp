@@ -170,4 +170,25 @@ void CommandOutput::Flush()
     pending_.clear();
 }
 
+// The colours of one input line: split at white space or commas outside
+// parentheses, so that "rgb(0 0 0) white" is two colours.
+std::vector<std::string_view> SplitPair(std::string_view line)
+{
+    std::vector<std::string_view> parts;
+    int depth = 0;
+    std::size_t start = 0;
+    const auto cut = [&](std::size_t end) {
+        if (end > start) parts.push_back(line.substr(start, end - start));
+        start = end + 1;
+    };
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == '(') ++depth;
+        if (c == ')' && depth > 0) --depth;
+        if (depth == 0 && (c == ',' || c == ' ' || c == '\t')) cut(i);
+    }
+    cut(line.size());
+    return parts;
+}
+
 }  // namespace cli

@@ -45,6 +45,10 @@ void ForEachInputLine(std::FILE* in, const std::function<void(std::string_view)>
 
 std::string_view TrimmedText(std::string_view text);
 
+// The colours of one input line: split at white space or commas outside
+// parentheses, so that "rgb(0 0 0) white" is two colours.
+std::vector<std::string_view> SplitPair(std::string_view line);
+
 // Reports one result or one error in order: `Result` appends to the
 // pending output; `NotAColour` writes the output so far, then
 // "tonegrid: not a colour: TEXT: REASON" on the error stream. Output is

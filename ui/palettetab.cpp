@@ -133,7 +133,9 @@ TPaletteTab::TPaletteTab(QWidget* parent, THBForm& form) : QWidget(parent), form
         return name;
     };
     Confirm = [this](const QString& question) {
-        return QMessageBox::question(this, QStringLiteral("Huebench"), question) == QMessageBox::Yes;
+        // No is the default: Enter forgets nothing.
+        return QMessageBox::question(this, QStringLiteral("Huebench"), question,
+                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
     };
     AskFile = [this](bool forImport) {
         QFileDialog dialog(this,

@@ -163,6 +163,16 @@ key ctrl+z
 wait_until first_palette_is '#00FF00 #FF0000 #0000FF ' || fail "Ctrl+Z after Delete: '$(first_palette)'"
 key Home Delete
 wait_until first_palette_is '#FF0000 #0000FF ' || fail "Home, Delete: '$(first_palette)'"
+# "Clear history…" asks first, and Enter answers No.
+history_count() { "$tonegrid" palette show "$data/history.json" | grep -c '^  #'; }
+before=$(history_count)
+[ "$before" -gt 0 ] || fail "no history to clear"
+click_at 797 321
+wait_until -t 10 xdotool search --onlyvisible --name '^Huebench$' >/dev/null || fail "Clear history asked nothing"
+key Return
+wait_until -t 10 sh -c '! xdotool search --onlyvisible --name "^Huebench\$" >/dev/null' || fail "the question stayed open"
+sleep 0.5
+[ "$(history_count)" = "$before" ] || fail "Enter on the question cleared the history"
 click_at 42 46
 key Escape
 finish_app "Esc"

@@ -424,17 +424,33 @@ TEST(PanelSettings, RoundTripAndDefaults)
     EXPECT_EQ(ReadPanelSettings(path).tab, 0);
     for (int tab = 0; tab < 3; ++tab)
         for (const bool open : {true, false}) {
-            WritePanelSettings({open, tab, {}}, path);
+            WritePanelSettings({open, tab, {}, {}}, path);
             const TPanelSettings read = ReadPanelSettings(path);
             EXPECT_EQ(read.open, open);
             EXPECT_EQ(read.tab, tab);
+            EXPECT_FALSE(read.background);
         }
+    // The contrast background is kept with them.
+    WritePanelSettings({true, 1, {}, TColorRGB{0x33, 0x66, 0xcc}}, path);
+    EXPECT_EQ(ReadPanelSettings(path).background, (TColorRGB{0x33, 0x66, 0xcc}));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write("[More]\nopen=true\ntab=palettes\n");
     file.close();
     EXPECT_TRUE(ReadPanelSettings(path).open);
     EXPECT_EQ(ReadPanelSettings(path).tab, 0);
+}
+
+// The contrast background is kept with the panel's settings: read at the
+// start, written when it changes.
+TEST_F(MorePanelTest, TheContrastBackgroundIsKeptForTheNextStart)
+{
+    ASSERT_TRUE(WritePanelSettings({false, 1, {}, TColorRGB{0, 0, 128}}));
+    More().Restore(ReadPanelSettings());
+    TContrastTab& tab = *Opened().Contrast();
+    EXPECT_EQ(tab.Background(), (TColorRGB{0, 0, 128}));
+    tab.SetBackground({1, 2, 3});
+    EXPECT_EQ(ReadPanelSettings().background, (TColorRGB{1, 2, 3}));
 }
 
 // A file QSettings cannot read is moved aside, never overwritten by the next
@@ -456,7 +472,7 @@ TEST(PanelSettings, UnreadableFileIsKeptAsideAndReported)
     const QStringList aside = QDir(folder.path()).entryList({QStringLiteral("huebench.conf.damaged-*")});
     ASSERT_EQ(aside.size(), 1);
     EXPECT_TRUE(read.note.contains(aside.front()));
-    WritePanelSettings({true, 1, {}}, path);
+    WritePanelSettings({true, 1, {}, {}}, path);
     QFile kept(folder.filePath(aside.front()));
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), damaged);
@@ -471,8 +487,8 @@ TEST(PanelSettings, UnwritableFileIsReported)
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     EXPECT_FALSE(
-        WritePanelSettings({true, 2, {}}, folder.filePath(QStringLiteral("Huebench/huebench.conf"))));
-    EXPECT_TRUE(WritePanelSettings({true, 2, {}}, folder.filePath(QStringLiteral("huebench.conf"))));
+        WritePanelSettings({true, 2, {}, {}}, folder.filePath(QStringLiteral("Huebench/huebench.conf"))));
+    EXPECT_TRUE(WritePanelSettings({true, 2, {}, {}}, folder.filePath(QStringLiteral("huebench.conf"))));
 }
 
 TEST_F(MorePanelTest, TheNextWindowOpensAsThisOneWasLeft)
