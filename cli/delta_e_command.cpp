@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 #include "cli/command_line.h"
+#include "cli/derive.h"
 #include "cli/commands.h"
 #include "cli/convert.h"
 #include "cli/report.h"
@@ -14,17 +15,19 @@ namespace cli {
 
 namespace {
 
-constexpr std::string_view Help = "Usage: tonegrid delta-e [--method 2000|76|ok] [--json] COLOUR COLOUR\n"
-                                  "Prints the difference of the two colours as given, before any gamut\n"
-                                  "mapping: CIEDE2000 (the default) or CIE76 in CIELAB under D50, or the\n"
-                                  "Euclidean distance in OKLab (ok).\n"
-                                  "\n"
-                                  "Options:\n"
-                                  "  --method M        2000, 76 or ok\n"
-                                  "  --json            one JSON object: a, b, method, delta_e\n"
-                                  "  -h, --help        this text\n"
-                                  "\n"
-                                  "Exit status: 0 done, 1 a text was not a colour, 2 usage error.\n";
+constexpr std::string_view Help =
+    "Usage: tonegrid delta-e [--method 2000|76|ok] [--json] [COLOUR COLOUR]\n"
+    "Prints the difference of the two colours as given, before any gamut\n"
+    "mapping: CIEDE2000 (the default) or CIE76 in CIELAB under D50, or the\n"
+    "Euclidean distance in OKLab (ok). Without colours, each line of\n"
+    "standard input is a pair: two colours separated by white space or a comma.\n"
+    "\n"
+    "Options:\n"
+    "  --method M        2000, 76 or ok\n"
+    "  --json            one JSON object: a, b, method, delta_e\n"
+    "  -h, --help        this text\n"
+    "\n"
+    "Exit status: 0 all pairs read, 1 some were not colours, 2 usage error.\n";
 
 struct Method {
     std::string_view name;
@@ -41,9 +44,40 @@ constexpr std::array<Method, 3> Methods{{
 constexpr std::string_view Name = "delta-e";
 constexpr std::array<std::string_view, 1> ValueOptions{"--method"};
 
+// One pair's difference into `output`, or its first text that is not a colour.
+void ReportDifference(std::string_view a, std::string_view b, const Method& method, OutputFormat format,
+                      CommandOutput& output)
+{
+    const std::array<std::string_view, 2> texts{a, b};
+    std::array<spaces::Coords, 2> points;
+    for (std::size_t i = 0; i < 2; ++i) {
+        const colourtext::ParseResult result = colourtext::ParseColour(texts[i]);
+        if (!result) {
+            output.NotAColour(texts[i], result);
+            return;
+        }
+        points[i] = spaces::Convert(result.source, method.space);
+    }
+    const double difference = method.difference(points[0], points[1]);
+    std::string& line = output.Text();
+    if (format == OutputFormat::Json) {
+        line.append("{\"a\":");
+        AppendJsonString(line, texts[0]);
+        line.append(",\"b\":");
+        AppendJsonString(line, texts[1]);
+        line.append(",\"method\":\"").append(method.name).append("\",\"delta_e\":");
+        AppendShortest(line, difference);
+        line.append("}\n");
+    } else {
+        AppendShortest(line, difference);
+        line.push_back('\n');
+    }
+    output.Done();
+}
+
 }  // namespace
 
-int RunDeltaE(std::span<const char* const> arguments, std::FILE*, std::FILE* out, std::FILE* err)
+int RunDeltaE(std::span<const char* const> arguments, std::FILE* in, std::FILE* out, std::FILE* err)
 {
     const CommandArguments read = ReadCommandArguments(arguments, ValueOptions);
     if (!read.error.empty()) return UsageError(err, Name, read.error);
@@ -57,34 +91,24 @@ int RunDeltaE(std::span<const char* const> arguments, std::FILE*, std::FILE* out
             return UsageError(err, Name,
                               "option '--method': '" + std::string(*name) + "' is not 2000, 76 or ok");
     }
-    if (read.operands.size() != 2)
+    if (read.operands.size() != 0 && read.operands.size() != 2)
         return UsageError(err, Name, "needs two colours, " + std::to_string(read.operands.size()) + " given");
 
     CommandOutput output(out, err);
-    std::array<spaces::Coords, 2> points;
-    for (std::size_t i = 0; i < 2; ++i) {
-        const colourtext::ParseResult result = colourtext::ParseColour(read.operands[i]);
-        if (!result) {
-            output.NotAColour(read.operands[i], result);
-            return ExitNotAColour;
-        }
-        points[i] = spaces::Convert(result.source, method->space);
-    }
-    const double difference = method->difference(points[0], points[1]);
-    std::string& line = output.Text();
-    if (read.format == OutputFormat::Json) {
-        line.append("{\"a\":");
-        AppendJsonString(line, read.operands[0]);
-        line.append(",\"b\":");
-        AppendJsonString(line, read.operands[1]);
-        line.append(",\"method\":\"").append(method->name).append("\",\"delta_e\":");
-        AppendShortest(line, difference);
-        line.append("}\n");
+    if (read.operands.size() == 2) {
+        ReportDifference(read.operands[0], read.operands[1], *method, read.format, output);
     } else {
-        AppendShortest(line, difference);
-        line.push_back('\n');
+        ForEachInputLine(in, [&](std::string_view line) {
+            const std::vector<std::string_view> parts = SplitColours(line);
+            if (parts.size() == 2)
+                ReportDifference(parts[0], parts[1], *method, read.format, output);
+            else
+                output.Error("not a colour pair: " + std::string(line) + ": expected two colours, found " +
+                             std::to_string(parts.size()));
+        });
     }
-    return ExitOk;
+    output.Flush();
+    return output.Failed() ? ExitNotAColour : ExitOk;
 }
 
 }  // namespace cli

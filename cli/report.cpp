@@ -269,8 +269,13 @@ void AppendBlock(std::string& out, std::string_view input, const Description& d)
         {"sRGB linear:", &d.srgbLinear}, {"XYZ (D65):", &d.xyzD65}, {"Lab (D50):", &d.lab},
         {"LCh (D50):", &d.lch},          {"OKLab:", &d.oklab},      {"OKLCh:", &d.oklch},
         {"Display P3:", &d.displayP3}};
+    // For people a component that is zero up to rounding reads 0 (blue's
+    // Display P3 green is -1.8e-16); the JSON line keeps the value as it is.
+    const auto shown = [](double v) {
+        return std::fabs(v) < AchromaticNoise ? 0.0L : static_cast<long double>(v);
+    };
     for (const auto& [name, coords] : spaceRows)
-        AppendRealRow(out, name, {(*coords)[0], (*coords)[1], (*coords)[2]});
+        AppendRealRow(out, name, {shown((*coords)[0]), shown((*coords)[1]), shown((*coords)[2])});
     AppendName(out, "In sRGB:");
     out.append(d.inSrgb ? "yes\n" : "no (shown gamut-mapped)\n");
     out.push_back('\n');

@@ -12,8 +12,9 @@
 // Read: RGB, Gray and CMYK colours, each value 0..1 made a channel by
 // rounding to nearest and clamping. CMYK is converted naively, without a
 // colour profile: channel = 255 (1 - C)(1 - K) for red, likewise M for
-// green and Y for blue; LAB colours are refused (the description leaves
-// their scaling open). Each group is a palette named by the group; colours
+// green and Y for blue. LAB colours hold L* divided by 100 (0..1), then a*
+// and b* as they are, CIELAB under D50: read as CSS lab() is (L clamped to
+// 0..100, gamut-mapped into sRGB). Each group is a palette named by the group; colours
 // outside any group, and those in a group without a name, form a first
 // palette named by the file (only when there are any, or no groups at all).
 // Unknown block types and bytes past a block's known contents are skipped.
@@ -26,6 +27,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include "colour/spaces.h"
 #include "palette/format_detail.h"
 
 namespace palette::detail {
@@ -142,10 +144,15 @@ tonegrid::TColorRGB ReadModel(Cursor& entry)
         const auto channel = [&](double c) { return ToChannel((1 - std::clamp(c, 0.0, 1.0)) * k); };
         return {channel(values[0]), channel(values[1]), channel(values[2])};
     }
-    if (model == "LAB ") FailAtByte(at, "LAB colours are not read; only RGB, CMYK and Gray");
+    if (model == "LAB ") {
+        read(3);
+        // L* is stored divided by 100; CIELAB under D50, taken as lab() is.
+        return spaces::ToShownBytes(
+            {spaces::Space::Lab, {std::clamp(values[0] * 100, 0.0, 100.0), values[1], values[2]}});
+    }
     std::string shown;
     for (const char c : model) shown.push_back(c >= 0x20 && c < 0x7F ? c : '?');
-    FailAtByte(at, "an unknown colour model \"" + shown + "\" (expected RGB, CMYK or Gray)");
+    FailAtByte(at, "an unknown colour model \"" + shown + "\" (expected RGB, CMYK, Gray or LAB)");
 }
 
 // ---- writing -----------------------------------------------------------------

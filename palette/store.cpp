@@ -82,6 +82,16 @@ struct Store::State {
             }
     }
 
+    // What a file held when last read or written, as its palettes.
+    std::vector<Palette> ReadContents(ops::File file) const
+    {
+        if (file == ops::File::Palettes) return readPalettes;
+        if (readHistory.empty()) return {};
+        Palette palette{{}, HistoryName, {}};
+        for (const auto rgb : readHistory) palette.colours.push_back({{}, rgb});
+        return {palette};
+    }
+
     // What a file is to hold, as shown.
     std::vector<Palette> Contents(ops::File file) const
     {
@@ -155,6 +165,7 @@ void Store::Sync()
     QStringList failures;
     if (lock && !locked) failures << lock->Why();
     QStringList blocked;  // damaged files left where they are
+    std::vector<ops::File> rewrites;  // damaged files moved aside, to be written anew
 
     for (const FileSpec& spec : Files) {
         files::ReadResult& read = reads[static_cast<int>(spec.file)];
@@ -170,12 +181,20 @@ void Store::Sync()
                 blocked << why;
                 continue;
             }
-            Say(QStringLiteral("%1 could not be read (%2); it is kept as %3").arg(path, read.why, aside));
-            read.palettes.clear();
+            // What the window last read whole is the newest whole copy:
+            // it (with the queued changes) becomes the new file.
+            read.palettes = s.ReadContents(spec.file);
+            const bool rewrite = !read.palettes.empty() || !s.Queue(spec.file).empty();
+            Say(QStringLiteral("%1 could not be read (%2); it is kept as %3%4")
+                    .arg(path, read.why, aside,
+                         rewrite ? QStringLiteral(", and what this window holds is written in its place")
+                                 : QString()));
+            if (rewrite) rewrites.push_back(spec.file);
         }
         s.Take(spec.file, std::move(read.palettes));
         auto& queue = s.Queue(spec.file);
-        if (!locked || queue.empty()) continue;
+        const bool rewrite = std::find(rewrites.begin(), rewrites.end(), spec.file) != rewrites.end();
+        if (!locked || (queue.empty() && !rewrite)) continue;
         files::RemoveLeftovers(path);
         s.Show();
         const auto contents = s.Contents(spec.file);

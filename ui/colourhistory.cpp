@@ -1,6 +1,7 @@
 #include "ui/colourhistory.h"
 #include "ui/windowaction.h"
 
+#include <utility>
 #include <QAction>
 #include <QEvent>
 #include <QMouseEvent>
@@ -12,6 +13,8 @@
 #include "ui/window/hbform.h"
 #include "ui/more/morepanel.h"
 #include "ui/notice.h"
+#include "ui/paletteedits.h"
+#include "ui/undolist.h"
 
 using tonegrid::TColorRGB;
 
@@ -31,6 +34,14 @@ TColourHistory::TColourHistory(THBForm& form) : QObject(&form), form_(form)
         // A colour taken ends any run of key steps: it is what counts now.
         quiet_.stop();
         Settle(colour);
+    });
+    connect(&form, &THBForm::ColourSettled, this, [this](TColorRGB from, TColorRGB to) { Step(from, to); });
+    // Ctrl+Z right after slider keys takes back those keys' change.
+    connect(form.UndoList, &TUndoList::Settling, this, [this] {
+        if (quiet_.isActive()) {
+            quiet_.stop();
+            SettleIfChangedFrom(beforeSteps_);
+        }
     });
 
     add_ = AddWindowAction(form, QStringLiteral("AddColourAction"), QStringLiteral("Add current colour"),
@@ -66,7 +77,22 @@ TColorRGB TColourHistory::WindowColour() const { return TMorePanel::CurrentColou
 
 void TColourHistory::SettleIfChangedFrom(TColorRGB before)
 {
-    if (const TColorRGB now = WindowColour(); now != before) Settle(now);
+    if (const TColorRGB now = WindowColour(); now != before) {
+        Settle(now);
+        Step(before, now);
+    }
+}
+
+void TColourHistory::NameNextStep(const QString& what) { nextStep_ = what; }
+
+void TColourHistory::Step(TColorRGB from, TColorRGB to)
+{
+    const QString what = std::exchange(nextStep_, QString());
+    if (from == to) return;
+    form_.UndoList->Push(
+        what.isEmpty() ? QStringLiteral("colour %1").arg(QString::fromStdString(colourtext::FormatHex(to)))
+                       : what,
+        [this, from] { form_.TakeColor(from); }, [this, to] { form_.TakeColor(to); });
 }
 
 void TColourHistory::Watch()
@@ -140,8 +166,7 @@ std::string TColourHistory::PaletteToAddTo()
 {
     std::string id = ChosenPalette();
     if (id.empty()) {
-        id = Store().NewPalette(FirstPaletteName);
-        ChoosePalette(id);
+        id = paletteedits::NewPalette(form_, FirstPaletteName);
     }
     return id;
 }
@@ -151,7 +176,7 @@ void TColourHistory::AddCurrentColour()
     const std::string id = PaletteToAddTo();
     const TColorRGB colour = WindowColour();
     palette::Store& store = Store();
-    store.AddColour(id, {{}, colour});
+    paletteedits::AddColour(form_, id, {{}, colour});
     // Said also where the panel is closed, so that the key is seen to work.
     for (const palette::Palette& p : store.Palettes())
         if (p.id == id)

@@ -17,6 +17,7 @@
 #include <set>
 #include <string>
 #include <QObject>
+#include <QString>
 #include <QTimer>
 #include "colour/tonegrid.h"
 
@@ -42,6 +43,9 @@ public:
 
     // Puts `colour` at the front of the history.
     void Settle(tonegrid::TColorRGB colour);
+    // Names the next settled colour change in the undo history ("Undo
+    // <what>"); by default it is "colour #RRGGBB".
+    void NameNextStep(const QString& what);
     // Watches the sliders of pages built since.
     void Watch();
     void SetQuietTime(int milliseconds) { quiet_.setInterval(milliseconds); }
@@ -72,6 +76,8 @@ protected:
 private:
     tonegrid::TColorRGB WindowColour() const;
     void SettleIfChangedFrom(tonegrid::TColorRGB before);
+    // A settled change of the window's colour: one step of the undo history.
+    void Step(tonegrid::TColorRGB from, tonegrid::TColorRGB to);
     void Told(const QString& message);
 
     THBForm& form_;
@@ -83,6 +89,7 @@ private:
     // Keys and wheel: the colour before the first of a run of steps.
     QTimer quiet_;
     tonegrid::TColorRGB beforeSteps_{};
+    QString nextStep_;
     std::string chosen_;
     std::map<std::string, std::string> ids_;
     QAction* add_;

@@ -51,8 +51,9 @@ TCommandLine ReadCommandLine(int argc, char** argv)
     }
     parser.addPositionalArgument(
         QStringLiteral("colour"),
-        QStringLiteral("The colour to start with: #rgb, #rrggbb, rgb(), hsl(), hwb() or a CSS "
-                       "colour name (default black)."),
+        QStringLiteral("The colour to start with, in any CSS form: #rgb, #rrggbb, rgb(), hsl(), "
+                       "hwb(), lab(), lch(), oklab(), oklch(), color() or a CSS colour name "
+                       "(default black; a colour outside sRGB is gamut-mapped)."),
         QStringLiteral("[colour]"));
 
     TCommandLine line;

@@ -2,35 +2,51 @@
 #include "ui/windowaction.h"
 
 #include <QAction>
+#include <QScopedValueRollback>
 #include <QWidget>
 
 TUndoList::TUndoList(QWidget& window) : QObject(&window)
 {
     setObjectName(QStringLiteral("UndoList"));
-    action_ = AddWindowAction(window, QStringLiteral("UndoAction"), QStringLiteral("Undo"),
-                              QKeySequence::keyBindings(QKeySequence::Undo));
-    connect(action_, &QAction::triggered, this, &TUndoList::Undo);
+    undo_ = AddWindowAction(window, QStringLiteral("UndoAction"), QStringLiteral("Undo"),
+                            {QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    redo_ =
+        AddWindowAction(window, QStringLiteral("RedoAction"), QStringLiteral("Redo"),
+                        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    connect(undo_, &QAction::triggered, this, &TUndoList::Undo);
+    connect(redo_, &QAction::triggered, this, &TUndoList::Redo);
     Update();
 }
 
-void TUndoList::Push(const QString& what, std::function<void()> undo)
+void TUndoList::Push(const QString& what, std::function<void()> undo, std::function<void()> redo)
 {
-    steps_.push_back({what, std::move(undo)});
+    if (replaying_) return;
+    done_.push_back({what, std::move(undo), std::move(redo)});
+    undone_.clear();
     Update();
 }
 
-void TUndoList::Undo()
+void TUndoList::Undo() { Replay(done_, undone_, true); }
+void TUndoList::Redo() { Replay(undone_, done_, false); }
+
+void TUndoList::Replay(std::vector<Step>& from, std::vector<Step>& to, bool undo)
 {
-    if (steps_.empty()) return;
-    // Taken off first: a step may push again (or clear) while it runs.
-    const Step step = std::move(steps_.back());
-    steps_.pop_back();
+    emit Settling();
+    if (from.empty()) return;
+    Step step = std::move(from.back());
+    from.pop_back();
+    {
+        const QScopedValueRollback<bool> replaying(replaying_, true);
+        (undo ? step.undo : step.redo)();
+    }
+    to.push_back(std::move(step));
     Update();
-    step.undo();
 }
 
 void TUndoList::Update()
 {
-    action_->setEnabled(!steps_.empty());
-    action_->setText(steps_.empty() ? QStringLiteral("Undo") : QStringLiteral("Undo ") + steps_.back().what);
+    undo_->setEnabled(!done_.empty());
+    undo_->setText(done_.empty() ? QStringLiteral("Undo") : QStringLiteral("Undo ") + done_.back().what);
+    redo_->setEnabled(!undone_.empty());
+    redo_->setText(undone_.empty() ? QStringLiteral("Redo") : QStringLiteral("Redo ") + undone_.back().what);
 }

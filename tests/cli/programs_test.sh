@@ -109,6 +109,15 @@ for args in "delta-e red" "delta-e --method 94 red blue" "delta-e red blue green
   expect_err_line "tonegrid: " "$args"
   grep -q '(see tonegrid delta-e --help)$' "$work/err" || fail "$args: [$err]"
 done
+# Pairs from standard input, as contrast reads them: one a line, white space
+# or a comma between; a line that is no pair or no colour is said and the rest go on.
+run "tonegrid delta-e from standard input" $'lab(50 3 4) lab(50 0 0)\n\nlab(50 0 0),lab(50 0 8)\nred\nred lab(1 2\n' \
+  "$tonegrid" delta-e --method 76
+expect_rc 1 "delta-e from standard input"
+expect_out $'5\n8' "delta-e from standard input"
+[ "$(wc -l <"$work/err")" = 2 ] || fail "delta-e from standard input: stderr [$err]"
+grep -q '^tonegrid: not a colour pair: red: expected two colours, found 1$' "$work/err" || fail "delta-e stdin: [$err]"
+grep -q '^tonegrid: not a colour: lab(1 2: ' "$work/err" || fail "delta-e stdin: [$err]"
 run "tonegrid delta-e not a colour" "" "$tonegrid" delta-e red 'lab(1 2'
 expect_rc 1 "delta-e with a bad colour"
 expect_err_line "tonegrid: not a colour: lab(1 2: " "delta-e with a bad colour"

@@ -245,6 +245,26 @@ TEST(ReportTest, JsonSpacesOfBlackWhiteAndThePrimaries)
 
 INSTANTIATE_TEST_SUITE_P(Colours, ReportTest, testing::ValuesIn(Table()), ColourName);
 
+// A component that is zero up to rounding reads 0 in the block; the JSON line
+// keeps its value unrounded.
+TEST(ReportTest, BlockWritesRoundingNoiseAsZeroAndJsonKeepsIt)
+{
+    const cli::Description blue = cli::Describe({0, 0, 255});
+    ASSERT_NE(blue.displayP3[1], 0.0);
+    ASSERT_LT(std::fabs(blue.displayP3[1]), 1e-12);
+    std::string block;
+    cli::AppendBlock(block, "blue", blue);
+    const std::size_t row = block.find("Display P3:      ");
+    ASSERT_NE(row, std::string::npos) << block;
+    const std::string line = block.substr(row, block.find('\n', row) - row);
+    EXPECT_EQ(line, "Display P3:      0 0 " + realtext::RealText(blue.displayP3[2], "."));
+    EXPECT_EQ(block.find("E-"), std::string::npos) << block;
+
+    std::string json;
+    cli::AppendJson(json, "blue", blue);
+    EXPECT_EQ(json.find("\"display_p3\":[0,0,"), std::string::npos) << json;
+}
+
 TEST(ReportTest, ShortestRealsReadBackAndZeroHasNoSign)
 {
     const std::vector<std::pair<double, std::string>> cases{{0.0, "0"},

@@ -154,14 +154,15 @@ finish_app "Esc"
 conf=$XDG_CONFIG_HOME/Huebench/huebench.conf
 printf '[More\nopen=true\n' >"$conf"
 open_huebench "$app"
-grep -q "The settings file $conf could not be read; it is kept as $conf.damaged-" "$APP_LOG" ||
+wait_until grep -q "The settings file $conf could not be read; it is kept as $conf.damaged-" "$APP_LOG" ||
   { cat "$APP_LOG" >&2; fail "no word of the unreadable settings file"; }
 aside=("$conf".damaged-*)
 [ -f "${aside[0]}" ] && [ "$(cat "${aside[0]}")" = $'[More\nopen=true' ] || fail "the unreadable settings file was not kept"
 height=$(window_height)
 xdotool key --clearmodifiers ctrl+m
 wait_until height_is $((height + PANEL)) || fail "Ctrl+M did not open the panel"
-grep -qx 'open=true' "$conf" || fail "the new settings file does not say the panel is open"
+# The window grows before the settings are written: the file is looked at again until it says so.
+wait_until grep -qx 'open=true' "$conf" || fail "the new settings file does not say the panel is open"
 xdotool key --clearmodifiers Escape
 finish_app "Esc"
 echo "PASS: more panel"

@@ -125,8 +125,14 @@ xdotool key --clearmodifiers ctrl+d
 second_palette() { "$tonegrid" palette show "$data/palettes.json" | awk '/^Palette: /{n++} n==2 && /^  #/{print $1}' | tr '\n' ' '; }
 second_palette_is() { [ "$(second_palette)" = "$1" ]; }
 wait_until second_palette_is "$third #00FF00 " || fail "Ctrl+D to the imported palette: $(second_palette)"
-wait_until pixel_is $((PALETTE_X + 132)) $PALETTE_Y '#00FF00' || fail "the added colour is not second in the list"
-slow_drag $((CX + PALETTE_X + 132)) $((CY + PALETTE_Y)) $((CX + PALETTE_X)) $((CY + PALETTE_Y))
+# The second cell starts where the first one's width (its text's) ends: the
+# first place right of the first swatch that shows the added colour.
+second_x() { import -window root -crop 600x1+$((CX + PALETTE_X + 20))+$((CY + PALETTE_Y)) -depth 8 txt:- |
+  awk -F'[,:]' '/#00FF00/ { print $1; exit }'; }
+second_shown() { SECOND_X=$(second_x); [ -n "$SECOND_X" ]; }
+wait_until second_shown || fail "the added colour is not second in the list"
+SECOND_X=$((PALETTE_X + 20 + SECOND_X + 4))
+slow_drag $((CX + SECOND_X)) $((CY + PALETTE_Y)) $((CX + PALETTE_X)) $((CY + PALETTE_Y))
 wait_until second_palette_is "#00FF00 $third " || fail "after the drag the palette reads $(second_palette)"
 xdotool key --clearmodifiers Escape
 finish_app "Esc"

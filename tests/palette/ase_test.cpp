@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 #include <bit>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include "ase_builder.h"
+#include "colour/colourtext.h"
 #include "palette/formats.h"
 
 namespace {
@@ -35,6 +37,35 @@ TEST(Ase, ReadsGroupsAndRgbCmykAndGrayEntries)
                        "Print",
                        {{"Cyan", {0, 255, 255}}, {"Rich", {102, 153, 204}}, {"50% grey", {128, 128, 128}}}}));
     EXPECT_EQ(read[2], (Palette{"", "🎨 art", {{"Clamped", {0, 255, 128}}}}));
+}
+
+// LAB swatches hold L* divided by 100, then a* and b* as they are (CIELAB
+// under D50); each reads as the same figures in lab() read.
+TEST(Ase, ReadsLabEntriesAsLabTextReads)
+{
+    struct Case {
+        std::initializer_list<float> values;
+        const char* text;
+    };
+    const Case cases[] = {
+        {{0.5f, 20, -30}, "lab(50 20 -30)"},
+        {{1, 0, 0}, "lab(100 0 0)"},
+        {{0, 0, 0}, "lab(0 0 0)"},
+        {{0.62f, 60, 75}, "lab(62 60 75)"},
+        {{0.5f, 120, -120}, "lab(50 120 -120)"},  // outside sRGB: gamut-mapped
+        {{1.4f, -10, 10}, "lab(140 -10 10)"},  // L beyond 100 clamped alike
+    };
+    AseBuilder file;
+    for (const Case& c : cases) file.Colour(u"x", "LAB ", c.values, 2);
+    const std::vector<Palette> read = palette::Read(Format::Ase, file.Bytes(), "lab");
+    ASSERT_EQ(read.size(), 1u);
+    ASSERT_EQ(read[0].colours.size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const colourtext::ParseResult text = colourtext::ParseColour(cases[i].text);
+        ASSERT_TRUE(text.ok) << cases[i].text;
+        EXPECT_EQ(read[0].colours[i].rgb, text.color) << cases[i].text;
+    }
+    EXPECT_NE(read[0].colours[0].rgb, read[0].colours[2].rgb);
 }
 
 TEST(Ase, SkipsUnknownBlocksAndExtraBytesAndReadsAnEmptyFile)

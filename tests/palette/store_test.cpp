@@ -188,19 +188,79 @@ INSTANTIATE_TEST_SUITE_P(
                    "\"colours\": []}]}"}),
     [](const testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
 
-TEST_F(StoreTest, AFileDamagedWhileRunningIsKeptAsideOnReload)
+// A file damaged under a running store (another program cut it short): the
+// store's copy is the newest whole one. The damaged file is kept aside and
+// the store's copy, with the change that found the damage, is written whole.
+struct LiveDamageCase {
+    const char* name;
+    const char* file;
+    void (*change)(Store& store, const std::string& id);
+    std::vector<TColorRGB> history;
+    std::vector<Colour> colours;  // of the palette "Kept"
+};
+
+class StoreLiveDamage : public StoreTest, public testing::WithParamInterface<LiveDamageCase> {};
+
+TEST_P(StoreLiveDamage, TheStoresCopyIsWrittenWholeAfterTheDamagedFileIsKeptAside)
 {
+    const LiveDamageCase& damage = GetParam();
     Fill(Folder());
     Store store(Folder());
     Recorder recorder(store);
-    Put(File("palettes.json"), "not json");
-    store.Reload();
+    ASSERT_EQ(store.Palettes().size(), 1u);
+    const std::string id = store.Palettes()[0].id;
+    const QByteArray whole = Bytes(File(damage.file));
+    const QByteArray torn = whole.left(whole.size() / 2);
+    Put(File(damage.file), torn);
+
+    damage.change(store, id);
+
     ASSERT_EQ(recorder.notices.size(), 1);
-    EXPECT_TRUE(recorder.notices[0].contains(QStringLiteral("palettes.json.bad-")));
-    EXPECT_EQ(recorder.changed, 1);
-    EXPECT_TRUE(store.Palettes().empty());
-    EXPECT_EQ(store.History(), std::vector{Red});
+    const QString notice = recorder.notices[0];
+    EXPECT_TRUE(notice.contains(QStringLiteral("what this window holds is written in its place")))
+        << notice.toStdString();
+    const QRegularExpression aside(QRegularExpression::escape(File(damage.file)) +
+                                   QStringLiteral(R"(\.bad-\d{8}-\d{6})"));
+    const QRegularExpressionMatch match = aside.match(notice);
+    ASSERT_TRUE(match.hasMatch()) << notice.toStdString();
+    EXPECT_EQ(Bytes(match.captured()), torn);
+
+    // What the store shows and what a new reader finds agree.
+    const Store again(Folder());
+    for (const Store* reader : {static_cast<const Store*>(&store), &again}) {
+        EXPECT_EQ(reader->History(), damage.history);
+        ASSERT_EQ(reader->Palettes().size(), 1u);
+        EXPECT_EQ(reader->Palettes()[0].id, id);
+        EXPECT_EQ(reader->Palettes()[0].colours, damage.colours);
+    }
+    EXPECT_EQ(Bytes(match.captured()), torn);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, StoreLiveDamage,
+    testing::Values(LiveDamageCase{"palettes_add_colour",
+                                   "palettes.json",
+                                   [](Store& store, const std::string& id) {
+                                       store.AddColour(id, {"b", Blue});
+                                   },
+                                   {Red},
+                                   {{"a", Green}, {"b", Blue}}},
+                    LiveDamageCase{"palettes_reload",
+                                   "palettes.json",
+                                   [](Store& store, const std::string&) { store.Reload(); },
+                                   {Red},
+                                   {{"a", Green}}},
+                    LiveDamageCase{"history_settle",
+                                   "history.json",
+                                   [](Store& store, const std::string&) { store.Settle(Blue); },
+                                   {Blue, Red},
+                                   {{"a", Green}}},
+                    LiveDamageCase{"history_reload",
+                                   "history.json",
+                                   [](Store& store, const std::string&) { store.Reload(); },
+                                   {Red},
+                                   {{"a", Green}}}),
+    [](const testing::TestParamInfo<LiveDamageCase>& info) { return std::string(info.param.name); });
 
 TEST_F(StoreTest, AWriteRemovesTheTemporaryFileOfAWriteCutShort)
 {

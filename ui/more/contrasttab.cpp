@@ -14,8 +14,10 @@
 #include <QPushButton>
 #include "colour/colourtext.h"
 #include "colour/passingcontrast.h"
+#include "ui/colourhistory.h"
 #include "ui/colourtransfer.h"
 #include "ui/copymenus.h"
+#include "ui/editfield.h"
 #include "ui/window/hbform.h"
 #include "ui/notice.h"
 #include "ui/more/swatch.h"
@@ -145,6 +147,7 @@ TContrastTab::TContrastTab(QWidget* parent, THBForm& form) : QWidget(parent), fo
         TakeBackground(&data);
     });
     backgroundField_->setText(Hex(background_));
+    RevertWhenLeft(*backgroundField_, [this] { return Hex(background_); });
 }
 
 void TContrastTab::Show(TColorRGB colour)
@@ -183,8 +186,7 @@ void TContrastTab::MakeItPass()
 {
     const std::optional<contrast::LightnessFix> fix = contrast::PassingLightness(colour_, background_);
     if (!fix || fix->color == colour_) return;
-    const TColorRGB before = colour_;
-    form_.UndoList->Push(QStringLiteral("\"Make it pass\""), [this, before] { form_.TakeColor(before); });
+    form_.History->NameNextStep(QStringLiteral("\"Make it pass\""));
     form_.TakeColor(fix->color);
 }
 

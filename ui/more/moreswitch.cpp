@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QWindow>
 #include "ui/colourtransfer.h"
+#include "ui/more/contrasttab.h"
 #include "ui/notice.h"
 #include "ui/more/panelsettings.h"
 #include "ui/window/hbform.h"
@@ -55,10 +56,17 @@ TMorePanel* TMoreSwitch::BuildPanel()
     panel_ = new TMorePanel(form_.ClientArea(), form_);
     panel_->setGeometry(0, WindowLayout().clientHeight, WindowLayout().clientWidth, MorePanelHeight);
     panel_->setCurrentIndex(tab_);
+    if (background_) panel_->Contrast()->SetBackground(*background_);
     connect(panel_, &QTabWidget::currentChanged, this, [this](int index) {
         tab_ = index;
         Save();
     });
+    connect(panel_->Contrast(), &TContrastTab::BackgroundChanged, this,
+            [this](tonegrid::TColorRGB background) {
+                if (background_ == background) return;
+                background_ = background;
+                Save();
+            });
     return panel_;
 }
 
@@ -96,10 +104,12 @@ void TMoreSwitch::Restore(const TPanelSettings& settings)
 {
     tab_ = std::clamp(settings.tab, 0, static_cast<int>(MoreTabKeys.size()) - 1);
     if (panel_) panel_->setCurrentIndex(tab_);
+    background_ = settings.background;
+    if (panel_ && background_) panel_->Contrast()->SetBackground(*background_);
     if (settings.open != open_) Apply(settings.open);
 }
 
-TPanelSettings TMoreSwitch::Settings() const { return {open_, tab_, {}}; }
+TPanelSettings TMoreSwitch::Settings() const { return {open_, tab_, {}, background_}; }
 
 // A settings file that cannot be written is said in the notice; the panel
 // works on as it is.

@@ -52,4 +52,5 @@ private:
     TMorePanel* panel_ = nullptr;
     bool open_ = false;
     int tab_ = 0;
+    std::optional<tonegrid::TColorRGB> background_;  // the contrast tab's, once set
 };

@@ -22,6 +22,7 @@
 #include "ui/more/palettefiles.h"
 #include "ui/more/spacestab.h"
 #include "ui/more/swatchlist.h"
+#include "ui/paletteedits.h"
 #include "ui/undolist.h"
 
 using tonegrid::TColorRGB;
@@ -120,7 +121,8 @@ TPaletteTab::TPaletteTab(QWidget* parent, THBForm& form) : QWidget(parent), form
     colours_->setObjectName(QStringLiteral("PaletteColours"));
     colours_->setAccessibleName(QStringLiteral("Palette colours"));
     colours_->setToolTip(
-        QStringLiteral("Click a colour to take it; drag to reorder; F2 or the menu renames"));
+        QStringLiteral("Click a colour to take it; drag (or Ctrl+arrow) to reorder; F2 or the menu renames; "
+                       "Delete removes"));
     rows->addWidget(colours_, 1);
 
     AskName = [this](const QString& title, const QString& label,
@@ -131,7 +133,9 @@ TPaletteTab::TPaletteTab(QWidget* parent, THBForm& form) : QWidget(parent), form
         return name;
     };
     Confirm = [this](const QString& question) {
-        return QMessageBox::question(this, QStringLiteral("Huebench"), question) == QMessageBox::Yes;
+        // No is the default: Enter forgets nothing.
+        return QMessageBox::question(this, QStringLiteral("Huebench"), question,
+                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
     };
     AskFile = [this](bool forImport) {
         QFileDialog dialog(this,
@@ -164,19 +168,25 @@ TPaletteTab::TPaletteTab(QWidget* parent, THBForm& form) : QWidget(parent), form
         FillHistoryMenu(menu, row);
         menu.exec(at);
     });
+    connect(history_, &TSwatchList::RemoveAsked, this, [this](int row) {
+        const auto& colours = history_->Colours();
+        if (row >= 0 && row < int(colours.size()))
+            form_.History->Store().RemoveFromHistory(colours[std::size_t(row)].rgb);
+    });
+    connect(colours_, &TSwatchList::RemoveAsked, this, &TPaletteTab::RemoveColour);
     connect(colours_, &TSwatchList::Taken, this, [this](int row) { TakeSwatch(*colours_, row); });
     connect(colours_, &TSwatchList::Dropped, this, [this](const QMimeData* data) {
         if (const auto colour = DroppedColour(data))
-            form_.History->Store().AddColour(form_.History->PaletteToAddTo(), {{}, *colour});
+            paletteedits::AddColour(form_, form_.History->PaletteToAddTo(), {{}, *colour});
     });
     connect(colours_, &TSwatchList::Moved, this, [this](int from, int to) {
         const std::string id = form_.History->ChosenPalette();
-        if (!id.empty()) form_.History->Store().MoveColour(id, std::size_t(from), std::size_t(to));
+        if (!id.empty()) paletteedits::MoveColour(form_, id, std::size_t(from), std::size_t(to));
     });
     connect(colours_, &TSwatchList::Renamed, this, [this](int row, const QString& name) {
         const std::string id = form_.History->ChosenPalette();
         if (!id.empty())
-            form_.History->Store().RenameColour(id, std::size_t(row), name.trimmed().toStdString());
+            paletteedits::RenameColour(form_, id, std::size_t(row), name.trimmed().toStdString());
     });
     connect(colours_, &TSwatchList::MenuAsked, this, [this](int row, const QPoint& at) {
         QMenu menu(&form_);
@@ -263,7 +273,7 @@ void TPaletteTab::NewPalette()
     const std::optional<QString> name =
         AskName(QStringLiteral("New palette"), QStringLiteral("Name of the new palette:"), proposed);
     if (!name || name->trimmed().isEmpty()) return;
-    form_.History->ChoosePalette(store.NewPalette(name->trimmed().toStdString()));
+    paletteedits::NewPalette(form_, name->trimmed().toStdString());
 }
 
 void TPaletteTab::RenamePalette()
@@ -275,48 +285,23 @@ void TPaletteTab::RenamePalette()
     const std::optional<QString> name =
         AskName(QStringLiteral("Rename palette"), QStringLiteral("New name of the palette:"), Q(p->name));
     if (!name || name->trimmed().isEmpty()) return;
-    store.RenamePalette(id, name->trimmed().toStdString());
+    paletteedits::RenamePalette(form_, id, name->trimmed().toStdString());
 }
 
 void TPaletteTab::DeletePalette()
 {
-    palette::Store& store = form_.History->Store();
     const std::string id = form_.History->ChosenPalette();
-    const palette::Palette* p = Find(store.Palettes(), id);
+    const palette::Palette* p = Find(form_.History->Store().Palettes(), id);
     if (!p) return;
-    const palette::Palette gone = *p;
-    store.DeletePalette(id);
-    TColourHistory* history = form_.History;
-    form_.UndoList->Push(QStringLiteral("delete palette \"%1\"").arg(Q(gone.name)), [history, gone] {
-        // Back under a new id, which steps taken before the deletion follow.
-        const std::string back = history->Store().NewPalette(gone.name, gone.colours);
-        history->Renamed(gone.id, back);
-        history->ChoosePalette(back);
-    });
-    Tell(QStringLiteral("Deleted palette \"%1\" \u2014 Ctrl+Z brings it back").arg(Q(gone.name)));
+    const QString name = Q(p->name);
+    paletteedits::DeletePalette(form_, id);
+    Tell(QStringLiteral("Deleted palette \"%1\" \u2014 Ctrl+Z brings it back").arg(name));
 }
 
 void TPaletteTab::RemoveColour(int row)
 {
-    palette::Store& store = form_.History->Store();
     const std::string id = form_.History->ChosenPalette();
-    const palette::Palette* p = Find(store.Palettes(), id);
-    if (!p || row < 0 || row >= int(p->colours.size())) return;
-    const palette::Colour gone = p->colours[std::size_t(row)];
-    store.RemoveColour(id, std::size_t(row));
-    TColourHistory* history = form_.History;
-    form_.UndoList->Push(QStringLiteral("remove %1").arg(SwatchText(gone)), [history, id, row, gone] {
-        palette::Store& store = history->Store();
-        const std::string live = history->LiveId(id);
-        const palette::Palette* p = Find(store.Palettes(), live);
-        if (!p) return;
-        store.AddColour(live, gone);
-        // The store may have read the palettes anew: looked up again.
-        p = Find(store.Palettes(), live);
-        if (!p || p->colours.empty()) return;
-        const std::size_t last = p->colours.size() - 1;
-        if (std::size_t(row) < last) store.MoveColour(live, last, std::size_t(row));
-    });
+    if (!id.empty() && row >= 0) paletteedits::RemoveColour(form_, id, std::size_t(row));
 }
 
 void TPaletteTab::PinToPalette(int historyRow)
@@ -325,7 +310,7 @@ void TPaletteTab::PinToPalette(int historyRow)
     if (historyRow < 0 || historyRow >= int(colours.size())) return;
     palette::Store& store = form_.History->Store();
     const std::string id = form_.History->PaletteToAddTo();
-    store.AddColour(id, colours[std::size_t(historyRow)]);
+    paletteedits::AddColour(form_, id, colours[std::size_t(historyRow)]);
     if (const palette::Palette* p = Find(store.Palettes(), id))
         form_.CopyStatus->Announce(
             QStringLiteral("Pinned %1 to %2").arg(SwatchText(colours[std::size_t(historyRow)]), Q(p->name)));
@@ -372,6 +357,7 @@ void TPaletteTab::FillPaletteMenu(QMenu& menu, int row)
     }
     menu.addAction(form_.History->AddAction());
     menu.addAction(form_.UndoList->Action());
+    menu.addAction(form_.UndoList->RedoAction());
 }
 
 void TPaletteTab::Import()
@@ -387,10 +373,9 @@ void TPaletteTab::Import(const QString& path)
         Tell(QStringLiteral("Nothing imported: %1").arg(read.error));
         return;
     }
-    palette::Store& store = form_.History->Store();
     std::string first;
     for (const palette::Palette& p : read.palettes) {
-        const std::string id = store.NewPalette(p.name, p.colours);
+        const std::string id = paletteedits::NewPalette(form_, p.name, p.colours);
         if (first.empty()) first = id;
     }
     if (!first.empty()) form_.History->ChoosePalette(first);

@@ -4,11 +4,13 @@
 #include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
+#include "colour/colourtext.h"
 
 namespace {
 
 const QString OpenKey = QStringLiteral("More/open");
 const QString TabKey = QStringLiteral("More/tab");
+const QString BackgroundKey = QStringLiteral("More/background");
 
 }  // namespace
 
@@ -45,6 +47,10 @@ TPanelSettings ReadPanelSettings(const QString& path)
     const QString tab = file.value(TabKey).toString();
     for (int i = 0; i < static_cast<int>(MoreTabKeys.size()); ++i)
         if (tab == QLatin1String(MoreTabKeys[static_cast<std::size_t>(i)])) settings.tab = i;
+    // A background that does not read is left out (the tab's own is used).
+    const std::string background = file.value(BackgroundKey).toString().toStdString();
+    if (const colourtext::ParseResult read = colourtext::ParseColour(background); !background.empty() && read)
+        settings.background = read.color;
     return settings;
 }
 
@@ -55,6 +61,10 @@ bool WritePanelSettings(const TPanelSettings& settings, const QString& path)
     const int tab =
         settings.tab >= 0 && settings.tab < static_cast<int>(MoreTabKeys.size()) ? settings.tab : 0;
     file.setValue(TabKey, QLatin1String(MoreTabKeys[static_cast<std::size_t>(tab)]));
+    if (settings.background)
+        file.setValue(BackgroundKey, QString::fromStdString(colourtext::FormatHex(*settings.background)));
+    else
+        file.remove(BackgroundKey);
     file.sync();
     return file.status() == QSettings::NoError;
 }

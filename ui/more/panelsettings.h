@@ -1,10 +1,12 @@
 #pragma once
 // What the window remembers of the "More" panel between runs: whether it is
-// open and which tab it shows. Kept with QSettings in an INI file in the
+// open, which tab it shows and the contrast tab's background. Kept with QSettings in an INI file in the
 // XDG config folder ($XDG_CONFIG_HOME/Huebench/huebench.conf, by default
 // ~/.config/Huebench/huebench.conf).
 #include <array>
+#include <optional>
 #include <QString>
+#include "colour/tonegrid.h"
 
 // The panel's tabs in their order, by the keys the settings file (and
 // tools/run.sh) use for them.
@@ -16,6 +18,8 @@ struct TPanelSettings {
     // Set when the file could not be read: it was moved aside (and not
     // overwritten), and this says where to.
     QString note;
+    // The contrast tab's background; none: the tab's own (white).
+    std::optional<tonegrid::TColorRGB> background;
 };
 
 // The settings file's path.

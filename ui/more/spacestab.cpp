@@ -7,6 +7,9 @@
 #include <QMimeData>
 #include <QToolButton>
 #include "ui/colourtransfer.h"
+#include "ui/editfield.h"
+#include "ui/more/morepanel.h"
+#include "ui/undolist.h"
 #include "ui/window/hbform.h"
 
 using colourtext::TextForm;
@@ -94,8 +97,10 @@ TSpacesTab::TSpacesTab(QWidget* parent, THBForm& form) : QWidget(parent), form_(
 
     for (const Row& row : rows_) {
         connect(row.field, &QLineEdit::returnPressed, this, [this, row] { Take(row); });
+        // A refused text stays only while the row has the focus.
+        RevertWhenLeft(*row.field, [this, form = row.row.form] { return CurrentText(form); });
         connect(row.copy, &QToolButton::clicked, this,
-                [this, row] { form_.CopyToClipboard(row.field->text()); });
+                [this, row] { form_.CopyToClipboard(CurrentText(row.row.form)); });
         connect(row.field, &QWidget::customContextMenuRequested, this, [this, row](const QPoint& at) {
             QMenu menu(&form_);
             menu.setObjectName(QStringLiteral("CopyMenu"));
@@ -114,6 +119,11 @@ void TSpacesTab::Show(tonegrid::TColorRGB colour)
     }
 }
 
+QString TSpacesTab::CurrentText(TextForm form) const
+{
+    return SpaceText(TMorePanel::CurrentColour(form_), form);
+}
+
 QLineEdit* TSpacesTab::Field(TextForm form) const
 {
     for (const Row& row : rows_)
@@ -123,13 +133,15 @@ QLineEdit* TSpacesTab::Field(TextForm form) const
 
 void TSpacesTab::FillMenu(QMenu& menu, TextForm form) const
 {
-    QLineEdit* field = Field(form);
     for (const Row& row : rows_)
         if (row.row.form == form)
             menu.addAction(QStringLiteral("Copy ") + QLatin1String(row.row.label), &menu,
-                           [this, field] { form_.CopyToClipboard(field->text()); });
+                           [this, form] { form_.CopyToClipboard(CurrentText(form)); });
     menu.addSeparator();
     menu.addAction(form_.ColourTransfer->PasteAction());
+    menu.addSeparator();
+    menu.addAction(form_.UndoList->Action());
+    menu.addAction(form_.UndoList->RedoAction());
 }
 
 // The field's text goes to the window as a pasted text does; a refused

@@ -45,6 +45,8 @@ private:
         QToolButton* copy;
     };
     void Take(const Row& row);
+    // The row's text of the window's colour (what Copy copies).
+    QString CurrentText(colourtext::TextForm form) const;
 
     THBForm& form_;
     std::vector<Row> rows_;

@@ -1,13 +1,17 @@
 #include "ui/more/swatchlist.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDrag>
 #include <QDropEvent>
+#include <QFocusEvent>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QStyledItemDelegate>
 #include "colour/colourtext.h"
 #include "ui/colourtransfer.h"
@@ -16,7 +20,10 @@ namespace {
 
 constexpr int StripSide = 22;  // a history swatch, pixels
 constexpr int NamedSide = 18;  // the swatch beside a palette colour's name
-constexpr QSize NamedCell{132, 24};
+constexpr int NamedCellHeight = 24;
+constexpr int NamedCellMinimum = 132;
+// Room in a cell beside the text: the swatch, the gaps, the focus frame.
+constexpr int NamedCellExtra = NamedSide + 22;
 
 QPixmap SwatchPicture(tonegrid::TColorRGB colour, int side, qreal ratio)
 {
@@ -89,7 +96,10 @@ TSwatchList::TSwatchList(QWidget* parent, Kind kind) : QListWidget(parent), kind
         setWrapping(true);
         setResizeMode(QListView::Adjust);
         setIconSize({NamedSide, NamedSide});
-        setGridSize(NamedCell);
+        setGridSize({NamedCellMinimum, NamedCellHeight});
+        // Each item as wide as its own text (uniform sizes would give every
+        // item the first one's width and cut the longer texts).
+        setUniformItemSizes(false);
         setTextElideMode(Qt::ElideRight);
         setItemDelegate(new TNameDelegate(*this));
     }
@@ -99,23 +109,57 @@ TSwatchList::TSwatchList(QWidget* parent, Kind kind) : QListWidget(parent), kind
 void TSwatchList::SetColours(const std::vector<palette::Colour>& colours)
 {
     if (colours == colours_ && count() == int(colours.size())) return;
-    const int current = currentRow();
+    // The current swatch follows its colour (a colour settled before it
+    // moves it along the strip), else stays at its place.
+    int current = currentRow();
+    if (current >= 0 && current < int(colours_.size())) {
+        const auto same = std::find(colours.begin(), colours.end(), colours_[std::size_t(current)]);
+        if (same != colours.end()) current = int(same - colours.begin());
+    }
     colours_ = colours;
     clear();
     const qreal ratio = devicePixelRatioF();
     for (const palette::Colour& colour : colours_) {
         auto* item = new QListWidgetItem(this);
         const QString text = SwatchText(colour);
-        item->setIcon(SwatchPicture(colour.rgb, kind_ == Kind::Strip ? StripSide : NamedSide, ratio));
-        if (kind_ == Kind::Named)
-            item->setText(colour.name.empty() ? QString::fromStdString(colourtext::FormatHex(colour.rgb))
-                                              : QString::fromStdString(colour.name));
+        // The same picture when selected: a swatch's colour is never tinted.
+        const QPixmap picture =
+            SwatchPicture(colour.rgb, kind_ == Kind::Strip ? StripSide : NamedSide, ratio);
+        QIcon icon(picture);
+        icon.addPixmap(picture, QIcon::Selected);
+        item->setIcon(icon);
+        if (kind_ == Kind::Named) item->setText(text);
         item->setToolTip(text);
         item->setData(Qt::AccessibleTextRole, text);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled |
                        (kind_ == Kind::Named ? Qt::ItemIsEditable : Qt::NoItemFlags));
     }
-    if (count() > 0) setCurrentRow(std::clamp(current, 0, count() - 1), QItemSelectionModel::NoUpdate);
+    if (kind_ == Kind::Named) FitCells();
+    if (count() > 0) setCurrentRow(std::clamp(current, 0, count() - 1));
+}
+
+void TSwatchList::FitCells()
+{
+    int widest = 0;
+    for (int i = 0; i < count(); ++i)
+        widest = std::max(widest, fontMetrics().horizontalAdvance(item(i)->text()));
+    const int room = std::max(NamedCellMinimum, viewport()->width() - 2);
+    const int width = std::clamp(widest + NamedCellExtra, NamedCellMinimum, room);
+    if (gridSize().width() != width) setGridSize({width, NamedCellHeight});
+}
+
+void TSwatchList::resizeEvent(QResizeEvent* event)
+{
+    QListWidget::resizeEvent(event);
+    if (kind_ == Kind::Named) FitCells();
+}
+
+void TSwatchList::focusInEvent(QFocusEvent* event)
+{
+    QListWidget::focusInEvent(event);
+    // Taking the focus shows where the arrows start from.
+    if (count() > 0 && currentRow() < 0) setCurrentRow(0);
+    if (currentItem() && !currentItem()->isSelected()) currentItem()->setSelected(true);
 }
 
 void TSwatchList::EditName(int row)
@@ -136,6 +180,31 @@ void TSwatchList::keyPressEvent(QKeyEvent* event)
     if (key == Qt::Key_F2 && currentRow() >= 0) {
         EditName(currentRow());
         return;
+    }
+    if (state() == QAbstractItemView::EditingState) {
+        QListWidget::keyPressEvent(event);
+        return;
+    }
+    if (key == Qt::Key_Delete && currentRow() >= 0) {
+        emit RemoveAsked(currentRow());
+        return;
+    }
+    // Ctrl or Alt with an arrow moves the current colour of a palette.
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (kind_ == Kind::Named && (mods == Qt::ControlModifier || mods == Qt::AltModifier) &&
+        currentRow() >= 0) {
+        const int step = (key == Qt::Key_Up || key == Qt::Key_Left)      ? -1
+                         : (key == Qt::Key_Down || key == Qt::Key_Right) ? 1
+                                                                         : 0;
+        const int to = currentRow() + step;
+        if (step != 0) {
+            if (to >= 0 && to < count()) {
+                const int from = currentRow();
+                setCurrentRow(to);
+                emit Moved(from, to);
+            }
+            return;
+        }
     }
     QListWidget::keyPressEvent(event);
 }

@@ -54,8 +54,10 @@ void THBForm::ShowColor(tonegrid::TColorRGB Color)
 
 void THBForm::TakeColor(tonegrid::TColorRGB Color)
 {
+    const tonegrid::TColorRGB Before = SliderColor();
     ShowColor(Color);
     emit ColourTaken(SliderColor());
+    emit ColourSettled(Before, SliderColor());
 }
 
 // Puts the hex code shown by Label8 on the clipboard as plain text, replacing

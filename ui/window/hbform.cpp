@@ -1,11 +1,13 @@
 // The main window: its creation and closing.
 #include "ui/window/hbform.h"
 
+#include <QApplication>
 #include "forms/livestatus.h"
 #include "ui/window/accessibility.h"
 #include "ui/colourhistory.h"
 #include "ui/colourtransfer.h"
 #include "ui/copymenus.h"
+#include "ui/editfield.h"
 #include "ui/icon.h"
 #include "ui/window/layout.h"
 #include "ui/more/moreswitch.h"
@@ -80,7 +82,8 @@ THBForm::THBForm(QWidget* parent) : TForm(parent)
 void THBForm::FormKeyPress(QObject* /*Sender*/, char& Key)
 {
     constexpr char Escape = 27;
-    if (Key == Escape) Close();
+    // Esc in an entry field cancels the edit there; elsewhere it closes.
+    if (Key == Escape && !EscapeEditsIn(QApplication::focusWidget())) Close();
 }
 
 void THBForm::Button1Click(QObject* /*Sender*/) { Close(); }

@@ -159,6 +159,8 @@ signals:
     void ColourShown(tonegrid::TColorRGB Color);
     // TakeColor has shown `Color`, a colour the user settled on.
     void ColourTaken(tonegrid::TColorRGB Color);
+    // The same, with the colour shown before (for the undo history).
+    void ColourSettled(tonegrid::TColorRGB From, tonegrid::TColorRGB To);
 
 private:
     // The current colour, read from the three RGB sliders.

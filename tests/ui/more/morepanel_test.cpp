@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <optional>
 #include <QDropEvent>
+#include <QFocusEvent>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -35,6 +36,7 @@
 #include "ui/more/spacestab.h"
 #include "ui/more/swatch.h"
 #include "ui/more/visiontab.h"
+#include "ui/undolist.h"
 
 namespace {
 
@@ -209,12 +211,43 @@ TEST_F(MorePanelTest, CopyButtonAndMenuCopyTheRow)
     QMenu menu;
     spaces.FillMenu(menu, TextForm::Lab);
     const QList<QAction*> items = menu.actions();
-    ASSERT_EQ(items.size(), 3);
+    ASSERT_EQ(items.size(), 6);
     EXPECT_EQ(items[0]->text(), QStringLiteral("Copy lab()"));
     EXPECT_TRUE(items[1]->isSeparator());
     EXPECT_EQ(items[2], Form().ColourTransfer->PasteAction());
+    EXPECT_EQ(items[4], Form().UndoList->Action());
+    EXPECT_EQ(items[5], Form().UndoList->RedoAction());
     items[0]->trigger();
     EXPECT_EQ(QApplication::clipboard()->text(), spaces.Field(TextForm::Lab)->text());
+}
+
+// A refused text stays while the row has the focus; leaving it or Esc shows
+// the colour again, and Copy copies the colour's text, never the refused one.
+TEST_F(MorePanelTest, ARefusedRowComesBackWhenLeftAndCopyCopiesTheColour)
+{
+    TSpacesTab& spaces = *Opened().Spaces();
+    SetColourOnRgbPage({51, 102, 204});
+    QLineEdit* oklch = spaces.Field(TextForm::Oklch);
+    const QString shown = oklch->text();
+    Enter(oklch, QStringLiteral("oklch(foo)"));
+    EXPECT_EQ(oklch->text(), QStringLiteral("oklch(foo)"));
+    QApplication::clipboard()->clear();
+    Form().findChild<QToolButton*>(QStringLiteral("CopyOklch"))->click();
+    EXPECT_EQ(QApplication::clipboard()->text(), shown);
+
+    QFocusEvent left(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(oklch, &left);
+    EXPECT_EQ(oklch->text(), shown);
+
+    // Typed, not entered, then Esc.
+    QLineEdit* hex = spaces.Field(TextForm::Hex);
+    hex->setFocus();
+    hex->selectAll();
+    QTest::keyClicks(hex, QStringLiteral("#ff00"));
+    EXPECT_EQ(hex->text(), QStringLiteral("#ff00"));
+    QTest::keyClick(hex, Qt::Key_Escape);
+    EXPECT_EQ(hex->text(), SpaceText({51, 102, 204}, TextForm::Hex));
+    EXPECT_EQ(Colour(), (TColorRGB{51, 102, 204}));
 }
 
 TEST_F(MorePanelTest, TooltipsSayWhichLightnessIsWhich)
@@ -391,17 +424,33 @@ TEST(PanelSettings, RoundTripAndDefaults)
     EXPECT_EQ(ReadPanelSettings(path).tab, 0);
     for (int tab = 0; tab < 3; ++tab)
         for (const bool open : {true, false}) {
-            WritePanelSettings({open, tab, {}}, path);
+            WritePanelSettings({open, tab, {}, {}}, path);
             const TPanelSettings read = ReadPanelSettings(path);
             EXPECT_EQ(read.open, open);
             EXPECT_EQ(read.tab, tab);
+            EXPECT_FALSE(read.background);
         }
+    // The contrast background is kept with them.
+    WritePanelSettings({true, 1, {}, TColorRGB{0x33, 0x66, 0xcc}}, path);
+    EXPECT_EQ(ReadPanelSettings(path).background, (TColorRGB{0x33, 0x66, 0xcc}));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write("[More]\nopen=true\ntab=palettes\n");
     file.close();
     EXPECT_TRUE(ReadPanelSettings(path).open);
     EXPECT_EQ(ReadPanelSettings(path).tab, 0);
+}
+
+// The contrast background is kept with the panel's settings: read at the
+// start, written when it changes.
+TEST_F(MorePanelTest, TheContrastBackgroundIsKeptForTheNextStart)
+{
+    ASSERT_TRUE(WritePanelSettings({false, 1, {}, TColorRGB{0, 0, 128}}));
+    More().Restore(ReadPanelSettings());
+    TContrastTab& tab = *Opened().Contrast();
+    EXPECT_EQ(tab.Background(), (TColorRGB{0, 0, 128}));
+    tab.SetBackground({1, 2, 3});
+    EXPECT_EQ(ReadPanelSettings().background, (TColorRGB{1, 2, 3}));
 }
 
 // A file QSettings cannot read is moved aside, never overwritten by the next
@@ -423,7 +472,7 @@ TEST(PanelSettings, UnreadableFileIsKeptAsideAndReported)
     const QStringList aside = QDir(folder.path()).entryList({QStringLiteral("huebench.conf.damaged-*")});
     ASSERT_EQ(aside.size(), 1);
     EXPECT_TRUE(read.note.contains(aside.front()));
-    WritePanelSettings({true, 1, {}}, path);
+    WritePanelSettings({true, 1, {}, {}}, path);
     QFile kept(folder.filePath(aside.front()));
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), damaged);
@@ -438,8 +487,8 @@ TEST(PanelSettings, UnwritableFileIsReported)
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     EXPECT_FALSE(
-        WritePanelSettings({true, 2, {}}, folder.filePath(QStringLiteral("Huebench/huebench.conf"))));
-    EXPECT_TRUE(WritePanelSettings({true, 2, {}}, folder.filePath(QStringLiteral("huebench.conf"))));
+        WritePanelSettings({true, 2, {}, {}}, folder.filePath(QStringLiteral("Huebench/huebench.conf"))));
+    EXPECT_TRUE(WritePanelSettings({true, 2, {}, {}}, folder.filePath(QStringLiteral("huebench.conf"))));
 }
 
 TEST_F(MorePanelTest, TheNextWindowOpensAsThisOneWasLeft)

@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
@@ -288,7 +289,7 @@ TEST_F(PaletteTabTest, PinNameRemoveAndDeleteWithCtrlZBringingBack)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !Store().Palettes().front().colours[0].name.empty(); }, 2000));
     EXPECT_EQ(Store().Palettes().front().colours[0], (palette::Colour{"Sea green", sea}));
     EXPECT_EQ(Said(list), (QStringList{Hex(sea) + QStringLiteral(" Sea green"), Hex(sand)}));
-    EXPECT_EQ(list.item(0)->text(), QStringLiteral("Sea green"));
+    EXPECT_EQ(list.item(0)->text(), Hex(sea) + QStringLiteral(" Sea green"));
 
     // Removing a colour, then deleting the palette; Ctrl+Z takes back the
     // latest first, and "Make it pass" shares the same keys.
@@ -304,10 +305,12 @@ TEST_F(PaletteTabTest, PinNameRemoveAndDeleteWithCtrlZBringingBack)
     undo->trigger();
     ASSERT_EQ(Store().Palettes().size(), 1u);
     EXPECT_EQ(Store().Palettes().front().name, before.name);
+    EXPECT_EQ(Store().Palettes().front().id, before.id);
     EXPECT_EQ(tab.PaletteChoice()->currentText(), QString::fromStdString(before.name));
     undo->trigger();  // the removed colour, back in its place in the restored palette
     EXPECT_EQ(Store().Palettes().front().colours, before.colours);
-    EXPECT_FALSE(undo->isEnabled());
+    // Then the steps before, latest first: the rename.
+    EXPECT_EQ(undo->text(), QStringLiteral("Undo rename ") + Hex(sea));
 }
 
 TEST_F(PaletteTabTest, OneUndoActionForTheWholeWindow)
@@ -318,6 +321,33 @@ TEST_F(PaletteTabTest, OneUndoActionForTheWholeWindow)
     for (QAction* action : Form().findChildren<QAction*>())
         if (action->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Z))) ++undoKeys;
     EXPECT_EQ(undoKeys, 1);
+}
+
+// Each palette row shows its swatch, the whole hex code and the whole name
+// at the panel's width, with and without a scroll bar.
+TEST_F(PaletteTabTest, PaletteRowsShowTheWholeHexAndName)
+{
+    TPaletteTab& tab = Tab();
+    Form().show();
+    const std::string id =
+        Store().NewPalette("Brand", {{"", {0x2c, 0xa0, 0x2c}}, {"Brand primary green", {1, 2, 3}}});
+    History().ChoosePalette(id);
+    TSwatchList& list = *tab.PaletteList();
+    for (const int more : {0, 60}) {
+        for (int i = 0; i < more; ++i) Store().AddColour(id, {"Sea " + std::to_string(i), {10, 20, 30}});
+        QTest::qWait(50);  // the list lays its items out later
+        ASSERT_GE(list.count(), 2);
+        EXPECT_EQ(list.item(0)->text(), QStringLiteral("#2CA02C"));
+        EXPECT_EQ(list.item(1)->text(), QStringLiteral("#010203 Brand primary green"));
+        for (int row : {0, 1}) {
+            const QRect cell = list.visualItemRect(list.item(row));
+            EXPECT_GE(cell.width(),
+                      list.iconSize().width() + list.fontMetrics().horizontalAdvance(list.item(row)->text()))
+                << "row " << row << " with " << list.count() << " colours, grid " << list.gridSize().width();
+            EXPECT_LE(cell.right(), list.viewport()->width());
+        }
+    }
+    EXPECT_TRUE(list.verticalScrollBar()->isVisible() || list.horizontalScrollBar()->isVisible());
 }
 
 TEST_F(PaletteTabTest, NewRenameAndChooseAPalette)
