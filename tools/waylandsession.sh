@@ -148,8 +148,12 @@ grab() { grim -g "$1,$2 $3x$4" "$5"; }
 # ---- the program ----
 # Qt's logging as in tools/xsession.sh; the protocol (WAYLAND_DEBUG) shows what the program asked
 # of the compositor, and is kept apart from the rest of its standard error.
+# Leak checking is off for the program here (address and undefined-behaviour checks stay on): Qt's
+# Wayland plugin keeps the clipboard's and a drag's data at exit, and their allocation stacks end in
+# Qt's own frames, which no suppression can name without hiding every leak; the same code paths are
+# leak-checked on X11.
 start_app() {
-  QT_MESSAGE_PATTERN='qt-%{type}: %{if-category}%{category}: %{endif}%{message}' WAYLAND_DEBUG=client \
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" QT_MESSAGE_PATTERN='qt-%{type}: %{if-category}%{category}: %{endif}%{message}' WAYLAND_DEBUG=client \
     "$@" >"$E2E_WORK/app.out" 2>"$PROTOCOL_LOG" &
   APP_PID=$!
   _e2e_pids+=("$APP_PID")
