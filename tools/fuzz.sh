@@ -32,18 +32,21 @@ build() {  # TARGET SOURCES...
     -fsanitize=fuzzer,address,undefined,float-divide-by-zero -fno-sanitize-recover=all \
     -Wall -Wextra -Werror -ffp-contract=off "$@" "tests/fuzz/${target}_fuzz.cpp" -o "$out/${target}_fuzz"
 }
-colourtext=(colour/colourtext.cpp colour/colourformat.cpp colour/textforms.cpp colour/namedcolours.cpp
+colourtext=(colour/colourtext.cpp colour/colourmix.cpp colour/relativecolour.cpp colour/cssmath.cpp
+            colour/colourformat.cpp colour/textforms.cpp colour/namedcolours.cpp
             colour/spaces.cpp colour/gamut.cpp colour/difference.cpp)
 build colourtext "${colourtext[@]}"
-mapfile -t library < <(ls colour/*.cpp)
+# The small rules every part shares (no Qt).
+mapfile -t base < <(ls base/*.cpp)
+mapfile -t library < <(ls colour/*.cpp colour/generated/*.cpp)
 # The palette file formats; the store beside them (store*.cpp) needs Qt and
 # reads no outside bytes of its own (its files go through these readers).
 mapfile -t palette < <(ls palette/*.cpp | grep -v '^palette/store')
 mapfile -t cli < <(ls cli/*.cpp | grep -v '^cli/main\.cpp$')
-build tonegrid_input "${library[@]}" "${palette[@]}" "${cli[@]}"
+build tonegrid_input "${library[@]}" "${palette[@]}" "${cli[@]}" "${base[@]}"
 palette_targets=(palette_gpl palette_ase palette_css palette_json palette_text)
 for target in "${palette_targets[@]}"; do
-  build "$target" "${palette[@]}" "${colourtext[@]}"
+  build "$target" "${palette[@]}" "${colourtext[@]}" "${base[@]}"
 done
 
 scratch=$(mktemp -d)
