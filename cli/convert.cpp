@@ -8,7 +8,7 @@
 #include <thread>
 #include <utility>
 #include <vector>
-#include "cli/command_line.h"
+#include "cli/commandio.h"
 #include "cli/report.h"
 #include "colour/colourtext.h"
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 #include "base/realtext.h"
-#include "cli/command_line.h"
+#include "cli/commandio.h"
 #include "cli/report.h"
 #include "colour/spaces.h"
 

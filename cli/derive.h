@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
-#include "cli/command_line.h"
+#include "cli/commandio.h"
 #include "colour/colourtext.h"
 
 namespace cli {

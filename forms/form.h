@@ -101,14 +101,14 @@ public:
     // MDI client for a child, the screen for a top-level form.
     QPoint ScreenToParent(QPoint screenPoint) const;
 
-    // ---- The non-client model (forms/nonclient.h, form_nonclient.cpp) ----
+    // ---- The non-client model (forms/nonclient.h, formnonclient.cpp) ----
     // The window style. Setting a style without WS_SYSMENU makes the form
     // frameless with a frame and caption strip of its own; setting one with
     // it gives the window manager's decoration back.
     std::uint32_t Style() const;
     void SetStyle(std::uint32_t style);
     bool OwnFrame() const { return ownFrame_; }
-    // Messages (form_messages.cpp). Sends a message through the form's event
+    // Messages (formmessages.cpp). Sends a message through the form's event
     // filters to the form (raises an exception a handler left); what no
     // filter takes, DefaultHandler does.
     void Perform(TMessage& message);
@@ -145,7 +145,7 @@ public:
     // What the window shows in its own frame, as a whole-window image
     // (device pixels; the client area in the window colour).
     QImage WindowSurface() const;
-    // Placement (form_placement.cpp). SetWindowPos with SWP_* flags: move (x, y in the parent's client
+    // Placement (formplacement.cpp). SetWindowPos with SWP_* flags: move (x, y in the parent's client
     // coordinates, see ScreenToParent), show, frame changed.
     void SetWindowPos(int x, int y, unsigned flags);
     bool IsIconic() const { return WindowState() == wsMinimized; }
@@ -188,7 +188,7 @@ protected:
 
 private:
     friend class TMDIClient;
-    // MDI (form_mdi.cpp).
+    // MDI (formmdi.cpp).
     void MakeMDIClient();
     void AttachToMDIFrame();
     void ApplyMDIState(Qt::WindowStates old);
@@ -213,18 +213,18 @@ private:
     QPoint childDragStart_;
     QRect childDragRect_;
 
-    // Non-client model (form_nonclient.cpp).
+    // Non-client model (formnonclient.cpp).
     std::uint32_t BaseStyle() const;
     QMargins NonClientMargins() const;
     QPoint ClientOrigin() const;
     void SendNCPaint();
     void PaintDefaultFrame(QPainter& dc, bool active);
     void DispatchMouse(QMouseEvent* event, unsigned clientBase, unsigned ncBase);
-    void DeliverPosted();  // form_messages.cpp
+    void DeliverPosted();  // formmessages.cpp
     void DestroyWindow();
     void DefaultSysCommand(std::intptr_t command);
     void TrackDefaultSystemMenu(QPoint screenPoint);
-    // The keyboard move (false) or size (true) loop (form_movesize.cpp).
+    // The keyboard move (false) or size (true) loop (formmovesize.cpp).
     void RunMoveSizeLoop(bool sizing);
 
     bool ownFrame_ = false;
@@ -236,7 +236,7 @@ private:
     int openDCs_ = 0;
     std::deque<TMessage> posted_;
     QPoint minPosition_{-1, -1};
-    TPlacementCheck placementCheck_;  // form_placement.cpp
+    TPlacementCheck placementCheck_;  // formplacement.cpp
     // A caption press waits for the pointer to move the drag distance before
     // the window moves, so that a double-click still arrives; then the
     // window follows the pointer from where it was at the press.

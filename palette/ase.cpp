@@ -28,7 +28,7 @@
 #include <cstdint>
 #include <cstring>
 #include "colour/spaces.h"
-#include "palette/format_detail.h"
+#include "palette/formatdetail.h"
 
 namespace palette::detail {
 

@@ -15,7 +15,7 @@
 // line. Other declarations and selectors are skipped.
 #include <set>
 #include "colour/colourtext.h"
-#include "palette/format_detail.h"
+#include "palette/formatdetail.h"
 
 namespace palette::detail {
 

@@ -3,7 +3,7 @@
 #include "palette/formats.h"
 
 #include <array>
-#include "palette/format_detail.h"
+#include "palette/formatdetail.h"
 
 namespace palette {
 

@@ -12,7 +12,7 @@
 // before the name.
 #include <charconv>
 #include <cstdio>
-#include "palette/format_detail.h"
+#include "palette/formatdetail.h"
 
 namespace palette::detail {
 

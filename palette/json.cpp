@@ -13,7 +13,7 @@
 #include <utility>
 #include "base/jsonstring.h"
 #include "colour/colourtext.h"
-#include "palette/format_detail.h"
+#include "palette/formatdetail.h"
 
 namespace palette::detail {
 

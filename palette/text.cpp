@@ -5,7 +5,7 @@
 // are "//", or '#' followed by white space or nothing ("#fff" is a colour).
 // Written as "#RRGGBB", a tab and the name when there is one.
 #include "colour/colourtext.h"
-#include "palette/format_detail.h"
+#include "palette/formatdetail.h"
 
 namespace palette::detail {
 

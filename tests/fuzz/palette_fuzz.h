@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
-#include "palette/format_detail.h"
+#include "palette/formatdetail.h"
 #include "palette/formats.h"
 
 namespace palettefuzz {

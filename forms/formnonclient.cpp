@@ -3,7 +3,7 @@
 // of what happens there, and what the window system does with each message
 // nobody else handled: paint the frame, move or resize the window through the
 // window manager, carry out window commands. Sending and queueing messages is
-// form_messages.cpp's; where the window stands, form_placement.cpp's.
+// formmessages.cpp's; where the window stands, formplacement.cpp's.
 #include <algorithm>
 #include <QApplication>
 #include <QMouseEvent>

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 #include "base/realtext.h"
-#include "cli/command_line.h"
+#include "cli/commandio.h"
 #include "cli/commands.h"
 #include "cli/convert.h"
 #include "cli/derive.h"

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdio>
 #include <string>
-#include "cli/command_line.h"
+#include "cli/commandio.h"
 #include "cli/commands.h"
 #include "cli/convert.h"
 #include "cli/derive.h"

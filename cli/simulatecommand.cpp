@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 #include "base/realtext.h"
-#include "cli/command_line.h"
+#include "cli/commandio.h"
 #include "cli/commands.h"
 #include "cli/convert.h"
 #include "cli/report.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdio>
 #include <string>
-#include "cli/command_line.h"
+#include "cli/commandio.h"
 #include "cli/derive.h"
 #include "cli/commands.h"
 #include "cli/convert.h"

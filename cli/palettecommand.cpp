@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 #include "base/atomicfile.h"
-#include "cli/command_line.h"
+#include "cli/commandio.h"
 #include "cli/commands.h"
 #include "cli/convert.h"
 #include "colour/colourtext.h"

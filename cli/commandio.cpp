@@ -1,4 +1,4 @@
-#include "cli/command_line.h"
+#include "cli/commandio.h"
 
 #include "cli/convert.h"
 

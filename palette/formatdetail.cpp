@@ -1,4 +1,4 @@
-#include "palette/format_detail.h"
+#include "palette/formatdetail.h"
 
 namespace palette::detail {
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 #include "base/realtext.h"
-#include "cli/command_line.h"
+#include "cli/commandio.h"
 #include "cli/commands.h"
 #include "cli/convert.h"
 #include "cli/derive.h"

@@ -2,7 +2,7 @@
 // larger list (color-name-list), by ΔEOK.
 #include <cstdio>
 #include <string>
-#include "cli/command_line.h"
+#include "cli/commandio.h"
 #include "cli/commands.h"
 #include "cli/convert.h"
 #include "cli/report.h"
