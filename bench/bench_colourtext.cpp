@@ -13,7 +13,7 @@ void BM_ParseShort(benchmark::State& state)
     const char* texts[] = {"#3366cc", "cornflowerblue", "rgb(51, 102, 204)", "hsl(220 60% 50% / 0.5)",
                            "hwb(0.6turn 20% 20%)"};
     unsigned i = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(colourtext::ParseColour(texts[i++ % 5]));
+    for (auto _ : state) benchmark::DoNotOptimize(tonegrid::colourtext::ParseColour(texts[i++ % 5]));
 }
 BENCHMARK(BM_ParseShort);
 
@@ -38,7 +38,7 @@ void BM_ParseLong(benchmark::State& state)
 {
     const std::string text =
         LongText(static_cast<int>(state.range(0)), static_cast<std::size_t>(state.range(1)));
-    for (auto _ : state) benchmark::DoNotOptimize(colourtext::ParseColour(text));
+    for (auto _ : state) benchmark::DoNotOptimize(tonegrid::colourtext::ParseColour(text));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
                             static_cast<std::int64_t>(text.size()));
 }
@@ -54,9 +54,9 @@ void BM_FormatAll(benchmark::State& state)
         v = v * 2654435761u + 1;
         const tonegrid::TColorRGB c{static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8),
                                     static_cast<std::uint8_t>(v >> 16)};
-        benchmark::DoNotOptimize(colourtext::FormatHex(c));
-        benchmark::DoNotOptimize(colourtext::FormatRgb(c));
-        benchmark::DoNotOptimize(colourtext::FormatHsl(c));
+        benchmark::DoNotOptimize(tonegrid::colourtext::FormatHex(c));
+        benchmark::DoNotOptimize(tonegrid::colourtext::FormatRgb(c));
+        benchmark::DoNotOptimize(tonegrid::colourtext::FormatHsl(c));
     }
 }
 BENCHMARK(BM_FormatAll);
@@ -69,25 +69,25 @@ void BM_ParseSpaces(benchmark::State& state)
                            "color(display-p3 0.25 0.395 0.774)", "color(display-p3 1 0 0)",
                            "oklch(0.7 0.4 150)"};
     unsigned i = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(colourtext::ParseColour(texts[i++ % 5]));
+    for (auto _ : state) benchmark::DoNotOptimize(tonegrid::colourtext::ParseColour(texts[i++ % 5]));
 }
 BENCHMARK(BM_ParseSpaces);
 
 // The shortest text that reads back, one form at a time (the form's number
-// in colourtext::TextForm), over varied colours.
+// in tonegrid::colourtext::TextForm), over varied colours.
 void BM_FormatShortest(benchmark::State& state)
 {
-    const auto form = static_cast<colourtext::TextForm>(state.range(0));
+    const auto form = static_cast<tonegrid::colourtext::TextForm>(state.range(0));
     unsigned v = 0;
     for (auto _ : state) {
         v = v * 2654435761u + 1;
         const tonegrid::TColorRGB c{static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8),
                                     static_cast<std::uint8_t>(v >> 16)};
-        benchmark::DoNotOptimize(colourtext::Format(c, form));
+        benchmark::DoNotOptimize(tonegrid::colourtext::Format(c, form));
     }
-    state.SetLabel(std::string(colourtext::TextFormName(form)));
+    state.SetLabel(std::string(tonegrid::colourtext::TextFormName(form)));
 }
-BENCHMARK(BM_FormatShortest)->DenseRange(2, static_cast<int>(colourtext::TextFormCount) - 1);
+BENCHMARK(BM_FormatShortest)->DenseRange(2, static_cast<int>(tonegrid::colourtext::TextFormCount) - 1);
 
 }  // namespace
 

@@ -30,7 +30,7 @@ void BM_ContrastRatioMillionPairs(benchmark::State& state)
     const auto a = Colours(Million, 1), b = Colours(Million, 2);
     for (auto _ : state) {
         double sum = 0;
-        for (std::size_t i = 0; i < Million; ++i) sum += contrast::ContrastRatio(a[i], b[i]);
+        for (std::size_t i = 0; i < Million; ++i) sum += tonegrid::contrast::ContrastRatio(a[i], b[i]);
         benchmark::DoNotOptimize(sum);
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * Million));
@@ -42,7 +42,7 @@ void BM_ApcaLcMillionPairs(benchmark::State& state)
     const auto a = Colours(Million, 3), b = Colours(Million, 4);
     for (auto _ : state) {
         double sum = 0;
-        for (std::size_t i = 0; i < Million; ++i) sum += contrast::ApcaLc(a[i], b[i]);
+        for (std::size_t i = 0; i < Million; ++i) sum += tonegrid::contrast::ApcaLc(a[i], b[i]);
         benchmark::DoNotOptimize(sum);
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * Million));
@@ -54,12 +54,12 @@ BENCHMARK(BM_ApcaLcMillionPairs)->Unit(benchmark::kMillisecond);
 void BM_SimulateMillionColours(benchmark::State& state)
 {
     const auto colours = Colours(Million, 5);
-    const auto deficiency = static_cast<vision::Deficiency>(state.range(0));
+    const auto deficiency = static_cast<tonegrid::vision::Deficiency>(state.range(0));
     const double severity = static_cast<double>(state.range(1)) / 10 + 0.05 * (state.range(1) < 10);
     for (auto _ : state) {
         unsigned sum = 0;
         for (const auto c : colours) {
-            const auto s = vision::Simulate(c, deficiency, severity);
+            const auto s = tonegrid::vision::Simulate(c, deficiency, severity);
             sum += s.red + s.green + s.blue;
         }
         benchmark::DoNotOptimize(sum);
@@ -75,10 +75,10 @@ BENCHMARK(BM_SimulateMillionColours)
 void BM_NearestName(benchmark::State& state)
 {
     const auto colours = Colours(4096, 6);
-    const auto list = static_cast<names::NameList>(state.range(0));
-    benchmark::DoNotOptimize(names::Nearest(colours[0], list));  // builds the list's index
+    const auto list = static_cast<tonegrid::names::NameList>(state.range(0));
+    benchmark::DoNotOptimize(tonegrid::names::Nearest(colours[0], list));  // builds the list's index
     std::size_t i = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(names::Nearest(colours[i++ % colours.size()], list));
+    for (auto _ : state) benchmark::DoNotOptimize(tonegrid::names::Nearest(colours[i++ % colours.size()], list));
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
 }
 BENCHMARK(BM_NearestName)->ArgName("list")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

@@ -6,9 +6,9 @@
 
 namespace {
 
-using spaces::Space;
+using tonegrid::spaces::Space;
 
-spaces::Coords Varied(unsigned& v)
+tonegrid::spaces::Coords Varied(unsigned& v)
 {
     v = v * 2654435761u + 1;
     return {(v & 0xFF) / 255.0, (v >> 8 & 0xFF) / 255.0, (v >> 16 & 0xFF) / 255.0};
@@ -17,14 +17,14 @@ spaces::Coords Varied(unsigned& v)
 void BM_ConvertSrgbToOklch(benchmark::State& state)
 {
     unsigned v = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(spaces::Convert({Space::Srgb, Varied(v)}, Space::Oklch));
+    for (auto _ : state) benchmark::DoNotOptimize(tonegrid::spaces::Convert({Space::Srgb, Varied(v)}, Space::Oklch));
 }
 BENCHMARK(BM_ConvertSrgbToOklch);
 
 void BM_ConvertP3ToLab(benchmark::State& state)
 {
     unsigned v = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(spaces::Convert({Space::DisplayP3, Varied(v)}, Space::Lab));
+    for (auto _ : state) benchmark::DoNotOptimize(tonegrid::spaces::Convert({Space::DisplayP3, Varied(v)}, Space::Lab));
 }
 BENCHMARK(BM_ConvertP3ToLab);
 
@@ -32,7 +32,7 @@ BENCHMARK(BM_ConvertP3ToLab);
 void BM_MapP3ToSrgb(benchmark::State& state)
 {
     unsigned v = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(spaces::MapToSrgb({Space::DisplayP3, Varied(v)}));
+    for (auto _ : state) benchmark::DoNotOptimize(tonegrid::spaces::MapToSrgb({Space::DisplayP3, Varied(v)}));
 }
 BENCHMARK(BM_MapP3ToSrgb);
 
@@ -40,9 +40,9 @@ void BM_DeltaE2000(benchmark::State& state)
 {
     unsigned v = 0;
     for (auto _ : state) {
-        const spaces::Coords a = Varied(v);
-        const spaces::Coords b = Varied(v);
-        benchmark::DoNotOptimize(spaces::DeltaE2000({a[0] * 100, a[1] * 200 - 100, a[2] * 200 - 100},
+        const tonegrid::spaces::Coords a = Varied(v);
+        const tonegrid::spaces::Coords b = Varied(v);
+        benchmark::DoNotOptimize(tonegrid::spaces::DeltaE2000({a[0] * 100, a[1] * 200 - 100, a[2] * 200 - 100},
                                                     {b[0] * 100, b[1] * 200 - 100, b[2] * 200 - 100}));
     }
 }

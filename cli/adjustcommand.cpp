@@ -112,7 +112,7 @@ int RunAdjust(std::span<const char* const> arguments, std::FILE* in, std::FILE* 
         text = TrimmedText(text);
         if (!ReadColourOperand(text, output)) return;
         const std::string css = AdjustText(text, change);
-        const colourtext::ParseResult adjusted = colourtext::ParseColour(css);
+        const tonegrid::colourtext::ParseResult adjusted = tonegrid::colourtext::ParseColour(css);
         if (!adjusted) {
             output.NotAColour(css, adjusted);
             return;

@@ -115,7 +115,7 @@ void ForEachColour(std::span<const std::string_view> operands, std::FILE* in, Co
 {
     const auto one = [&](std::string_view text) {
         text = TrimmedText(text);
-        const colourtext::ParseResult result = colourtext::ParseColour(text);
+        const tonegrid::colourtext::ParseResult result = tonegrid::colourtext::ParseColour(text);
         if (result)
             report(text, result.color);
         else
@@ -140,7 +140,7 @@ void CommandOutput::Done()
     if (pending_.size() >= OutputPiece) Flush();
 }
 
-void CommandOutput::NotAColour(std::string_view text, const colourtext::ParseResult& result)
+void CommandOutput::NotAColour(std::string_view text, const tonegrid::colourtext::ParseResult& result)
 {
     Error("not a colour: " + std::string(text) + ": " + result.Message());
 }

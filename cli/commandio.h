@@ -56,7 +56,7 @@ public:
     std::string& Text() { return pending_; }
     // Writes the pending text when it has grown large.
     void Done();
-    void NotAColour(std::string_view text, const colourtext::ParseResult& result);
+    void NotAColour(std::string_view text, const tonegrid::colourtext::ParseResult& result);
     // Any other error line about an input: "tonegrid: " + line.
     void Error(std::string_view line);
     void Flush();

@@ -47,37 +47,37 @@ constexpr std::array<std::string_view, 3> ValueOptions{"--min", "--level", "--ap
 // What a pair must reach: each part given is required.
 struct Requirement {
     std::optional<double> minimum;  // ratio
-    std::optional<contrast::Mark> mark;
+    std::optional<tonegrid::contrast::Mark> mark;
     std::optional<double> apca;  // |Lc|
     std::string text;  // for people: "AA (large text)", "ratio 4.5:1", "APCA Lc 60"
 
     bool Any() const { return minimum || mark || apca; }
     bool Met(tonegrid::TColorRGB foreground, tonegrid::TColorRGB background) const
     {
-        const double ratio = contrast::ContrastRatio(foreground, background);
+        const double ratio = tonegrid::contrast::ContrastRatio(foreground, background);
         if (minimum && !(ratio >= *minimum)) return false;
-        if (mark && !contrast::Passes(ratio, *mark)) return false;
-        if (apca && !(std::fabs(contrast::ApcaLc(foreground, background)) >= *apca)) return false;
+        if (mark && !tonegrid::contrast::Passes(ratio, *mark)) return false;
+        if (apca && !(std::fabs(tonegrid::contrast::ApcaLc(foreground, background)) >= *apca)) return false;
         return true;
     }
 };
 
 struct MarkRow {
-    contrast::Mark mark;
+    tonegrid::contrast::Mark mark;
     std::string_view key;  // JSON
     std::string_view label;  // readable block
 };
 constexpr std::array<MarkRow, 5> MarkRows{{
-    {contrast::Mark::AaNormalText, "aa_normal", "AA normal text:"},
-    {contrast::Mark::AaLargeText, "aa_large", "AA large text:"},
-    {contrast::Mark::AaaNormalText, "aaa_normal", "AAA normal text:"},
-    {contrast::Mark::AaaLargeText, "aaa_large", "AAA large text:"},
-    {contrast::Mark::NonText, "non_text", "Non-text:"},
+    {tonegrid::contrast::Mark::AaNormalText, "aa_normal", "AA normal text:"},
+    {tonegrid::contrast::Mark::AaLargeText, "aa_large", "AA large text:"},
+    {tonegrid::contrast::Mark::AaaNormalText, "aaa_normal", "AAA normal text:"},
+    {tonegrid::contrast::Mark::AaaLargeText, "aaa_large", "AAA large text:"},
+    {tonegrid::contrast::Mark::NonText, "non_text", "Non-text:"},
 }};
 
-double Minimum(contrast::Mark mark)
+double Minimum(tonegrid::contrast::Mark mark)
 {
-    for (const contrast::PassMark& p : contrast::PassMarks)
+    for (const tonegrid::contrast::PassMark& p : tonegrid::contrast::PassMarks)
         if (p.mark == mark) return p.minimum;
     return 0;
 }
@@ -89,23 +89,23 @@ struct Side {
 
 void AppendJson(std::string& out, const Side& foreground, const Side& background, const Requirement& required)
 {
-    const double ratio = contrast::ContrastRatio(foreground.color, background.color);
+    const double ratio = tonegrid::contrast::ContrastRatio(foreground.color, background.color);
     out.append("{\"foreground\":");
     AppendJsonString(out, foreground.text);
     out.append(",\"background\":");
     AppendJsonString(out, background.text);
     out.append(",\"foreground_hex\":\"");
-    colourtext::AppendHex(out, foreground.color);
+    tonegrid::colourtext::AppendHex(out, foreground.color);
     out.append("\",\"background_hex\":\"");
-    colourtext::AppendHex(out, background.color);
+    tonegrid::colourtext::AppendHex(out, background.color);
     out.append("\",\"ratio\":");
     AppendShortest(out, ratio);
-    out.append(",\"ratio_text\":\"").append(contrast::RatioText(ratio)).append("\"");
+    out.append(",\"ratio_text\":\"").append(tonegrid::contrast::RatioText(ratio)).append("\"");
     for (const MarkRow& row : MarkRows)
-        out.append(",\"").append(row.key).append(contrast::Passes(ratio, row.mark) ? "\":true" : "\":false");
+        out.append(",\"").append(row.key).append(tonegrid::contrast::Passes(ratio, row.mark) ? "\":true" : "\":false");
     out.append(",\"apca_lc\":");
-    AppendShortest(out, contrast::ApcaLc(foreground.color, background.color));
-    out.append(",\"apca_version\":\"").append(contrast::ApcaVersion).append("\"");
+    AppendShortest(out, tonegrid::contrast::ApcaLc(foreground.color, background.color));
+    out.append(",\"apca_version\":\"").append(tonegrid::contrast::ApcaVersion).append("\"");
     if (required.Any()) {
         out.append(",\"required\":");
         AppendJsonString(out, required.text);
@@ -117,28 +117,28 @@ void AppendJson(std::string& out, const Side& foreground, const Side& background
 void AppendBlock(std::string& out, const Side& foreground, const Side& background,
                  const Requirement& required)
 {
-    const double ratio = contrast::ContrastRatio(foreground.color, background.color);
+    const double ratio = tonegrid::contrast::ContrastRatio(foreground.color, background.color);
     for (const auto& [label, side] :
          {std::pair{"Foreground:", &foreground}, std::pair{"Background:", &background}}) {
         AppendLabel(out, label);
         out.append(side->text).append(" (");
-        colourtext::AppendHex(out, side->color);
+        tonegrid::colourtext::AppendHex(out, side->color);
         out.append(")\n");
     }
     AppendLabel(out, "Contrast ratio:");
-    out.append(contrast::RatioText(ratio)).push_back('\n');
+    out.append(tonegrid::contrast::RatioText(ratio)).push_back('\n');
     for (const MarkRow& row : MarkRows) {
         AppendLabel(out, row.label);
-        out.append(contrast::Passes(ratio, row.mark) ? "pass" : "fail").append(" (at least ");
+        out.append(tonegrid::contrast::Passes(ratio, row.mark) ? "pass" : "fail").append(" (at least ");
         AppendShortest(out, Minimum(row.mark));
         out.append(":1)\n");
     }
     char lc[32];
-    std::snprintf(lc, sizeof lc, "%.1f", contrast::ApcaLc(foreground.color, background.color));
+    std::snprintf(lc, sizeof lc, "%.1f", tonegrid::contrast::ApcaLc(foreground.color, background.color));
     AppendLabel(out, "APCA Lc:");
     out.append(std::string_view(lc) == "-0.0" ? "0.0" : lc)
         .append(" (")
-        .append(contrast::ApcaVersion)
+        .append(tonegrid::contrast::ApcaVersion)
         .append(")\n");
     if (required.Any()) {
         AppendLabel(out, "Required:");
@@ -154,7 +154,7 @@ void ReportPair(std::string_view foreground, std::string_view background, Output
 {
     std::array<Side, 2> sides{{{TrimmedText(foreground), {}}, {TrimmedText(background), {}}}};
     for (Side& side : sides) {
-        const colourtext::ParseResult result = colourtext::ParseColour(side.text);
+        const tonegrid::colourtext::ParseResult result = tonegrid::colourtext::ParseColour(side.text);
         if (!result) {
             output.NotAColour(side.text, result);
             return;
@@ -187,8 +187,8 @@ std::optional<Requirement> ReadRequirement(const CommandArguments& read, bool la
             return std::nullopt;
         }
         const bool aa = *text == "AA";
-        required.mark = aa ? (large ? contrast::Mark::AaLargeText : contrast::Mark::AaNormalText)
-                           : (large ? contrast::Mark::AaaLargeText : contrast::Mark::AaaNormalText);
+        required.mark = aa ? (large ? tonegrid::contrast::Mark::AaLargeText : tonegrid::contrast::Mark::AaNormalText)
+                           : (large ? tonegrid::contrast::Mark::AaaLargeText : tonegrid::contrast::Mark::AaaNormalText);
         if (!required.text.empty()) required.text.append(", ");
         required.text.append(*text).append(large ? " for large text" : " for normal text");
     } else if (large) {

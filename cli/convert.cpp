@@ -33,7 +33,7 @@ struct Converted {
 // How each colour is written.
 struct Output {
     OutputFormat format;
-    colourtext::TextForm form;
+    tonegrid::colourtext::TextForm form;
 };
 
 // One colour text into `into`. Blank lines of the input are skipped; a blank
@@ -42,7 +42,7 @@ void ConvertText(std::string_view text, Output output, Converted& into, bool ski
 {
     text = TrimmedText(text);
     if (text.empty() && skipBlank) return;
-    const colourtext::ParseResult result = colourtext::ParseColour(text);
+    const tonegrid::colourtext::ParseResult result = tonegrid::colourtext::ParseColour(text);
     if (!result) {
         std::string line = "tonegrid: not a colour: ";
         line.append(text.empty() ? std::string_view("(empty)") : text)
@@ -55,10 +55,10 @@ void ConvertText(std::string_view text, Output output, Converted& into, bool ski
     if (output.format == OutputFormat::Text) {
         // A colour given as 8-bit sRGB is written with the fewest digits that
         // read back; one given in another space keeps its own coordinates.
-        if (result.source.space == spaces::Space::Srgb && result.inSrgb)
-            colourtext::AppendFormat(into.output, result.color, output.form);
+        if (result.source.space == tonegrid::spaces::Space::Srgb && result.inSrgb)
+            tonegrid::colourtext::AppendFormat(into.output, result.color, output.form);
         else
-            into.output.append(colourtext::FormatColour(result.source, output.form));
+            into.output.append(tonegrid::colourtext::FormatColour(result.source, output.form));
         into.output.push_back('\n');
         return;
     }
@@ -72,7 +72,7 @@ void ConvertSpectral(const Source& source, const Options& options, Converted& in
                                        : BlackBodyToRGB(source.value, options.gamma);
     const std::string input = (wavelength ? "--wavelength=" : "--kelvin=") + source.text;
     if (options.format == OutputFormat::Text) {
-        colourtext::AppendFormat(into.output, color, options.form);
+        tonegrid::colourtext::AppendFormat(into.output, color, options.form);
         into.output.push_back('\n');
         return;
     }

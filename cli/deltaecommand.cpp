@@ -31,14 +31,14 @@ constexpr std::string_view Help =
 
 struct Method {
     std::string_view name;
-    spaces::Space space;  // where the difference is measured
-    double (*difference)(const spaces::Coords&, const spaces::Coords&);
+    tonegrid::spaces::Space space;  // where the difference is measured
+    double (*difference)(const tonegrid::spaces::Coords&, const tonegrid::spaces::Coords&);
 };
 
 constexpr std::array<Method, 3> Methods{{
-    {"2000", spaces::Space::Lab, spaces::DeltaE2000},
-    {"76", spaces::Space::Lab, spaces::DeltaE76},
-    {"ok", spaces::Space::Oklab, spaces::DeltaEOK},
+    {"2000", tonegrid::spaces::Space::Lab, tonegrid::spaces::DeltaE2000},
+    {"76", tonegrid::spaces::Space::Lab, tonegrid::spaces::DeltaE76},
+    {"ok", tonegrid::spaces::Space::Oklab, tonegrid::spaces::DeltaEOK},
 }};
 
 constexpr std::string_view Name = "delta-e";
@@ -49,14 +49,14 @@ void ReportDifference(std::string_view a, std::string_view b, const Method& meth
                       CommandOutput& output)
 {
     const std::array<std::string_view, 2> texts{a, b};
-    std::array<spaces::Coords, 2> points;
+    std::array<tonegrid::spaces::Coords, 2> points;
     for (std::size_t i = 0; i < 2; ++i) {
-        const colourtext::ParseResult result = colourtext::ParseColour(texts[i]);
+        const tonegrid::colourtext::ParseResult result = tonegrid::colourtext::ParseColour(texts[i]);
         if (!result) {
             output.NotAColour(texts[i], result);
             return;
         }
-        points[i] = spaces::Convert(result.source, method.space);
+        points[i] = tonegrid::spaces::Convert(result.source, method.space);
     }
     const double difference = method.difference(points[0], points[1]);
     std::string& line = output.Text();

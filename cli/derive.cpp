@@ -41,7 +41,7 @@ std::optional<Written> ReadWritten(const CommandArguments& read, std::string& er
     Written written;
     if (read.format == OutputFormat::Json) written.format = OutputFormat::Json;
     if (const std::optional<std::string_view> to = read.Value(ToOption)) {
-        const std::optional<colourtext::TextForm> form = colourtext::FindTextForm(*to);
+        const std::optional<tonegrid::colourtext::TextForm> form = tonegrid::colourtext::FindTextForm(*to);
         if (!form) {
             error = "option '--to': '" + std::string(*to) + "' is not a colour form";
             return std::nullopt;
@@ -89,21 +89,21 @@ std::optional<double> ReadPercent(std::string_view text)
     return value;
 }
 
-void AppendWritten(std::string& out, const colourtext::ParseResult& colour, colourtext::TextForm form)
+void AppendWritten(std::string& out, const tonegrid::colourtext::ParseResult& colour, tonegrid::colourtext::TextForm form)
 {
-    if (form == colourtext::TextForm::Hex)  // the shown bytes are the gamut mapping already
-        colourtext::AppendHex(out, colour.color);
-    else if (colour.source.space == spaces::Space::Srgb && colour.inSrgb)
-        colourtext::AppendFormat(out, colour.color, form);
+    if (form == tonegrid::colourtext::TextForm::Hex)  // the shown bytes are the gamut mapping already
+        tonegrid::colourtext::AppendHex(out, colour.color);
+    else if (colour.source.space == tonegrid::spaces::Space::Srgb && colour.inSrgb)
+        tonegrid::colourtext::AppendFormat(out, colour.color, form);
     else
-        out.append(colourtext::FormatColour(colour.source, form));
+        out.append(tonegrid::colourtext::FormatColour(colour.source, form));
 }
 
-void AppendJsonColour(std::string& out, const colourtext::ParseResult& colour)
+void AppendJsonColour(std::string& out, const tonegrid::colourtext::ParseResult& colour)
 {
     out.append("\"hex\":\"");
-    colourtext::AppendHex(out, colour.color);
-    out.append("\",\"space\":\"").append(spaces::Info(colour.source.space).name).append("\",\"coords\":[");
+    tonegrid::colourtext::AppendHex(out, colour.color);
+    out.append("\",\"space\":\"").append(tonegrid::spaces::Info(colour.source.space).name).append("\",\"coords\":[");
     for (std::size_t i = 0; i < colour.source.coords.size(); ++i) {
         if (i) out.push_back(',');
         AppendShortest(out, colour.source.coords[i]);
@@ -136,10 +136,10 @@ void SplitColours(std::string_view line, std::vector<std::string_view>& parts)
     cut(line.size());
 }
 
-std::optional<colourtext::ParseResult> ReadColourOperand(std::string_view text, CommandOutput& output)
+std::optional<tonegrid::colourtext::ParseResult> ReadColourOperand(std::string_view text, CommandOutput& output)
 {
     text = TrimmedText(text);
-    colourtext::ParseResult result = colourtext::ParseColour(text);
+    tonegrid::colourtext::ParseResult result = tonegrid::colourtext::ParseColour(text);
     if (!result) {
         output.NotAColour(text, result);
         return std::nullopt;

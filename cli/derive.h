@@ -17,7 +17,7 @@ inline constexpr std::string_view ToOption = "--to";
 // How a made colour is written: a readable or --to text line, or JSON.
 struct Written {
     OutputFormat format = OutputFormat::Text;
-    colourtext::TextForm form = colourtext::TextForm::Hex;
+    tonegrid::colourtext::TextForm form = tonegrid::colourtext::TextForm::Hex;
 };
 // --to FORM (hex when not given) and --json; an error text for a form not known.
 std::optional<Written> ReadWritten(const CommandArguments& read, std::string& error);
@@ -32,10 +32,10 @@ std::optional<double> ReadPercent(std::string_view text);
 
 // The colour as --to writes it: a colour inside sRGB with the fewest digits
 // that read back, one outside in its own coordinates.
-void AppendWritten(std::string& out, const colourtext::ParseResult& colour, colourtext::TextForm form);
+void AppendWritten(std::string& out, const tonegrid::colourtext::ParseResult& colour, tonegrid::colourtext::TextForm form);
 // "\"hex\":\"#RRGGBB\",\"space\":\"oklab\",\"coords\":[l,a,b],\"in_srgb\":true"
 // with the coordinates unrounded.
-void AppendJsonColour(std::string& out, const colourtext::ParseResult& colour);
+void AppendJsonColour(std::string& out, const tonegrid::colourtext::ParseResult& colour);
 
 // The colours of one input line: split at white space or commas outside
 // parentheses, so that "rgb(0 0 0) white" is two colours.
@@ -45,6 +45,6 @@ void SplitColours(std::string_view line, std::vector<std::string_view>& parts);
 
 // A colour text read; on a refusal "not a colour: TEXT: REASON" goes to
 // `output` and nothing comes back.
-std::optional<colourtext::ParseResult> ReadColourOperand(std::string_view text, CommandOutput& output);
+std::optional<tonegrid::colourtext::ParseResult> ReadColourOperand(std::string_view text, CommandOutput& output);
 
 }  // namespace cli

@@ -62,7 +62,7 @@ void ReportPair(std::string_view aText, std::string_view bText, Mix& mix, Comman
     bText = TrimmedText(bText);
     MixText(mix, aText, bText, mix.css);
     const std::string& css = mix.css;
-    const colourtext::ParseResult mixed = colourtext::ParseColour(css);
+    const tonegrid::colourtext::ParseResult mixed = tonegrid::colourtext::ParseColour(css);
     if (!mixed) {
         // Which colour is wrong, said of that colour; with both read alone,
         // only nesting too deep can refuse the mix.

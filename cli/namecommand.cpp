@@ -32,14 +32,14 @@ void AppendJson(std::string& out, std::string_view input, tonegrid::TColorRGB co
     out.append("{\"input\":");
     AppendJsonString(out, input);
     out.append(",\"hex\":\"");
-    colourtext::AppendHex(out, color);
+    tonegrid::colourtext::AppendHex(out, color);
     out.push_back('"');
-    for (const names::ListInfo& list : names::Lists) {
-        const names::NameMatch match = names::Nearest(color, list.list);
+    for (const tonegrid::names::ListInfo& list : tonegrid::names::Lists) {
+        const tonegrid::names::NameMatch match = tonegrid::names::Nearest(color, list.list);
         out.append(",\"").append(list.key).append("\":{\"name\":");
         AppendJsonString(out, match.named.name);
         out.append(",\"hex\":\"");
-        colourtext::AppendHex(out, match.named.color);
+        tonegrid::colourtext::AppendHex(out, match.named.color);
         out.append("\",\"delta_e_ok\":");
         AppendShortest(out, match.deltaEOK);
         out.append(match.exact ? ",\"exact\":true}" : ",\"exact\":false}");
@@ -52,13 +52,13 @@ void AppendBlock(std::string& out, std::string_view input, tonegrid::TColorRGB c
     AppendLabel(out, "Input:");
     out.append(input).push_back('\n');
     AppendLabel(out, "HTML hex:");
-    colourtext::AppendHex(out, color);
+    tonegrid::colourtext::AppendHex(out, color);
     out.push_back('\n');
-    for (const names::ListInfo& list : names::Lists) {
-        const names::NameMatch match = names::Nearest(color, list.list);
+    for (const tonegrid::names::ListInfo& list : tonegrid::names::Lists) {
+        const tonegrid::names::NameMatch match = tonegrid::names::Nearest(color, list.list);
         AppendLabel(out, std::string(list.label) + ":");
         out.append(match.named.name).append(" (");
-        colourtext::AppendHex(out, match.named.color);
+        tonegrid::colourtext::AppendHex(out, match.named.color);
         if (match.exact) {
             out.append(", exact)\n");
         } else {

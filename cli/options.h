@@ -22,7 +22,7 @@ struct Source {
 
 struct Options {
     OutputFormat format = OutputFormat::Block;
-    colourtext::TextForm form = colourtext::TextForm::Hex;  // of OutputFormat::Text
+    tonegrid::colourtext::TextForm form = tonegrid::colourtext::TextForm::Hex;  // of OutputFormat::Text
     double gamma = tonegrid::DefaultGamma;
     std::vector<Source> sources;  // empty: read colours from standard input
     bool help = false;

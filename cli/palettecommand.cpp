@@ -129,7 +129,7 @@ void AppendListing(std::string& out, const std::vector<palette::Palette>& palett
         out.append(palette.colours.size() == 1 ? " colour)\n" : " colours)\n");
         for (const palette::Colour& colour : palette.colours) {
             out.append("  ");
-            colourtext::AppendHex(out, colour.rgb);
+            tonegrid::colourtext::AppendHex(out, colour.rgb);
             if (!colour.name.empty()) out.append("  ").append(colour.name);
             out.push_back('\n');
         }

@@ -39,7 +39,7 @@ class JsonFields {
 public:
     explicit JsonFields(std::string& out) : out_(out) {}
     void Text(std::string_view text) { out_.append(text); }
-    void Hex(TColorRGB color) { colourtext::AppendHex(out_, color); }
+    void Hex(TColorRGB color) { tonegrid::colourtext::AppendHex(out_, color); }
     void Int(long long value)
     {
         char buffer[24];
@@ -114,14 +114,14 @@ namespace {
 // a hue beside zero chroma is 0 too.
 constexpr double AchromaticNoise = 1e-9;
 
-spaces::Coords Rectangular(spaces::Coords c)
+tonegrid::spaces::Coords Rectangular(tonegrid::spaces::Coords c)
 {
     for (int i = 1; i < 3; ++i)
         if (std::fabs(c[i]) < AchromaticNoise) c[i] = 0;
     return c;
 }
 
-spaces::Coords Polar(spaces::Coords c)
+tonegrid::spaces::Coords Polar(tonegrid::spaces::Coords c)
 {
     if (c[1] < AchromaticNoise) c[1] = c[2] = 0;
     return c;
@@ -131,10 +131,10 @@ spaces::Coords Polar(spaces::Coords c)
 
 Description Describe(TColorRGB color)
 {
-    return Describe(color, {spaces::Space::Srgb, spaces::FromBytes(color)}, true);
+    return Describe(color, {tonegrid::spaces::Space::Srgb, tonegrid::spaces::FromBytes(color)}, true);
 }
 
-Description Describe(TColorRGB color, const spaces::Colour& source, bool inSrgb)
+Description Describe(TColorRGB color, const tonegrid::spaces::Colour& source, bool inSrgb)
 {
     // RGBToNLRGB works channel by channel, so one table of its 256 results
     // (made once by the library) gives the R'G'B' that three values share.
@@ -151,43 +151,43 @@ Description Describe(TColorRGB color, const spaces::Colour& source, bool inSrgb)
     // A colour given as bytes reaches XYZ from a table of linear light by a
     // matrix alone.
     const bool bytes =
-        source.space == spaces::Space::Srgb && inSrgb && source.coords == spaces::FromBytes(color);
-    const spaces::Colour linear =
-        bytes ? spaces::Colour{spaces::Space::SrgbLinear, spaces::LinearFromBytes(color)}
-              : spaces::Colour{spaces::Space::SrgbLinear, spaces::Convert(source, spaces::Space::SrgbLinear)};
-    const spaces::Coords xyz = spaces::Convert(linear, spaces::Space::XyzD65);
+        source.space == tonegrid::spaces::Space::Srgb && inSrgb && source.coords == tonegrid::spaces::FromBytes(color);
+    const tonegrid::spaces::Colour linear =
+        bytes ? tonegrid::spaces::Colour{tonegrid::spaces::Space::SrgbLinear, tonegrid::spaces::LinearFromBytes(color)}
+              : tonegrid::spaces::Colour{tonegrid::spaces::Space::SrgbLinear, tonegrid::spaces::Convert(source, tonegrid::spaces::Space::SrgbLinear)};
+    const tonegrid::spaces::Coords xyz = tonegrid::spaces::Convert(linear, tonegrid::spaces::Space::XyzD65);
     // A colour given as bytes goes to each space from XYZ, the polar forms
     // from their rectangular ones; a colour given in a space keeps its
     // coordinates there, and converts directly within its family.
-    const auto in = [&](spaces::Space space) {
+    const auto in = [&](tonegrid::spaces::Space space) {
         if (source.space == space) return source.coords;
-        return bytes ? spaces::FromXyzD65(space, xyz) : spaces::Convert(source, space);
+        return bytes ? tonegrid::spaces::FromXyzD65(space, xyz) : tonegrid::spaces::Convert(source, space);
     };
-    const spaces::Coords lab = in(spaces::Space::Lab);
-    const spaces::Coords oklab = in(spaces::Space::Oklab);
-    const auto polar = [&](spaces::Space space, spaces::Space rectangular, const spaces::Coords& coords) {
+    const tonegrid::spaces::Coords lab = in(tonegrid::spaces::Space::Lab);
+    const tonegrid::spaces::Coords oklab = in(tonegrid::spaces::Space::Oklab);
+    const auto polar = [&](tonegrid::spaces::Space space, tonegrid::spaces::Space rectangular, const tonegrid::spaces::Coords& coords) {
         if (source.space == space) return source.coords;
-        return bytes ? spaces::Convert({rectangular, coords}, space) : spaces::Convert(source, space);
+        return bytes ? tonegrid::spaces::Convert({rectangular, coords}, space) : tonegrid::spaces::Convert(source, space);
     };
     return {color,
             RGBToColor(color),
             Brightness(color),
-            readouts::CMYKPositions(color),
-            readouts::HSVPositions(color),
+            tonegrid::readouts::CMYKPositions(color),
+            tonegrid::readouts::HSVPositions(color),
             nonLinear,
-            readouts::YPbPrOfNonLinear(nonLinear),
+            tonegrid::readouts::YPbPrOfNonLinear(nonLinear),
             RGBToxyY(color),
             Luminance(color),
-            readouts::ShownLightnessAndLuv(color),
-            readouts::ShownLumaOfNonLinear(nonLinear),
+            tonegrid::readouts::ShownLightnessAndLuv(color),
+            tonegrid::readouts::ShownLumaOfNonLinear(nonLinear),
             inSrgb,
             linear.coords,
-            in(spaces::Space::XyzD65),
+            in(tonegrid::spaces::Space::XyzD65),
             Rectangular(lab),
-            Polar(polar(spaces::Space::Lch, spaces::Space::Lab, lab)),
+            Polar(polar(tonegrid::spaces::Space::Lch, tonegrid::spaces::Space::Lab, lab)),
             Rectangular(oklab),
-            Polar(polar(spaces::Space::Oklch, spaces::Space::Oklab, oklab)),
-            in(spaces::Space::DisplayP3)};
+            Polar(polar(tonegrid::spaces::Space::Oklch, tonegrid::spaces::Space::Oklab, oklab)),
+            in(tonegrid::spaces::Space::DisplayP3)};
 }
 
 void AppendShortest(std::string& out, double value)
@@ -227,7 +227,7 @@ void AppendJson(std::string& out, std::string_view input, const Description& d)
     f.Array<double>({static_cast<double>(d.lightnessLuv.u), static_cast<double>(d.lightnessLuv.v)});
     f.Text(",\"luma\":");
     f.Real(static_cast<double>(d.luma));
-    const std::pair<const char*, const spaces::Coords*> spaceMembers[] = {
+    const std::pair<const char*, const tonegrid::spaces::Coords*> spaceMembers[] = {
         {",\"srgb_linear\":", &d.srgbLinear},
         {",\"xyz_d65\":", &d.xyzD65},
         {",\"lab\":", &d.lab},
@@ -257,7 +257,7 @@ void AppendBlock(std::string& out, std::string_view input, const Description& d)
     AppendRealRow(out, "CIELUV v*:", {d.lightnessLuv.v});
     AppendRealRow(out, "Luma (Y'):", {d.luma});
     AppendName(out, "HTML hex:");
-    colourtext::AppendHex(out, d.color);
+    tonegrid::colourtext::AppendHex(out, d.color);
     out.push_back('\n');
     AppendIntRow(out, "24-bit Integer:", {d.packed});
     AppendIntRow(out, "CMY(K):", {d.cmyk.cyan, d.cmyk.magenta, d.cmyk.yellow, d.cmyk.black});
@@ -265,7 +265,7 @@ void AppendBlock(std::string& out, std::string_view input, const Description& d)
     AppendIntRow(out, "R'G'B':", {d.nonLinear.red, d.nonLinear.green, d.nonLinear.blue});
     AppendRealRow(out, "YPbPr:", {d.ypbpr.first, d.ypbpr.second, d.ypbpr.third});
     AppendRealRow(out, "CIE xyY:", {d.xyY.first, d.xyY.second, d.xyY.third});
-    const std::pair<std::string_view, const spaces::Coords*> spaceRows[] = {
+    const std::pair<std::string_view, const tonegrid::spaces::Coords*> spaceRows[] = {
         {"sRGB linear:", &d.srgbLinear}, {"XYZ (D65):", &d.xyzD65}, {"Lab (D50):", &d.lab},
         {"LCh (D50):", &d.lch},          {"OKLab:", &d.oklab},      {"OKLCh:", &d.oklch},
         {"Display P3:", &d.displayP3}};

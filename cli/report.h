@@ -17,25 +17,25 @@ struct Description {
     tonegrid::TColorRGB color;
     tonegrid::PackedColor packed;  // 24-bit integer
     int brightness;
-    readouts::TCMYKPositions cmyk;
-    readouts::THSVPositions hsv;
+    tonegrid::readouts::TCMYKPositions cmyk;
+    tonegrid::readouts::THSVPositions hsv;
     tonegrid::TColorRGB nonLinear;  // R'G'B'
     tonegrid::TColorTriple ypbpr;  // (Y', Pb, Pr) of the R'G'B'
     tonegrid::TColorTriple xyY;
     long double luminance;
-    readouts::TShownLightnessLuv lightnessLuv;  // L*, u*, v* cut to the shown decimals
+    tonegrid::readouts::TShownLightnessLuv lightnessLuv;  // L*, u*, v* cut to the shown decimals
     long double luma;  // of the R'G'B'
     // The colour as given, read as sRGB as CSS reads it (its own
     // coordinates when it came in outside sRGB; `color` is then its gamut
     // mapping), in today's spaces. Lab and LCh are CSS's, under D50.
     bool inSrgb;
-    spaces::Coords srgbLinear, xyzD65, lab, lch, oklab, oklch, displayP3;
+    tonegrid::spaces::Coords srgbLinear, xyzD65, lab, lch, oklab, oklch, displayP3;
 };
 
 // A colour given as bytes (inside sRGB), or as a colour text read as `source`
 // and shown as `color`.
 Description Describe(tonegrid::TColorRGB color);
-Description Describe(tonegrid::TColorRGB color, const spaces::Colour& source, bool inSrgb);
+Description Describe(tonegrid::TColorRGB color, const tonegrid::spaces::Colour& source, bool inSrgb);
 
 // Appends the report of one colour: `input` is the text it came from.
 void AppendReport(std::string& out, std::string_view input, const Description& description,

@@ -35,30 +35,30 @@ constexpr std::string_view Help =
 constexpr std::array<std::string_view, 2> ValueOptions{"--deficiency", "--severity"};
 
 void AppendJson(std::string& out, std::string_view input, tonegrid::TColorRGB color,
-                vision::Deficiency deficiency, double severity)
+                tonegrid::vision::Deficiency deficiency, double severity)
 {
     out.append("{\"input\":");
     AppendJsonString(out, input);
     out.append(",\"hex\":\"");
-    colourtext::AppendHex(out, color);
-    out.append("\",\"deficiency\":\"").append(vision::Info(deficiency).name).append("\",\"severity\":");
+    tonegrid::colourtext::AppendHex(out, color);
+    out.append("\",\"deficiency\":\"").append(tonegrid::vision::Info(deficiency).name).append("\",\"severity\":");
     AppendShortest(out, severity);
     out.append(",\"simulated\":\"");
-    colourtext::AppendHex(out, vision::Simulate(color, deficiency, severity));
+    tonegrid::colourtext::AppendHex(out, tonegrid::vision::Simulate(color, deficiency, severity));
     out.append("\"}\n");
 }
 
 void AppendBlock(std::string& out, std::string_view input, tonegrid::TColorRGB color,
-                 vision::Deficiency deficiency, double severity)
+                 tonegrid::vision::Deficiency deficiency, double severity)
 {
     AppendLabel(out, "Input:");
     out.append(input).push_back('\n');
     AppendLabel(out, "HTML hex:");
-    colourtext::AppendHex(out, color);
+    tonegrid::colourtext::AppendHex(out, color);
     out.push_back('\n');
     AppendLabel(out, "Simulated:");
-    colourtext::AppendHex(out, vision::Simulate(color, deficiency, severity));
-    out.append(" (").append(vision::Info(deficiency).name).append(", severity ");
+    tonegrid::colourtext::AppendHex(out, tonegrid::vision::Simulate(color, deficiency, severity));
+    out.append(" (").append(tonegrid::vision::Info(deficiency).name).append(", severity ");
     AppendShortest(out, severity);
     out.append(")\n\n");
 }
@@ -72,7 +72,7 @@ int RunSimulate(std::span<const char* const> arguments, std::FILE* in, std::FILE
     if (read.help) return PrintHelp(out, Help);
     const std::optional<std::string_view> kind = read.Value("--deficiency");
     if (!kind) return UsageError(err, "simulate", "option '--deficiency' is needed");
-    const std::optional<vision::Deficiency> deficiency = vision::FindDeficiency(*kind);
+    const std::optional<tonegrid::vision::Deficiency> deficiency = tonegrid::vision::FindDeficiency(*kind);
     if (!deficiency)
         return UsageError(err, "simulate",
                           "option '--deficiency': '" + std::string(*kind) +

@@ -54,7 +54,7 @@ void ReportSteps(std::string_view aText, std::string_view bText, long count, con
         css.append(aText).append(", ").append(bText).push_back(' ');
         AppendShortest(css, amount);
         css.append("%)");
-        const colourtext::ParseResult mixed = colourtext::ParseColour(css);
+        const tonegrid::colourtext::ParseResult mixed = tonegrid::colourtext::ParseColour(css);
         if (!mixed) {
             output.NotAColour(css, mixed);
             return;

@@ -45,8 +45,8 @@ int RunTextColor(std::span<const char* const> arguments, std::FILE* in, std::FIL
     if (!written) return UsageError(err, "textcolor", error);
     CommandOutput output(out, err);
     ForEachColour(read.operands, in, output, [&](std::string_view text, tonegrid::TColorRGB background) {
-        const double onBlack = contrast::ContrastRatio(Black, background);
-        const double onWhite = contrast::ContrastRatio(White, background);
+        const double onBlack = tonegrid::contrast::ContrastRatio(Black, background);
+        const double onWhite = tonegrid::contrast::ContrastRatio(White, background);
         const bool black = onBlack >= onWhite;
         const tonegrid::TColorRGB colour = black ? Black : White;
         const double ratio = black ? onBlack : onWhite;
@@ -55,15 +55,15 @@ int RunTextColor(std::span<const char* const> arguments, std::FILE* in, std::FIL
             o.append("{\"background\":");
             AppendJsonString(o, text);
             o.append(",\"background_hex\":\"");
-            colourtext::AppendHex(o, background);
+            tonegrid::colourtext::AppendHex(o, background);
             o.append("\",\"text\":\"");
-            colourtext::AppendHex(o, colour);
+            tonegrid::colourtext::AppendHex(o, colour);
             o.append("\",\"ratio\":");
             AppendShortest(o, ratio);
-            o.append(",\"ratio_text\":\"").append(contrast::RatioText(ratio)).append("\"}\n");
+            o.append(",\"ratio_text\":\"").append(tonegrid::contrast::RatioText(ratio)).append("\"}\n");
         } else {
-            colourtext::AppendFormat(o, colour, written->form);
-            o.append(" ").append(contrast::RatioText(ratio)).push_back('\n');
+            tonegrid::colourtext::AppendFormat(o, colour, written->form);
+            o.append(" ").append(tonegrid::contrast::RatioText(ratio)).push_back('\n');
         }
     });
     output.Flush();

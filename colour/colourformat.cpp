@@ -10,7 +10,7 @@
 
 #include "colour/colourtext.h"
 
-namespace colourtext {
+namespace tonegrid::colourtext {
 namespace {
 
 struct Hsl {
@@ -82,4 +82,4 @@ std::string FormatHsl(tonegrid::TColorRGB color)
     return text;
 }
 
-}  // namespace colourtext
+}  // namespace tonegrid::colourtext

@@ -30,10 +30,10 @@
 
 #include "colour/detail/cssreader.h"
 
-namespace colourtext::detail {
+namespace tonegrid::colourtext::detail {
 namespace {
 
-using spaces::Space;
+using tonegrid::spaces::Space;
 
 enum class Hue { Shorter, Longer, Increasing, Decreasing };
 
@@ -90,7 +90,7 @@ constexpr const char* kPercentage = "a percentage from 0% to 100%";
 
 }  // namespace
 
-bool HuePowerless(Space space, const spaces::Coords& c)
+bool HuePowerless(Space space, const tonegrid::spaces::Coords& c)
 {
     switch (space) {
     case Space::Lch: return c[1] <= 0.0015;
@@ -101,7 +101,7 @@ bool HuePowerless(Space space, const spaces::Coords& c)
     }
 }
 
-spaces::Coords Achromatic(Space space, spaces::Coords c)
+tonegrid::spaces::Coords Achromatic(Space space, tonegrid::spaces::Coords c)
 {
     if (!HuePowerless(space, c)) return c;
     if (space == Space::Hwb) {
@@ -120,7 +120,7 @@ namespace {
 ColourValue ToMixSpace(const ColourValue& colour, const MixSpace& to)
 {
     if (colour.space == to.space) return colour;
-    spaces::Coords coords = colour.coords;
+    tonegrid::spaces::Coords coords = colour.coords;
     for (std::size_t i = 0; i < 3; ++i)
         if (colour.missing[i]) coords[i] = 0;
     ColourValue out;
@@ -129,8 +129,8 @@ ColourValue ToMixSpace(const ColourValue& colour, const MixSpace& to)
     // (not for hsl and hwb, which the conversion reaches from sRGB directly).
     const bool table = colour.bytes && to.space != Space::Hsl && to.space != Space::Hwb;
     out.coords = table
-                     ? spaces::Convert({Space::SrgbLinear, spaces::LinearFromBytes(*colour.bytes)}, to.space)
-                     : spaces::Convert({colour.space, Achromatic(colour.space, coords)}, to.space);
+                     ? tonegrid::spaces::Convert({Space::SrgbLinear, tonegrid::spaces::LinearFromBytes(*colour.bytes)}, to.space)
+                     : tonegrid::spaces::Convert({colour.space, Achromatic(colour.space, coords)}, to.space);
     out.alpha = colour.alpha;
     out.alphaMissing = colour.alphaMissing;
     const std::array<Analog, 3> from = AnalogsOf(colour.space);
@@ -378,4 +378,4 @@ std::optional<Parsed> ReadColorMix(Cursor& cur)
     return Show(mixed);
 }
 
-}  // namespace colourtext::detail
+}  // namespace tonegrid::colourtext::detail

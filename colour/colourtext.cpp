@@ -60,7 +60,7 @@
 #include "colour/detail/cssreader.h"
 #include "colour/detail/namedcolours.h"
 
-namespace colourtext {
+namespace tonegrid::colourtext {
 namespace {
 
 using tonegrid::TColorRGB;
@@ -326,7 +326,7 @@ std::uint8_t Byte(double scaled)
 // A colour of the sRGB forms, which clamp into sRGB as CSS does.
 Parsed InSrgb(TColorRGB color)
 {
-    const spaces::Colour source{spaces::Space::Srgb, spaces::FromBytes(color)};
+    const tonegrid::spaces::Colour source{tonegrid::spaces::Space::Srgb, tonegrid::spaces::FromBytes(color)};
     ColourValue value{source.space, source.coords};
     value.bytes = color;
     return {color, source, true, value};
@@ -348,52 +348,52 @@ Parsed FromRgb(const Channels& v)
 // (computed in percent, so that exact halves of 255 round up).
 Parsed FromHsl(const Channels& v)
 {
-    const spaces::Coords hsl{v[0], std::max(0.0, v[1]), v[2]};
-    Parsed parsed = InSrgb(spaces::ToBytes(spaces::Convert({spaces::Space::Hsl, hsl}, spaces::Space::Srgb)));
-    parsed.value = {spaces::Space::Hsl, hsl};
+    const tonegrid::spaces::Coords hsl{v[0], std::max(0.0, v[1]), v[2]};
+    Parsed parsed = InSrgb(tonegrid::spaces::ToBytes(tonegrid::spaces::Convert({tonegrid::spaces::Space::Hsl, hsl}, tonegrid::spaces::Space::Srgb)));
+    parsed.value = {tonegrid::spaces::Space::Hsl, hsl};
     return parsed;
 }
 
 Parsed FromHwb(const Channels& v)
 {
-    Parsed parsed = InSrgb(spaces::ToBytes(spaces::Convert({spaces::Space::Hwb, v}, spaces::Space::Srgb)));
-    parsed.value = {spaces::Space::Hwb, v};
+    Parsed parsed = InSrgb(tonegrid::spaces::ToBytes(tonegrid::spaces::Convert({tonegrid::spaces::Space::Hwb, v}, tonegrid::spaces::Space::Srgb)));
+    parsed.value = {tonegrid::spaces::Space::Hwb, v};
     return parsed;
 }
 
 // A colour of the other spaces: gamut-mapped into sRGB where it lies outside.
-Parsed FromSpace(spaces::Space space, const Channels& v)
+Parsed FromSpace(tonegrid::spaces::Space space, const Channels& v)
 {
-    const spaces::Colour color{space, v};
-    const spaces::Shown shown = spaces::ToShown(color);
+    const tonegrid::spaces::Colour color{space, v};
+    const tonegrid::spaces::Shown shown = tonegrid::spaces::ToShown(color);
     return {shown.color, color, shown.inSrgb, {space, v}};
 }
 
 // A relative rgb(), hsl() or hwb(): not clamped into sRGB as the absolute
 // forms are, but kept and gamut-mapped like color(srgb ...).
-Parsed FromRelativeSrgb(spaces::Space space, const Channels& v)
+Parsed FromRelativeSrgb(tonegrid::spaces::Space space, const Channels& v)
 {
-    if (space == spaces::Space::Srgb) return FromSpace(space, {v[0] / 255, v[1] / 255, v[2] / 255});
-    Parsed parsed = FromSpace(spaces::Space::Srgb, spaces::Convert({space, v}, spaces::Space::Srgb));
+    if (space == tonegrid::spaces::Space::Srgb) return FromSpace(space, {v[0] / 255, v[1] / 255, v[2] / 255});
+    Parsed parsed = FromSpace(tonegrid::spaces::Space::Srgb, tonegrid::spaces::Convert({space, v}, tonegrid::spaces::Space::Srgb));
     parsed.value = {space, v};
     return parsed;
 }
 
 Parsed FromLab(const Channels& v)
 {
-    return FromSpace(spaces::Space::Lab, {std::clamp(v[0], 0.0, 100.0), v[1], v[2]});
+    return FromSpace(tonegrid::spaces::Space::Lab, {std::clamp(v[0], 0.0, 100.0), v[1], v[2]});
 }
 Parsed FromLch(const Channels& v)
 {
-    return FromSpace(spaces::Space::Lch, {std::clamp(v[0], 0.0, 100.0), std::max(0.0, v[1]), v[2]});
+    return FromSpace(tonegrid::spaces::Space::Lch, {std::clamp(v[0], 0.0, 100.0), std::max(0.0, v[1]), v[2]});
 }
 Parsed FromOklab(const Channels& v)
 {
-    return FromSpace(spaces::Space::Oklab, {std::clamp(v[0], 0.0, 1.0), v[1], v[2]});
+    return FromSpace(tonegrid::spaces::Space::Oklab, {std::clamp(v[0], 0.0, 1.0), v[1], v[2]});
 }
 Parsed FromOklch(const Channels& v)
 {
-    return FromSpace(spaces::Space::Oklch, {std::clamp(v[0], 0.0, 1.0), std::max(0.0, v[1]), v[2]});
+    return FromSpace(tonegrid::spaces::Space::Oklch, {std::clamp(v[0], 0.0, 1.0), std::max(0.0, v[1]), v[2]});
 }
 
 // ---- the forms ---------------------------------------------------------------
@@ -526,7 +526,7 @@ std::optional<Parsed> ReadFunction(Cursor& cur, std::string_view word, std::size
     const std::size_t fromStart = cur.pos;
     if (AcceptFrom(cur)) {
         if (!FindRelativeForm(form->name,
-                              form->convert ? std::nullopt : std::optional(spaces::Space::Srgb))) {
+                              form->convert ? std::nullopt : std::optional(tonegrid::spaces::Space::Srgb))) {
             cur.Fail(fromStart, "the components (rgba() and hsla() have no relative form)");
             return std::nullopt;
         }
@@ -539,11 +539,11 @@ std::optional<Parsed> ReadFunction(Cursor& cur, std::string_view word, std::size
         origin = ReadColour(cur);
         if (!origin) return std::nullopt;
     }
-    std::optional<spaces::Space> space;
+    std::optional<tonegrid::spaces::Space> space;
     if (!form->convert) {
         cur.SkipSpace();
         const std::size_t spaceStart = cur.pos;
-        space = spaces::FindPredefined(cur.Word());
+        space = tonegrid::spaces::FindPredefined(cur.Word());
         if (!space) {
             cur.Fail(spaceStart, kSpace);
             return std::nullopt;
@@ -559,8 +559,8 @@ std::optional<Parsed> ReadFunction(Cursor& cur, std::string_view word, std::size
     const std::optional<Arguments> args = ReadArguments(cur, *form);
     if (!args) return std::nullopt;
     const bool srgbFamily = relative && !space &&
-                            (relative->space == spaces::Space::Srgb ||
-                             relative->space == spaces::Space::Hsl || relative->space == spaces::Space::Hwb);
+                            (relative->space == tonegrid::spaces::Space::Srgb ||
+                             relative->space == tonegrid::spaces::Space::Hsl || relative->space == tonegrid::spaces::Space::Hwb);
     Parsed parsed = space        ? FromSpace(*space, args->values)
                     : srgbFamily ? FromRelativeSrgb(relative->space, args->values)
                                  : form->convert(args->values);
@@ -649,12 +649,12 @@ std::optional<Parsed> detail::ReadColour(Cursor& cur)
 
 Parsed detail::Show(const ColourValue& value)
 {
-    spaces::Coords coords = value.coords;
+    tonegrid::spaces::Coords coords = value.coords;
     for (std::size_t i = 0; i < coords.size(); ++i)
         if (value.missing[i]) coords[i] = 0;
-    const bool cylindricalSrgb = value.space == spaces::Space::Hsl || value.space == spaces::Space::Hwb;
-    Parsed parsed = cylindricalSrgb ? FromSpace(spaces::Space::Srgb,
-                                                spaces::Convert({value.space, coords}, spaces::Space::Srgb))
+    const bool cylindricalSrgb = value.space == tonegrid::spaces::Space::Hsl || value.space == tonegrid::spaces::Space::Hwb;
+    Parsed parsed = cylindricalSrgb ? FromSpace(tonegrid::spaces::Space::Srgb,
+                                                tonegrid::spaces::Convert({value.space, coords}, tonegrid::spaces::Space::Srgb))
                                     : FromSpace(value.space, coords);
     parsed.value = value;
     return parsed;
@@ -687,4 +687,4 @@ std::string ParseResult::Message() const
     return "expected " + expected + " at character " + std::to_string(position + 1);
 }
 
-}  // namespace colourtext
+}  // namespace tonegrid::colourtext

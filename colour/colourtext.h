@@ -48,7 +48,7 @@
 #include "colour/spaces.h"
 #include "colour/tonegrid.h"
 
-namespace colourtext {
+namespace tonegrid::colourtext {
 
 // The outcome of reading one colour text: the colour, or where reading
 // stopped (0-based byte offset into the text) and what was expected there.
@@ -57,7 +57,7 @@ struct ParseResult {
     tonegrid::TColorRGB color{0, 0, 0};  // the colour as shown, in sRGB
     // The colour as written, in its own space; the sRGB forms (hex, names,
     // rgb(), hsl(), hwb()) give `color` itself as sRGB components 0..1.
-    spaces::Colour source;
+    tonegrid::spaces::Colour source;
     bool inSrgb = true;  // false: `source` lies outside sRGB and `color` is its gamut mapping
     std::size_t position = 0;
     std::string expected;  // e.g. "')'", "a number", "a colour name"
@@ -121,6 +121,6 @@ void AppendFormat(std::string& out, tonegrid::TColorRGB color, TextForm form);
 // the form can hold them (four decimals, six in oklab(), oklch() and
 // color()), and its sRGB colour after gamut mapping in hex, rgb(), hsl() and
 // hwb(). A colour inside sRGB is better written by Format().
-std::string FormatColour(const spaces::Colour& color, TextForm form);
+std::string FormatColour(const tonegrid::spaces::Colour& color, TextForm form);
 
-}  // namespace colourtext
+}  // namespace tonegrid::colourtext

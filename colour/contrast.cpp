@@ -22,7 +22,7 @@
 
 #include "colour/detail/unitclip.h"
 
-namespace contrast {
+namespace tonegrid::contrast {
 namespace {
 
 using perception::detail::UnitClip;
@@ -31,7 +31,7 @@ constexpr double WcagRed = 0.2126, WcagGreen = 0.7152, WcagBlue = 0.0722;
 constexpr double Flare = 0.05;  // WCAG's added luminance
 constexpr double MaxRatio = (1 + Flare) / Flare;
 
-double WeightedWcag(const spaces::Coords& linear)
+double WeightedWcag(const tonegrid::spaces::Coords& linear)
 {
     return WcagRed * linear[0] + WcagGreen * linear[1] + WcagBlue * linear[2];
 }
@@ -71,12 +71,12 @@ double SoftBlackClamp(double y)
 
 }  // namespace
 
-double RelativeLuminance(const spaces::Coords& srgb)
+double RelativeLuminance(const tonegrid::spaces::Coords& srgb)
 {
-    return WeightedWcag(spaces::Convert({spaces::Space::Srgb, UnitClip(srgb)}, spaces::Space::SrgbLinear));
+    return WeightedWcag(tonegrid::spaces::Convert({tonegrid::spaces::Space::Srgb, UnitClip(srgb)}, tonegrid::spaces::Space::SrgbLinear));
 }
 
-double RelativeLuminance(tonegrid::TColorRGB color) { return WeightedWcag(spaces::LinearFromBytes(color)); }
+double RelativeLuminance(tonegrid::TColorRGB color) { return WeightedWcag(tonegrid::spaces::LinearFromBytes(color)); }
 
 double ContrastRatio(double luminance1, double luminance2)
 {
@@ -89,7 +89,7 @@ double ContrastRatio(tonegrid::TColorRGB a, tonegrid::TColorRGB b)
     return ContrastRatio(RelativeLuminance(a), RelativeLuminance(b));
 }
 
-double ContrastRatio(const spaces::Coords& srgb1, const spaces::Coords& srgb2)
+double ContrastRatio(const tonegrid::spaces::Coords& srgb1, const tonegrid::spaces::Coords& srgb2)
 {
     return ContrastRatio(RelativeLuminance(srgb1), RelativeLuminance(srgb2));
 }
@@ -120,9 +120,9 @@ std::string RatioText(double ratio)
     return std::to_string(hundredths / 100) + (fraction < 10 ? ".0" : ".") + std::to_string(fraction) + ":1";
 }
 
-double ApcaLuminance(const spaces::Coords& srgb)
+double ApcaLuminance(const tonegrid::spaces::Coords& srgb)
 {
-    const spaces::Coords c = UnitClip(srgb);
+    const tonegrid::spaces::Coords c = UnitClip(srgb);
     return ApcaWeighted(c[0], c[1], c[2]);
 }
 
@@ -155,9 +155,9 @@ double ApcaLc(tonegrid::TColorRGB text, tonegrid::TColorRGB background)
     return ApcaContrast(ApcaLuminance(text), ApcaLuminance(background));
 }
 
-double ApcaLc(const spaces::Coords& textSrgb, const spaces::Coords& backgroundSrgb)
+double ApcaLc(const tonegrid::spaces::Coords& textSrgb, const tonegrid::spaces::Coords& backgroundSrgb)
 {
     return ApcaContrast(ApcaLuminance(textSrgb), ApcaLuminance(backgroundSrgb));
 }
 
-}  // namespace contrast
+}  // namespace tonegrid::contrast

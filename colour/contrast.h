@@ -2,7 +2,7 @@
 // Contrast of a text colour and a background, for legibility: WCAG 2.2's
 // contrast ratio with its pass marks, and the lightness contrast Lc of
 // APCA-W3 0.1.9. Beside tonegrid; colours are read as sRGB, as CSS reads
-// them (spaces::FromBytes).
+// them (tonegrid::spaces::FromBytes).
 //
 // Every function is pure, double precision and total: an sRGB component
 // that is not a number counts as 0, and components are clipped to 0..1 (the
@@ -16,20 +16,20 @@
 #include "colour/spaces.h"
 #include "colour/tonegrid.h"
 
-namespace contrast {
+namespace tonegrid::contrast {
 
 // ---- WCAG 2.2
 
 // Relative luminance Y (0..1): the sRGB components linearised (threshold
 // 0.04045) and weighted 0.2126, 0.7152, 0.0722.
-double RelativeLuminance(const spaces::Coords& srgb);
+double RelativeLuminance(const tonegrid::spaces::Coords& srgb);
 double RelativeLuminance(tonegrid::TColorRGB color);
 
 // (Y1 + 0.05) / (Y2 + 0.05), the lighter colour's luminance over the
 // darker's: 1 to 21, the same whichever colour comes first.
 double ContrastRatio(double luminance1, double luminance2);
 double ContrastRatio(tonegrid::TColorRGB a, tonegrid::TColorRGB b);
-double ContrastRatio(const spaces::Coords& srgb1, const spaces::Coords& srgb2);
+double ContrastRatio(const tonegrid::spaces::Coords& srgb1, const tonegrid::spaces::Coords& srgb2);
 
 // The success criteria a ratio is compared with, unrounded.
 enum class Mark : std::uint8_t {
@@ -71,7 +71,7 @@ inline constexpr std::string_view ApcaVersion = "APCA-W3 0.1.9";
 // APCA's screen luminance Ys of sRGB components 0..1: each raised to 2.4
 // (APCA's own simple curve, not the sRGB transfer function) and weighted by
 // APCA's sRGB coefficients.
-double ApcaLuminance(const spaces::Coords& srgb);
+double ApcaLuminance(const tonegrid::spaces::Coords& srgb);
 double ApcaLuminance(tonegrid::TColorRGB color);
 
 // Lightness contrast Lc of text of luminance `textY` on a background of
@@ -80,6 +80,6 @@ double ApcaLuminance(tonegrid::TColorRGB color);
 // As APCA, a luminance that is not a number, below 0 or above 1.1 gives 0.
 double ApcaContrast(double textY, double backgroundY);
 double ApcaLc(tonegrid::TColorRGB text, tonegrid::TColorRGB background);
-double ApcaLc(const spaces::Coords& textSrgb, const spaces::Coords& backgroundSrgb);
+double ApcaLc(const tonegrid::spaces::Coords& textSrgb, const tonegrid::spaces::Coords& backgroundSrgb);
 
-}  // namespace contrast
+}  // namespace tonegrid::contrast

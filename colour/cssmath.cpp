@@ -27,7 +27,7 @@
 
 #include "colour/detail/cssreader.h"
 
-namespace colourtext::detail {
+namespace tonegrid::colourtext::detail {
 namespace {
 
 enum class Type { Number, Percentage, Angle };
@@ -417,4 +417,4 @@ std::optional<Token> ReadMath(Cursor& cur, std::string_view name, std::size_t st
     return token;
 }
 
-}  // namespace colourtext::detail
+}  // namespace tonegrid::colourtext::detail

@@ -13,7 +13,7 @@
 
 #include "colour/spaces.h"
 
-namespace spaces {
+namespace tonegrid::spaces {
 namespace {
 
 double Sane(double v)
@@ -106,4 +106,4 @@ double DeltaE2000(const Coords& lab1, const Coords& lab2)
     return std::sqrt(std::fmax(0.0, l * l + c * c + h * h + rT * c * h));
 }
 
-}  // namespace spaces
+}  // namespace tonegrid::spaces

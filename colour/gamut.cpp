@@ -14,7 +14,7 @@
 
 #include "colour/spaces.h"
 
-namespace spaces {
+namespace tonegrid::spaces {
 namespace {
 
 Coords Clip(const Coords& c)
@@ -110,4 +110,4 @@ Shown ToShown(const Colour& color)
 
 tonegrid::TColorRGB ToShownBytes(const Colour& color) { return ToShown(color).color; }
 
-}  // namespace spaces
+}  // namespace tonegrid::spaces

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace colourtext::detail {
+namespace tonegrid::colourtext::detail {
 
 constexpr std::array<NamedColour, NamedColourCount> NamedColours{{
     {"aliceblue", {240, 248, 255}},  // #F0F8FF
@@ -186,4 +186,4 @@ std::optional<tonegrid::TColorRGB> FindNamedColour(std::string_view word)
     return it->color;
 }
 
-}  // namespace colourtext::detail
+}  // namespace tonegrid::colourtext::detail

@@ -13,17 +13,17 @@
 #include "colour/detail/namedcolours.h"
 #include "colour/spaces.h"
 
-namespace names {
+namespace tonegrid::names {
 namespace {
 
-spaces::Coords OklabOf(tonegrid::TColorRGB color)
+tonegrid::spaces::Coords OklabOf(tonegrid::TColorRGB color)
 {
-    return spaces::Convert({spaces::Space::Srgb, spaces::FromBytes(color)}, spaces::Space::Oklab);
+    return tonegrid::spaces::Convert({tonegrid::spaces::Space::Srgb, tonegrid::spaces::FromBytes(color)}, tonegrid::spaces::Space::Oklab);
 }
 
 struct Index {
     std::vector<NamedColour> names;
-    std::vector<spaces::Coords> oklab;
+    std::vector<tonegrid::spaces::Coords> oklab;
 };
 
 Index MakeIndex(std::span<const NamedColour> names)
@@ -37,7 +37,7 @@ Index MakeIndex(std::span<const NamedColour> names)
 std::vector<NamedColour> CssNames()
 {
     std::vector<NamedColour> names;
-    for (const colourtext::detail::NamedColour& css : colourtext::detail::NamedColours)
+    for (const tonegrid::colourtext::detail::NamedColour& css : tonegrid::colourtext::detail::NamedColours)
         names.push_back({css.name, css.color});
     return names;
 }
@@ -61,11 +61,11 @@ std::string_view Source(NameList list)
 NameMatch Nearest(tonegrid::TColorRGB color, NameList list)
 {
     const Index& index = IndexOf(list);
-    const spaces::Coords target = OklabOf(color);
+    const tonegrid::spaces::Coords target = OklabOf(color);
     std::size_t best = 0;
     double bestDistance = 0;
     for (std::size_t i = 0; i < index.oklab.size(); ++i) {
-        const spaces::Coords& c = index.oklab[i];
+        const tonegrid::spaces::Coords& c = index.oklab[i];
         const double d0 = c[0] - target[0], d1 = c[1] - target[1], d2 = c[2] - target[2];
         const double distance = d0 * d0 + d1 * d1 + d2 * d2;
         if (i == 0 || distance < bestDistance) {
@@ -76,7 +76,7 @@ NameMatch Nearest(tonegrid::TColorRGB color, NameList list)
     const NamedColour& named = index.names[best];
     const bool exact =
         named.color.red == color.red && named.color.green == color.green && named.color.blue == color.blue;
-    return {named, exact ? 0.0 : spaces::DeltaEOK(target, index.oklab[best]), exact};
+    return {named, exact ? 0.0 : tonegrid::spaces::DeltaEOK(target, index.oklab[best]), exact};
 }
 
-}  // namespace names
+}  // namespace tonegrid::names

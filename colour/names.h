@@ -15,7 +15,7 @@
 
 #include "colour/tonegrid.h"
 
-namespace names {
+namespace tonegrid::names {
 
 struct NamedColour {
     std::string_view name;
@@ -52,4 +52,4 @@ struct NameMatch {
 
 NameMatch Nearest(tonegrid::TColorRGB color, NameList list);
 
-}  // namespace names
+}  // namespace tonegrid::names

@@ -12,20 +12,20 @@
 
 #include "colour/spaces.h"
 
-namespace contrast {
+namespace tonegrid::contrast {
 namespace {
 
 constexpr double Step = 1.0 / 2048;
 constexpr double Precision = 1e-9;
 
 struct Candidate {
-    spaces::Coords lch;
+    tonegrid::spaces::Coords lch;
     tonegrid::TColorRGB background;
     Mark mark;
 
     tonegrid::TColorRGB Bytes(double lightness) const
     {
-        return spaces::ToShownBytes({spaces::Space::Oklch, {lightness, lch[1], lch[2]}});
+        return tonegrid::spaces::ToShownBytes({tonegrid::spaces::Space::Oklch, {lightness, lch[1], lch[2]}});
     }
     bool PassesAt(double lightness) const
     {
@@ -62,8 +62,8 @@ std::optional<double> Search(const Candidate& c, double direction)
 std::optional<LightnessFix> PassingLightness(tonegrid::TColorRGB text, tonegrid::TColorRGB background,
                                              Mark mark)
 {
-    const spaces::Coords lch =
-        spaces::Convert({spaces::Space::Srgb, spaces::FromBytes(text)}, spaces::Space::Oklch);
+    const tonegrid::spaces::Coords lch =
+        tonegrid::spaces::Convert({tonegrid::spaces::Space::Srgb, tonegrid::spaces::FromBytes(text)}, tonegrid::spaces::Space::Oklch);
     if (Passes(ContrastRatio(text, background), mark)) return LightnessFix{text, lch[0], 0.0};
     const Candidate candidate{lch, background, mark};
     const std::optional<double> darker = Search(candidate, -1);
@@ -74,4 +74,4 @@ std::optional<LightnessFix> PassingLightness(tonegrid::TColorRGB text, tonegrid:
     return LightnessFix{candidate.Bytes(lightness), lightness, lightness - lch[0]};
 }
 
-}  // namespace contrast
+}  // namespace tonegrid::contrast

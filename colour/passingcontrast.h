@@ -2,15 +2,15 @@
 // "Make it pass": the text colour nearest in OKLCH lightness to a given one
 // that reaches a contrast pass mark on a background. Hue and chroma are kept
 // as far as sRGB allows: each candidate is oklch(L' C h) brought into sRGB
-// by CSS Color 4's gamut mapping (spaces::ToShownBytes) and judged on its
-// bytes exactly as contrast::ContrastRatio and contrast::Passes judge them.
+// by CSS Color 4's gamut mapping (tonegrid::spaces::ToShownBytes) and judged on its
+// bytes exactly as tonegrid::contrast::ContrastRatio and tonegrid::contrast::Passes judge them.
 // Pure, no Qt. Library target: Huebench::perception.
 #include <optional>
 
 #include "colour/contrast.h"
 #include "colour/tonegrid.h"
 
-namespace contrast {
+namespace tonegrid::contrast {
 
 struct LightnessFix {
     tonegrid::TColorRGB color;  // the passing text colour
@@ -25,4 +25,4 @@ struct LightnessFix {
 std::optional<LightnessFix> PassingLightness(tonegrid::TColorRGB text, tonegrid::TColorRGB background,
                                              Mark mark = Mark::AaNormalText);
 
-}  // namespace contrast
+}  // namespace tonegrid::contrast

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include "colour/tonegrid.h"
 
-namespace readouts {
+namespace tonegrid::readouts {
 
 // Lightness and CIELUV are shown cut (not rounded) to five decimals.
 inline constexpr std::uint8_t ShownDecimals = 5;
@@ -82,4 +82,4 @@ inline long double ShownLuma(tonegrid::TColorRGB color)
     return ShownLumaOfNonLinear(tonegrid::RGBToNLRGB(color));
 }
 
-}  // namespace readouts
+}  // namespace tonegrid::readouts

@@ -13,7 +13,7 @@
 
 #include "colour/detail/cssreader.h"
 
-namespace colourtext::detail {
+namespace tonegrid::colourtext::detail {
 namespace {
 
 struct NamedForm {
@@ -23,21 +23,21 @@ struct NamedForm {
 
 // rgba() and hsla() have no relative form.
 constexpr std::array<NamedForm, 7> kForms{{
-    {"rgb", {spaces::Space::Srgb, {"r", "g", "b"}, 255}},
-    {"hsl", {spaces::Space::Hsl, {"h", "s", "l"}, 1}},
-    {"hwb", {spaces::Space::Hwb, {"h", "w", "b"}, 1}},
-    {"lab", {spaces::Space::Lab, {"l", "a", "b"}, 1}},
-    {"lch", {spaces::Space::Lch, {"l", "c", "h"}, 1}},
-    {"oklab", {spaces::Space::Oklab, {"l", "a", "b"}, 1}},
-    {"oklch", {spaces::Space::Oklch, {"l", "c", "h"}, 1}},
+    {"rgb", {tonegrid::spaces::Space::Srgb, {"r", "g", "b"}, 255}},
+    {"hsl", {tonegrid::spaces::Space::Hsl, {"h", "s", "l"}, 1}},
+    {"hwb", {tonegrid::spaces::Space::Hwb, {"h", "w", "b"}, 1}},
+    {"lab", {tonegrid::spaces::Space::Lab, {"l", "a", "b"}, 1}},
+    {"lch", {tonegrid::spaces::Space::Lch, {"l", "c", "h"}, 1}},
+    {"oklab", {tonegrid::spaces::Space::Oklab, {"l", "a", "b"}, 1}},
+    {"oklch", {tonegrid::spaces::Space::Oklch, {"l", "c", "h"}, 1}},
 }};
 
 }  // namespace
 
-std::optional<RelativeForm> FindRelativeForm(std::string_view function, std::optional<spaces::Space> space)
+std::optional<RelativeForm> FindRelativeForm(std::string_view function, std::optional<tonegrid::spaces::Space> space)
 {
     if (space) {
-        const bool xyz = *space == spaces::Space::XyzD65 || *space == spaces::Space::XyzD50;
+        const bool xyz = *space == tonegrid::spaces::Space::XyzD65 || *space == tonegrid::spaces::Space::XyzD50;
         return RelativeForm{*space,
                             xyz ? std::array<std::string_view, 3>{"x", "y", "z"}
                                 : std::array<std::string_view, 3>{"r", "g", "b"},
@@ -61,13 +61,13 @@ bool AcceptFrom(Cursor& cur)
 
 Bindings Bind(const ColourValue& origin, const RelativeForm& form)
 {
-    spaces::Coords coords = origin.coords;
+    tonegrid::spaces::Coords coords = origin.coords;
     for (std::size_t i = 0; i < coords.size(); ++i)
         if (origin.missing[i]) coords[i] = 0;
-    const spaces::Coords converted =
+    const tonegrid::spaces::Coords converted =
         origin.space == form.space
             ? coords
-            : spaces::Convert({origin.space, Achromatic(origin.space, coords)}, form.space);
+            : tonegrid::spaces::Convert({origin.space, Achromatic(origin.space, coords)}, form.space);
     Bindings bindings;
     for (std::size_t i = 0; i < 3; ++i) {
         bindings.names[i] = form.names[i];
@@ -78,4 +78,4 @@ Bindings Bind(const ColourValue& origin, const RelativeForm& form)
     return bindings;
 }
 
-}  // namespace colourtext::detail
+}  // namespace tonegrid::colourtext::detail

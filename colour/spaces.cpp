@@ -20,7 +20,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace spaces {
+namespace tonegrid::spaces {
 namespace {
 
 using Matrix = std::array<Coords, 3>;
@@ -505,4 +505,4 @@ Coords Convert(const Colour& color, Space to)
     return FromXyz(to, ToXyz(color.space, c));
 }
 
-}  // namespace spaces
+}  // namespace tonegrid::spaces

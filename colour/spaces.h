@@ -40,7 +40,7 @@
 
 #include "colour/tonegrid.h"
 
-namespace spaces {
+namespace tonegrid::spaces {
 
 enum class Space : std::uint8_t {
     Srgb,
@@ -71,7 +71,7 @@ struct Colour {
 };
 // The name the installed header first had; kept so that code built against it
 // still compiles.
-using Color [[deprecated("use spaces::Colour")]] = Colour;
+using Color [[deprecated("use tonegrid::spaces::Colour")]] = Colour;
 
 struct SpaceInfo {
     Space space;
@@ -149,4 +149,4 @@ double DeltaE2000(const Coords& lab1, const Coords& lab2);
 double DeltaE76(const Coords& lab1, const Coords& lab2);
 double DeltaEOK(const Coords& oklab1, const Coords& oklab2);
 
-}  // namespace spaces
+}  // namespace tonegrid::spaces

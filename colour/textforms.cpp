@@ -19,11 +19,11 @@
 
 #include "colour/colourtext.h"
 
-namespace colourtext {
+namespace tonegrid::colourtext {
 namespace {
 
-using spaces::Coords;
-using spaces::Space;
+using tonegrid::spaces::Coords;
+using tonegrid::spaces::Space;
 using tonegrid::TColorRGB;
 
 struct FormSpec {
@@ -85,7 +85,7 @@ Rounded Round(const FormSpec& spec, const Coords& c, int decimals)
         const double x = c[i] * scale;
         r.units[i] = static_cast<long long>(x < 0 ? x - 0.5 : x + 0.5);
     }
-    const int hue = spaces::Info(spec.space).hueIndex;
+    const int hue = tonegrid::spaces::Info(spec.space).hueIndex;
     if (hue >= 0) {
         // A hue that rounds to a full turn is 0; beside zero chroma or
         // saturation a hue is noise, also 0.
@@ -126,7 +126,7 @@ char* WriteOpening(char* p, const FormSpec& spec)
     p = std::copy(spec.function.begin(), spec.function.end(), p);
     *p++ = '(';
     if (spec.function == "color") {
-        const std::string_view name = spaces::Info(spec.space).name;
+        const std::string_view name = tonegrid::spaces::Info(spec.space).name;
         p = std::copy(name.begin(), name.end(), p);
         *p++ = ' ';
     }
@@ -159,9 +159,9 @@ const std::array<Bound, 257>& LinearBounds()
     static const std::array<Bound, 257> bounds = [] {
         std::array<Bound, 257> b{};
         for (int i = 0; i <= 256; ++i) {
-            const double at = i == 0     ? spaces::SrgbToLinear(-spaces::GamutEpsilon)
-                              : i == 256 ? spaces::SrgbToLinear(1 + spaces::GamutEpsilon)
-                                         : spaces::SrgbToLinear((i - 0.5) / 255);
+            const double at = i == 0     ? tonegrid::spaces::SrgbToLinear(-spaces::GamutEpsilon)
+                              : i == 256 ? tonegrid::spaces::SrgbToLinear(1 + tonegrid::spaces::GamutEpsilon)
+                                         : tonegrid::spaces::SrgbToLinear((i - 0.5) / 255);
             const double margin = 1e-9 * std::fabs(at) + 1e-300;
             b[i] = {at - margin, at + margin};
         }
@@ -188,7 +188,7 @@ Fit InByte(double linear, std::uint8_t byte, const std::array<Bound, 257>& bound
 // Whether the parser's own conversion gives `color`, inside sRGB.
 bool ShownAs(const FormSpec& spec, const Coords& written, TColorRGB color)
 {
-    const spaces::Shown shown = spaces::ToShown({spec.space, written});
+    const tonegrid::spaces::Shown shown = tonegrid::spaces::ToShown({spec.space, written});
     return shown.inSrgb && shown.color == color;
 }
 
@@ -199,10 +199,10 @@ bool LinearFits(const FormSpec& spec, const Coords& linear, const Coords& writte
 bool ReadsBackAs(const FormSpec& spec, const Coords& written, TColorRGB color)
 {
     if (spec.space == Space::Hsl || spec.space == Space::Hwb) {
-        return spaces::ToBytes(spaces::Convert({spec.space, written}, Space::Srgb)) == color;
+        return tonegrid::spaces::ToBytes(tonegrid::spaces::Convert({spec.space, written}, Space::Srgb)) == color;
     }
     if (spec.space == Space::Srgb) return ShownAs(spec, written, color);
-    return LinearFits(spec, spaces::Convert({spec.space, written}, Space::SrgbLinear), written, color);
+    return LinearFits(spec, tonegrid::spaces::Convert({spec.space, written}, Space::SrgbLinear), written, color);
 }
 
 // Whether linear-light sRGB values fit `color`'s bytes, inside sRGB; near an
@@ -281,9 +281,9 @@ void AppendFormat(std::string& out, TColorRGB color, TextForm form)
     const FormSpec& spec = SpecOf(form);
     Coords c;
     if (spec.space == Space::Srgb || spec.space == Space::Hsl || spec.space == Space::Hwb) {
-        c = spaces::Convert({Space::Srgb, spaces::FromBytes(color)}, spec.space);
+        c = tonegrid::spaces::Convert({Space::Srgb, tonegrid::spaces::FromBytes(color)}, spec.space);
     } else {
-        c = spaces::Convert({Space::SrgbLinear, spaces::LinearFromBytes(color)}, spec.space);
+        c = tonegrid::spaces::Convert({Space::SrgbLinear, tonegrid::spaces::LinearFromBytes(color)}, spec.space);
     }
     // The spaces whose linear light the check computes directly.
     const bool polar = spec.space == Space::Lch || spec.space == Space::Oklch;
@@ -303,7 +303,7 @@ void AppendFormat(std::string& out, TColorRGB color, TextForm form)
         const bool fits =
             direct
                 ? LinearFits(spec,
-                             spaces::LinearSrgbOfFinite(rectangular, polar ? Rectangular(r, own) : r.value),
+                             tonegrid::spaces::LinearSrgbOfFinite(rectangular, polar ? Rectangular(r, own) : r.value),
                              r.value, color)
                 : ReadsBackAs(spec, r.value, color);
         if (fits) {
@@ -316,11 +316,11 @@ void AppendFormat(std::string& out, TColorRGB color, TextForm form)
 
 // Coordinates of any size (up to the spaces' limit, and what a conversion
 // makes of it), written with to_chars.
-std::string FormatColour(const spaces::Colour& color, TextForm form)
+std::string FormatColour(const tonegrid::spaces::Colour& color, TextForm form)
 {
     const FormSpec& spec = SpecOf(form);
-    if (spec.fixedDecimals == 0) return Format(spaces::ToShownBytes(color), form);
-    const Coords c = spaces::Convert(color, spec.space);
+    if (spec.fixedDecimals == 0) return Format(tonegrid::spaces::ToShownBytes(color), form);
+    const Coords c = tonegrid::spaces::Convert(color, spec.space);
     char buffers[3][400];
     std::array<std::string_view, 3> numbers;
     for (int i = 0; i < 3; ++i) {
@@ -332,7 +332,7 @@ std::string FormatColour(const spaces::Colour& color, TextForm form)
         numbers[i] = {buffers[i], static_cast<std::size_t>(end - buffers[i])};
         if (numbers[i] == "-0") numbers[i] = "0";
     }
-    const int hue = spaces::Info(spec.space).hueIndex;
+    const int hue = tonegrid::spaces::Info(spec.space).hueIndex;
     if (spec.chromaIndex >= 0 && numbers[spec.chromaIndex] == "0") numbers[hue] = "0";
     char opening[40];
     std::string text(opening, WriteOpening(opening, spec));
@@ -344,4 +344,4 @@ std::string FormatColour(const spaces::Colour& color, TextForm form)
     return text;
 }
 
-}  // namespace colourtext
+}  // namespace tonegrid::colourtext

@@ -221,3 +221,6 @@ inline long double CIEvPrime(TColorTriple t) { return CIEvPrime(t.first, t.secon
 inline TColorRGB YPbPrToRGB(TColorTriple t) { return YPbPrToRGB(t.first, t.second, t.third); }
 
 }  // namespace tonegrid
+
+// The earlier top-level names of the library's namespaces.
+#include "colour/oldnamespaces.h"

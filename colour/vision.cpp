@@ -16,7 +16,7 @@
 
 #include "colour/detail/unitclip.h"
 
-namespace vision {
+namespace tonegrid::vision {
 namespace {
 
 using Table = std::array<Matrix, SeveritySteps + 1>;
@@ -76,9 +76,9 @@ const Matrix& LuminanceMatrix()
     static const Matrix matrix = [] {
         std::array<double, 3> row{};
         for (std::size_t i = 0; i < 3; ++i) {
-            spaces::Coords primary{};
+            tonegrid::spaces::Coords primary{};
             primary[i] = 1;
-            row[i] = spaces::ToXyzD65({spaces::Space::SrgbLinear, primary})[1];
+            row[i] = tonegrid::spaces::ToXyzD65({tonegrid::spaces::Space::SrgbLinear, primary})[1];
         }
         return Matrix{row, row, row};
     }();
@@ -99,7 +99,7 @@ Matrix Blend(const Matrix& a, const Matrix& b, double t)
     return m;
 }
 
-spaces::Coords Apply(const Matrix& m, const spaces::Coords& c)
+tonegrid::spaces::Coords Apply(const Matrix& m, const tonegrid::spaces::Coords& c)
 {
     return {m[0][0] * c[0] + m[0][1] * c[1] + m[0][2] * c[2],
             m[1][0] * c[0] + m[1][1] * c[1] + m[1][2] * c[2],
@@ -111,7 +111,7 @@ double Sane(double v)
 {
     if (std::isnan(v)) return 0;
     return v < -spaces::CoordinateLimit ? -spaces::CoordinateLimit
-                                        : (v > spaces::CoordinateLimit ? spaces::CoordinateLimit : v);
+                                        : (v > tonegrid::spaces::CoordinateLimit ? tonegrid::spaces::CoordinateLimit : v);
 }
 
 }  // namespace
@@ -147,7 +147,7 @@ Matrix SimulationMatrix(Deficiency deficiency, double severity)
     return Blend(PublishedMatrix(deficiency, step), PublishedMatrix(deficiency, step + 1), t);
 }
 
-spaces::Coords SimulateLinear(const spaces::Coords& linearSrgb, Deficiency deficiency, double severity)
+tonegrid::spaces::Coords SimulateLinear(const tonegrid::spaces::Coords& linearSrgb, Deficiency deficiency, double severity)
 {
     return Apply(SimulationMatrix(deficiency, severity),
                  {Sane(linearSrgb[0]), Sane(linearSrgb[1]), Sane(linearSrgb[2])});
@@ -155,9 +155,9 @@ spaces::Coords SimulateLinear(const spaces::Coords& linearSrgb, Deficiency defic
 
 tonegrid::TColorRGB Simulate(tonegrid::TColorRGB color, Deficiency deficiency, double severity)
 {
-    const spaces::Coords linear = perception::detail::UnitClip(
-        Apply(SimulationMatrix(deficiency, severity), spaces::LinearFromBytes(color)));
-    return spaces::ToBytes(spaces::Convert({spaces::Space::SrgbLinear, linear}, spaces::Space::Srgb));
+    const tonegrid::spaces::Coords linear = perception::detail::UnitClip(
+        Apply(SimulationMatrix(deficiency, severity), tonegrid::spaces::LinearFromBytes(color)));
+    return tonegrid::spaces::ToBytes(tonegrid::spaces::Convert({tonegrid::spaces::Space::SrgbLinear, linear}, tonegrid::spaces::Space::Srgb));
 }
 
-}  // namespace vision
+}  // namespace tonegrid::vision

@@ -8,7 +8,7 @@
 // Every function is pure, double precision and total: a severity that is not
 // a number counts as 0 and severities are clipped to 0..1; linear
 // components are treated as the spaces library treats coordinates (not a
-// number is 0, sizes beyond spaces::CoordinateLimit are that limit).
+// number is 0, sizes beyond tonegrid::spaces::CoordinateLimit are that limit).
 // Library target: Huebench::perception.
 #include <array>
 #include <cstdint>
@@ -18,7 +18,7 @@
 #include "colour/spaces.h"
 #include "colour/tonegrid.h"
 
-namespace vision {
+namespace tonegrid::vision {
 
 enum class Deficiency : std::uint8_t { Protan, Deutan, Tritan, Achroma };
 
@@ -56,11 +56,11 @@ const Matrix& PublishedMatrix(Deficiency deficiency, int step);
 Matrix SimulationMatrix(Deficiency deficiency, double severity);
 
 // Simulation in linear sRGB, not clipped (results may leave 0..1).
-spaces::Coords SimulateLinear(const spaces::Coords& linearSrgb, Deficiency deficiency, double severity);
+tonegrid::spaces::Coords SimulateLinear(const tonegrid::spaces::Coords& linearSrgb, Deficiency deficiency, double severity);
 
 // Simulation of a colour's bytes: read as sRGB, linearised, simulated,
 // clipped to 0..1, encoded with the sRGB transfer function and rounded to
-// bytes (spaces::ToBytes).
+// bytes (tonegrid::spaces::ToBytes).
 tonegrid::TColorRGB Simulate(tonegrid::TColorRGB color, Deficiency deficiency, double severity);
 
-}  // namespace vision
+}  // namespace tonegrid::vision

@@ -147,8 +147,8 @@ tonegrid::TColorRGB ReadModel(Cursor& entry)
     if (model == "LAB ") {
         read(3);
         // L* is stored divided by 100; CIELAB under D50, taken as lab() is.
-        return spaces::ToShownBytes(
-            {spaces::Space::Lab, {std::clamp(values[0] * 100, 0.0, 100.0), values[1], values[2]}});
+        return tonegrid::spaces::ToShownBytes(
+            {tonegrid::spaces::Space::Lab, {std::clamp(values[0] * 100, 0.0, 100.0), values[1], values[2]}});
     }
     std::string shown;
     for (const char c : model) shown.push_back(c >= 0x20 && c < 0x7F ? c : '?');

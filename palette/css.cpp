@@ -91,7 +91,7 @@ std::vector<Palette> ReadCss(std::string_view bytes, std::string_view fallbackNa
         const std::string_view name = Trimmed(piece.substr(2, colon - 2));
         std::string_view value = Trimmed(piece.substr(colon + 1));
         if (value.ends_with("!important")) value = Trimmed(value.substr(0, value.size() - 10));
-        const colourtext::ParseResult parsed = colourtext::ParseColour(value);
+        const tonegrid::colourtext::ParseResult parsed = tonegrid::colourtext::ParseColour(value);
         if (!parsed)
             FailAtLine(pieceLine, "--" + std::string(name) + " is not a colour: " + parsed.Message());
         palette.colours.push_back({ValidUtf8(OneLine(name)), parsed.color});
@@ -111,7 +111,7 @@ std::string WriteCss(std::span<const Palette> palettes)
         std::string unique = name;
         for (int n = 2; taken.contains(unique); ++n) unique = name + "-" + std::to_string(n);
         taken.insert(unique);
-        std::string hex = colourtext::FormatHex(colour.rgb);
+        std::string hex = tonegrid::colourtext::FormatHex(colour.rgb);
         for (char& c : hex)
             if (c >= 'A' && c <= 'F') c = static_cast<char>(c - 'A' + 'a');
         out.append("  --").append(unique).append(": ").append(hex).append(";\n");

@@ -255,7 +255,7 @@ Colour ReadColour(const Value& value)
     Colour colour;
     colour.name = OptionalString(value, "name");
     const Value& hex = Require(value, "hex", Value::Kind::String, "a colour text such as \"#3366CC\"");
-    const colourtext::ParseResult parsed = colourtext::ParseColour(hex.text);
+    const tonegrid::colourtext::ParseResult parsed = tonegrid::colourtext::ParseColour(hex.text);
     if (!parsed) Fail(hex, "\"" + hex.text + "\" is not a colour: " + parsed.Message());
     colour.rgb = parsed.color;
     return colour;
@@ -312,7 +312,7 @@ std::string WriteJson(std::span<const Palette> palettes)
             out.append(c ? ",\n      {\"name\": " : "\n      {\"name\": ");
             base::AppendJsonString(out, palette.colours[c].name);
             out.append(", \"hex\": \"");
-            colourtext::AppendHex(out, palette.colours[c].rgb);
+            tonegrid::colourtext::AppendHex(out, palette.colours[c].rgb);
             out.append("\"}");
         }
         out.append(palette.colours.empty() ? "]}" : "\n    ]}");

@@ -27,7 +27,7 @@ std::vector<Palette> ReadText(std::string_view bytes, std::string_view fallbackN
         if (content.empty() || Comment(content)) return;
         const std::size_t tab = content.find('\t');
         const std::string_view colourText = content.substr(0, tab);
-        const colourtext::ParseResult parsed = colourtext::ParseColour(colourText);
+        const tonegrid::colourtext::ParseResult parsed = tonegrid::colourtext::ParseColour(colourText);
         if (!parsed) FailAtLine(line, "not a colour: " + parsed.Message());
         Colour colour;
         colour.rgb = parsed.color;
@@ -41,7 +41,7 @@ std::string WriteText(std::span<const Palette> palettes)
 {
     std::string out;
     for (const Colour& colour : AllColours(palettes)) {
-        colourtext::AppendHex(out, colour.rgb);
+        tonegrid::colourtext::AppendHex(out, colour.rgb);
         if (const std::string name = OneLine(colour.name); !name.empty()) out.append("\t").append(name);
         out.push_back('\n');
     }

@@ -86,7 +86,7 @@ void PaintMagnifier(QPainter& painter, const QImage& grab)
     const QRect strip(0, size.width(), size.width(), StripHeight);
     painter.fillRect(strip, QColor(centre.red, centre.green, centre.blue));
     painter.setPen(contrast);
-    painter.drawText(strip, Qt::AlignCenter, QString::fromStdString(colourtext::FormatHex(centre)));
+    painter.drawText(strip, Qt::AlignCenter, QString::fromStdString(tonegrid::colourtext::FormatHex(centre)));
 }
 
 TScreenPicker::TScreenPicker()

@@ -90,7 +90,7 @@ void TColourHistory::Step(TColorRGB from, TColorRGB to)
     const QString what = std::exchange(nextStep_, QString());
     if (from == to) return;
     form_.UndoList->Push(
-        what.isEmpty() ? QStringLiteral("colour %1").arg(QString::fromStdString(colourtext::FormatHex(to)))
+        what.isEmpty() ? QStringLiteral("colour %1").arg(QString::fromStdString(tonegrid::colourtext::FormatHex(to)))
                        : what,
         [this, from] { form_.TakeColor(from); }, [this, to] { form_.TakeColor(to); });
 }
@@ -181,6 +181,6 @@ void TColourHistory::AddCurrentColour()
     for (const palette::Palette& p : store.Palettes())
         if (p.id == id)
             Told(QStringLiteral("Added %1 to \"%2\"")
-                     .arg(QString::fromStdString(colourtext::FormatHex(colour)),
+                     .arg(QString::fromStdString(tonegrid::colourtext::FormatHex(colour)),
                           QString::fromStdString(p.name)));
 }

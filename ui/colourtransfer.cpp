@@ -27,7 +27,7 @@ constexpr int NoticeInset = 4;
 // Side of the square that follows the pointer during a drag.
 constexpr int DragSwatchSize = 24;
 
-QString HexText(TColorRGB colour) { return QString::fromStdString(colourtext::FormatHex(colour)); }
+QString HexText(TColorRGB colour) { return QString::fromStdString(tonegrid::colourtext::FormatHex(colour)); }
 
 std::optional<TColorRGB> MimeColour(const QMimeData& data)
 {
@@ -50,7 +50,7 @@ bool FromAnotherProgram(const QMimeData& data) { return data.inherits("QInternal
 TColourReading ReadColour(const QMimeData& data)
 {
     const QString text = data.hasText() ? data.text() : QString();
-    const colourtext::ParseResult result = colourtext::ParseColour(text.toStdString());
+    const tonegrid::colourtext::ParseResult result = tonegrid::colourtext::ParseColour(text.toStdString());
     if (!(result && FromAnotherProgram(data)))
         if (const std::optional<TColorRGB> colour = MimeColour(data)) return {colour, {}, {}};
     if (result) return {result.color, {}, result.inSrgb ? QString() : OutsideSrgbMessage(text, result.color)};

@@ -87,8 +87,8 @@ TCommandLine ReadCommandLine(int argc, char** argv)
     if (positional.size() > 1) return usageError(QStringLiteral("one colour at most"));
     if (!positional.isEmpty()) {
         const QByteArray text = positional.front().toUtf8();
-        const colourtext::ParseResult result =
-            colourtext::ParseColour(std::string_view(text.constData(), text.size()));
+        const tonegrid::colourtext::ParseResult result =
+            tonegrid::colourtext::ParseColour(std::string_view(text.constData(), text.size()));
         if (!result)
             return usageError(QStringLiteral("not a colour: %1: %2")
                                   .arg(positional.front(), QString::fromStdString(result.Message())));

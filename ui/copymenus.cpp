@@ -51,9 +51,9 @@ struct PanelFormat {
     std::string (*format)(tonegrid::TColorRGB);
 };
 constexpr PanelFormat PanelFormats[] = {
-    {"Copy as hex", colourtext::FormatHex},
-    {"Copy as rgb()", colourtext::FormatRgb},
-    {"Copy as hsl()", colourtext::FormatHsl},
+    {"Copy as hex", tonegrid::colourtext::FormatHex},
+    {"Copy as rgb()", tonegrid::colourtext::FormatRgb},
+    {"Copy as hsl()", tonegrid::colourtext::FormatHsl},
 };
 
 bool IsParameterValue(const THBForm& form, const QWidget* control)
@@ -125,7 +125,7 @@ bool TCopyMenus::Fill(QMenu& menu, QWidget* control) const
         for (const PanelFormat& format : PanelFormats) {
             // Panel1 shows the current colour: its hex item is the window's
             // Ctrl+C, which copies the same text.
-            if (panel == form_.Panel1 && format.format == colourtext::FormatHex) {
+            if (panel == form_.Panel1 && format.format == tonegrid::colourtext::FormatHex) {
                 menu.addAction(transfer_.CopyAction());
                 continue;
             }

@@ -6,11 +6,11 @@
 
 #include "colour/names.h"
 
-namespace names::detail {
+namespace tonegrid::names::detail {
 
 // Every name of the list with its colour, in the list's order.
 std::span<const NamedColour> ColourNameList();
 // The list's package, version and licence, for labels.
 extern const std::string_view ColourNameListSource;
 
-}  // namespace names::detail
+}  // namespace tonegrid::names::detail

@@ -13,7 +13,7 @@
 #include "colour/spaces.h"
 #include "colour/tonegrid.h"
 
-namespace colourtext::detail {
+namespace tonegrid::colourtext::detail {
 
 constexpr bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
 constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -135,8 +135,8 @@ std::optional<Token> ReadToken(Cursor& cur, const char* expected);
 // hsl() and hwb() in their own space), each possibly missing ('none'),
 // and alpha.
 struct ColourValue {
-    spaces::Space space = spaces::Space::Srgb;
-    spaces::Coords coords{};
+    tonegrid::spaces::Space space = tonegrid::spaces::Space::Srgb;
+    tonegrid::spaces::Coords coords{};
     std::array<bool, 3> missing{};
     double alpha = 1;
     bool alphaMissing = false;
@@ -149,7 +149,7 @@ struct ColourValue {
 // (missing components as 0), and the colour with its missing components.
 struct Parsed {
     tonegrid::TColorRGB color;
-    spaces::Colour source;
+    tonegrid::spaces::Colour source;
     bool inSrgb;
     ColourValue value;
 };
@@ -177,21 +177,21 @@ std::optional<Token> ReadMath(Cursor& cur, std::string_view name, std::size_t st
 // least (about) 100%; the thresholds are CSS Color 4's sample code's. Such a
 // colour is converted to another space as exactly achromatic (Achromatic);
 // (colourmix.cpp).
-bool HuePowerless(spaces::Space space, const spaces::Coords& coords);
-spaces::Coords Achromatic(spaces::Space space, spaces::Coords coords);
+bool HuePowerless(tonegrid::spaces::Space space, const tonegrid::spaces::Coords& coords);
+tonegrid::spaces::Coords Achromatic(tonegrid::spaces::Space space, tonegrid::spaces::Coords coords);
 
 // A relative colour: the keywords of its function (rgb, rgba, hsl, hsla,
 // hwb, lab, lch, oklab, oklch, and color() by its space), and the origin
 // colour bound to them (relativecolour.cpp).
 struct RelativeForm {
-    spaces::Space space;
+    tonegrid::spaces::Space space;
     std::array<std::string_view, 3> names;
     double scale;  // of the three components: 255 for rgb()
 };
-std::optional<RelativeForm> FindRelativeForm(std::string_view function, std::optional<spaces::Space> space);
+std::optional<RelativeForm> FindRelativeForm(std::string_view function, std::optional<tonegrid::spaces::Space> space);
 // The word 'from' and white space at the cursor (which then moves past them).
 bool AcceptFrom(Cursor& cur);
 // The origin converted to the form's space, its missing components as 0.
 Bindings Bind(const ColourValue& origin, const RelativeForm& form);
 
-}  // namespace colourtext::detail
+}  // namespace tonegrid::colourtext::detail

@@ -7,7 +7,7 @@
 
 #include "colour/tonegrid.h"
 
-namespace colourtext::detail {
+namespace tonegrid::colourtext::detail {
 
 struct NamedColour {
     std::string_view name;  // lower case
@@ -23,4 +23,4 @@ extern const std::array<NamedColour, NamedColourCount> NamedColours;
 // word (including "transparent" and "currentcolor").
 std::optional<tonegrid::TColorRGB> FindNamedColour(std::string_view word);
 
-}  // namespace colourtext::detail
+}  // namespace tonegrid::colourtext::detail

@@ -15,7 +15,7 @@ inline double UnitClip(double v)
     return v < 0 ? 0 : (v > 1 ? 1 : v);
 }
 
-inline spaces::Coords UnitClip(const spaces::Coords& c)
+inline tonegrid::spaces::Coords UnitClip(const tonegrid::spaces::Coords& c)
 {
     return {UnitClip(c[0]), UnitClip(c[1]), UnitClip(c[2])};
 }

@@ -3,7 +3,7 @@
 // selection of 4961 names in the package's order. Do not edit by hand.
 #include "colour/detail/colournamelist.h"
 
-namespace names::detail {
+namespace tonegrid::names::detail {
 namespace {
 
 constexpr NamedColour List[] = {
@@ -4976,4 +4976,4 @@ const std::string_view ColourNameListSource = "color-name-list 14.51.0 (best of)
 
 std::span<const NamedColour> ColourNameList() { return List; }
 
-}  // namespace names::detail
+}  // namespace tonegrid::names::detail

@@ -73,17 +73,17 @@ double Number(const jsontest::Value& v)
     return std::strtod(v.text.c_str(), nullptr);
 }
 
-tonegrid::TColorRGB Colour(const char* text) { return colourtext::ParseColour(text).color; }
+tonegrid::TColorRGB Colour(const char* text) { return tonegrid::colourtext::ParseColour(text).color; }
 
 TEST(CommandsTest, FirstWordSelectsACommandAndNoColourIsNamedLikeOne)
 {
     for (const cli::Command& command : cli::Commands()) {
         EXPECT_EQ(cli::FindCommand(command.name), &command);
-        EXPECT_FALSE(colourtext::ParseColour(command.name)) << command.name;
+        EXPECT_FALSE(tonegrid::colourtext::ParseColour(command.name)) << command.name;
         EXPECT_NE(cli::CommandsHelpText().find("tonegrid " + std::string(command.synopsis)),
                   std::string::npos);
     }
-    for (const auto& named : colourtext::detail::NamedColours)
+    for (const auto& named : tonegrid::colourtext::detail::NamedColours)
         EXPECT_EQ(cli::FindCommand(named.name), nullptr);
     EXPECT_EQ(cli::FindCommand("Contrast"), nullptr);
 }
@@ -104,7 +104,7 @@ TEST(ContrastCommandTest, ReadableBlock)
     EXPECT_EQ(run.status, cli::ExitOk);
     EXPECT_EQ(run.err, "");
     char lc[16];
-    std::snprintf(lc, sizeof lc, "%.1f", contrast::ApcaLc(Colour("#777"), Colour("white")));
+    std::snprintf(lc, sizeof lc, "%.1f", tonegrid::contrast::ApcaLc(Colour("#777"), Colour("white")));
     EXPECT_EQ(run.out, "Foreground:      #777 (#777777)\n"
                        "Background:      white (#FFFFFF)\n"
                        "Contrast ratio:  4.47:1\n"
@@ -128,7 +128,7 @@ TEST(ContrastCommandTest, JsonNumbersAreUnrounded)
     EXPECT_EQ(json["foreground"].text, "#A06866");
     EXPECT_EQ(json["background_hex"].text, "#FFFFFF");
     const double ratio = Number(json["ratio"]);
-    EXPECT_EQ(ratio, contrast::ContrastRatio(Colour("#A06866"), Colour("#fff")));
+    EXPECT_EQ(ratio, tonegrid::contrast::ContrastRatio(Colour("#A06866"), Colour("#fff")));
     EXPECT_LT(ratio, 4.5);
     EXPECT_GT(ratio, 4.4999);
     EXPECT_EQ(json["ratio_text"].text, "4.49:1");
@@ -137,7 +137,7 @@ TEST(ContrastCommandTest, JsonNumbersAreUnrounded)
     EXPECT_EQ(json["aaa_normal"].text, "false");
     EXPECT_EQ(json["aaa_large"].text, "false");
     EXPECT_EQ(json["non_text"].text, "true");
-    EXPECT_EQ(Number(json["apca_lc"]), contrast::ApcaLc(Colour("#A06866"), Colour("#fff")));
+    EXPECT_EQ(Number(json["apca_lc"]), tonegrid::contrast::ApcaLc(Colour("#A06866"), Colour("#fff")));
     EXPECT_EQ(json["apca_version"].text, "APCA-W3 0.1.9");
 }
 
@@ -194,7 +194,7 @@ TEST(SimulateCommandTest, JsonBesideTheInput)
     EXPECT_EQ(first["deficiency"].text, "deutan");
     EXPECT_EQ(Number(first["severity"]), 0.45);
     EXPECT_EQ(first["simulated"].text,
-              colourtext::FormatHex(vision::Simulate(Colour("#3366cc"), vision::Deficiency::Deutan, 0.45)));
+              tonegrid::colourtext::FormatHex(tonegrid::vision::Simulate(Colour("#3366cc"), tonegrid::vision::Deficiency::Deutan, 0.45)));
     EXPECT_NE(first["simulated"].text, "#3366CC");
 }
 
@@ -206,7 +206,7 @@ TEST(SimulateCommandTest, DefaultSeverityIsTheDichromatAndZeroChangesNothing)
               "Input:           red\n"
               "HTML hex:        #FF0000\n"
               "Simulated:       " +
-                  colourtext::FormatHex(vision::Simulate({255, 0, 0}, vision::Deficiency::Protan, 1)) +
+                  tonegrid::colourtext::FormatHex(tonegrid::vision::Simulate({255, 0, 0}, tonegrid::vision::Deficiency::Protan, 1)) +
                   " (protan, severity 1)\n\n");
     const Outcome none = RunCommand("simulate", {"--json", "--deficiency=tritan", "--severity", "0"},
                                     "#3366cc\nnot-a-colour\n  orange  \n");
@@ -277,7 +277,7 @@ TEST(NameCommandTest, NearestInBothListsAsJson)
     EXPECT_EQ(exact["css"].members[3].second.text, "true");
     EXPECT_EQ(exact["color_name_list"].members[0].second.text, "Red");
     const JsonLine near(lines[1]);
-    const names::NameMatch match = names::Nearest({0xFE, 1, 1}, names::NameList::Css);
+    const tonegrid::names::NameMatch match = tonegrid::names::Nearest({0xFE, 1, 1}, tonegrid::names::NameList::Css);
     EXPECT_EQ(near["css"].members[0].second.text, "red");
     EXPECT_EQ(near["css"].members[1].second.text, "#FF0000");
     EXPECT_EQ(near["css"].members[2].first, "delta_e_ok");
@@ -294,7 +294,7 @@ TEST(NameCommandTest, ReadableBlockAndStandardInput)
               "HTML hex:        #00FFFF\n"
               "CSS name:        aqua (#00FFFF, exact)\n"
               "Colour name:     " +
-                  std::string(names::Nearest({0, 255, 255}, names::NameList::ColorNameList).named.name) +
+                  std::string(tonegrid::names::Nearest({0, 255, 255}, tonegrid::names::NameList::ColorNameList).named.name) +
                   " (#00FFFF, exact)\n\n");
     EXPECT_EQ(run.err.rfind("tonegrid: not a colour: #12345: ", 0), 0u) << run.err;
 }

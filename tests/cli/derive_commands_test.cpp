@@ -41,9 +41,9 @@ Outcome RunCommand(const std::string& word, std::vector<const char*> arguments, 
 
 std::string Hex(const std::string& css)
 {
-    const auto r = colourtext::ParseColour(css);
+    const auto r = tonegrid::colourtext::ParseColour(css);
     EXPECT_TRUE(r.ok) << css << ": " << r.Message();
-    return colourtext::FormatHex(r.color);
+    return tonegrid::colourtext::FormatHex(r.color);
 }
 
 TEST(MixCommandTest, AgreesWithTheCssOfTheSameMix)
@@ -128,10 +128,10 @@ TEST(TextColorCommandTest, BlackOrWhiteWithTheRatio)
     const Outcome run = RunCommand("textcolor", {"#3366cc", "yellow"});
     EXPECT_EQ(run.status, cli::ExitOk);
     EXPECT_EQ(run.out, "#FFFFFF " +
-                           contrast::RatioText(contrast::ContrastRatio(
+                           tonegrid::contrast::RatioText(tonegrid::contrast::ContrastRatio(
                                tonegrid::TColorRGB{255, 255, 255}, tonegrid::TColorRGB{0x33, 0x66, 0xcc})) +
                            "\n#000000 " +
-                           contrast::RatioText(contrast::ContrastRatio(tonegrid::TColorRGB{0, 0, 0},
+                           tonegrid::contrast::RatioText(tonegrid::contrast::ContrastRatio(tonegrid::TColorRGB{0, 0, 0},
                                                                        tonegrid::TColorRGB{255, 255, 0})) +
                            "\n");
     const Outcome input = RunCommand("textcolor", {"--to", "rgb"}, "white\nbad\n");

@@ -325,7 +325,7 @@ TEST(ReportTest, HexIsUppercaseWithLeadingZeros)
                                                                {{255, 255, 255}, "#FFFFFF"}};
     for (const auto& [color, text] : cases) {
         std::string out;
-        colourtext::AppendHex(out, color);
+        tonegrid::colourtext::AppendHex(out, color);
         EXPECT_EQ(out, text);
     }
 }

@@ -13,11 +13,11 @@
 namespace tonegrid_test {
 namespace {
 
-using colourtext::FormatHex;
-using colourtext::FormatHsl;
-using colourtext::FormatRgb;
-using colourtext::ParseColour;
-using colourtext::ParseResult;
+using tonegrid::colourtext::FormatHex;
+using tonegrid::colourtext::FormatHsl;
+using tonegrid::colourtext::FormatRgb;
+using tonegrid::colourtext::ParseColour;
+using tonegrid::colourtext::ParseResult;
 
 std::string Describe(const ParseResult& r)
 {
@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(Names, ColourTextAcceptTest,
 
 TEST(NamedColoursTest, EveryNameIsFoundInAnyCaseAndReadAsText)
 {
-    using colourtext::detail::NamedColours;
+    using tonegrid::colourtext::detail::NamedColours;
     for (const auto& entry : NamedColours) {
         std::string upper(entry.name);
         std::transform(upper.begin(), upper.end(), upper.begin(), [](char c) { return c - 'a' + 'A'; });
@@ -164,7 +164,7 @@ TEST(NamedColoursTest, EveryNameIsFoundInAnyCaseAndReadAsText)
 
 TEST(NamedColoursTest, TableIsSortedWithDistinctNames)
 {
-    using colourtext::detail::NamedColours;
+    using tonegrid::colourtext::detail::NamedColours;
     EXPECT_TRUE(std::adjacent_find(NamedColours.begin(), NamedColours.end(),
                                    [](const auto& a, const auto& b) { return !(a.name < b.name); }) ==
                 NamedColours.end());
@@ -174,7 +174,7 @@ TEST(NamedColoursTest, OtherWordsAreNoNames)
 {
     for (const char* word :
          {"", "transparent", "currentcolor", "redd", "re", "lightgoldenrodyellowx", "red "})
-        EXPECT_FALSE(colourtext::detail::FindNamedColour(word).has_value()) << "'" << word << "'";
+        EXPECT_FALSE(tonegrid::colourtext::detail::FindNamedColour(word).has_value()) << "'" << word << "'";
 }
 
 // ---- refusals ----

@@ -11,12 +11,12 @@
 namespace tonegrid_test {
 namespace {
 
-using colourtext::Format;
-using colourtext::FormatColour;
-using colourtext::ParseColour;
-using colourtext::ParseResult;
-using colourtext::TextForm;
-using spaces::Space;
+using tonegrid::colourtext::Format;
+using tonegrid::colourtext::FormatColour;
+using tonegrid::colourtext::ParseColour;
+using tonegrid::colourtext::ParseResult;
+using tonegrid::colourtext::TextForm;
+using tonegrid::spaces::Space;
 
 struct AcceptRow {
     const char* name;
@@ -84,13 +84,13 @@ TEST(CssFormsTest, ResultKeepsTheColourAsWritten)
     const ParseResult lab = ParseColour("lab(54 81 70)");
     ASSERT_TRUE(lab.ok);
     EXPECT_EQ(lab.source.space, Space::Lab);
-    EXPECT_EQ(lab.source.coords, (spaces::Coords{54, 81, 70}));
+    EXPECT_EQ(lab.source.coords, (tonegrid::spaces::Coords{54, 81, 70}));
     EXPECT_FALSE(lab.inSrgb);
     const ParseResult clamped = ParseColour("oklch(1.5 -0.1 20)");
-    EXPECT_EQ(clamped.source.coords, (spaces::Coords{1, 0, 20}));
+    EXPECT_EQ(clamped.source.coords, (tonegrid::spaces::Coords{1, 0, 20}));
     const ParseResult hex = ParseColour("#3366cc");
     EXPECT_EQ(hex.source.space, Space::Srgb);
-    EXPECT_EQ(hex.source.coords, (spaces::Coords{0.2, 0.4, 0.8}));
+    EXPECT_EQ(hex.source.coords, (tonegrid::spaces::Coords{0.2, 0.4, 0.8}));
     EXPECT_TRUE(hex.inSrgb);
 }
 
@@ -175,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CssFormsFormatTest, ColoursGivenInOtherSpacesKeepTheirCoordinates)
 {
-    const spaces::Colour p3Red{Space::DisplayP3, {1, 0, 0}};
+    const tonegrid::spaces::Colour p3Red{Space::DisplayP3, {1, 0, 0}};
     EXPECT_EQ(FormatColour(p3Red, TextForm::DisplayP3), "color(display-p3 1 0 0)");
     EXPECT_EQ(FormatColour({Space::Lab, {50, 0, 0}}, TextForm::Oklch), "oklch(0.568966 0 0)");
     // The sRGB forms take the mapped colour.
@@ -184,13 +184,13 @@ TEST(CssFormsFormatTest, ColoursGivenInOtherSpacesKeepTheirCoordinates)
 
 TEST(CssFormsFormatTest, FormNames)
 {
-    EXPECT_EQ(colourtext::FindTextForm("xyz"), TextForm::XyzD65);
-    for (std::size_t i = 0; i < colourtext::TextFormCount; ++i) {
+    EXPECT_EQ(tonegrid::colourtext::FindTextForm("xyz"), TextForm::XyzD65);
+    for (std::size_t i = 0; i < tonegrid::colourtext::TextFormCount; ++i) {
         const auto form = static_cast<TextForm>(i);
-        EXPECT_EQ(colourtext::FindTextForm(colourtext::TextFormName(form)), form);
+        EXPECT_EQ(tonegrid::colourtext::FindTextForm(tonegrid::colourtext::TextFormName(form)), form);
     }
-    EXPECT_EQ(colourtext::FindTextForm("lab-d65"), std::nullopt);
-    EXPECT_EQ(colourtext::FindTextForm("HEX"), std::nullopt);
+    EXPECT_EQ(tonegrid::colourtext::FindTextForm("lab-d65"), std::nullopt);
+    EXPECT_EQ(tonegrid::colourtext::FindTextForm("HEX"), std::nullopt);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 namespace tonegrid_test {
 namespace {
 
-using colourtext::ParseColour;
+using tonegrid::colourtext::ParseColour;
 
 struct SameRow {
     const char* name;

@@ -15,7 +15,7 @@
 namespace {
 
 using tonegrid::TColorRGB;
-using contrast::Mark;
+using tonegrid::contrast::Mark;
 
 TColorRGB Hex(std::uint32_t v)
 {
@@ -30,15 +30,15 @@ std::string Text(TColorRGB c)
     return buffer;
 }
 
-spaces::Coords Oklch(TColorRGB c)
+tonegrid::spaces::Coords Oklch(TColorRGB c)
 {
-    return spaces::Convert({spaces::Space::Srgb, spaces::FromBytes(c)}, spaces::Space::Oklch);
+    return tonegrid::spaces::Convert({tonegrid::spaces::Space::Srgb, tonegrid::spaces::FromBytes(c)}, tonegrid::spaces::Space::Oklch);
 }
 
-bool PassesAt(const spaces::Coords& lch, double lightness, TColorRGB background, Mark mark)
+bool PassesAt(const tonegrid::spaces::Coords& lch, double lightness, TColorRGB background, Mark mark)
 {
-    const TColorRGB bytes = spaces::ToShownBytes({spaces::Space::Oklch, {lightness, lch[1], lch[2]}});
-    return contrast::Passes(contrast::ContrastRatio(bytes, background), mark);
+    const TColorRGB bytes = tonegrid::spaces::ToShownBytes({tonegrid::spaces::Space::Oklch, {lightness, lch[1], lch[2]}});
+    return tonegrid::contrast::Passes(tonegrid::contrast::ContrastRatio(bytes, background), mark);
 }
 
 struct Pair {
@@ -53,15 +53,15 @@ TEST_P(PassingLightnessTest, PassesAndNoSmallerChangeWould)
 {
     const Pair& pair = GetParam();
     const TColorRGB text = Hex(pair.text), background = Hex(pair.background);
-    const auto fix = contrast::PassingLightness(text, background, pair.mark);
+    const auto fix = tonegrid::contrast::PassingLightness(text, background, pair.mark);
     ASSERT_TRUE(fix) << Text(text) << " on " << Text(background);
-    const double ratio = contrast::ContrastRatio(fix->color, background);
-    EXPECT_TRUE(contrast::Passes(ratio, pair.mark)) << Text(fix->color) << " reaches only " << ratio;
+    const double ratio = tonegrid::contrast::ContrastRatio(fix->color, background);
+    EXPECT_TRUE(tonegrid::contrast::Passes(ratio, pair.mark)) << Text(fix->color) << " reaches only " << ratio;
 
-    const spaces::Coords lch = Oklch(text);
+    const tonegrid::spaces::Coords lch = Oklch(text);
     EXPECT_NEAR(fix->lightness - lch[0], fix->change, 1e-12);
     // The found lightness gives the returned bytes.
-    EXPECT_EQ(Text(spaces::ToShownBytes({spaces::Space::Oklch, {fix->lightness, lch[1], lch[2]}})),
+    EXPECT_EQ(Text(tonegrid::spaces::ToShownBytes({tonegrid::spaces::Space::Oklch, {fix->lightness, lch[1], lch[2]}})),
               Text(fix->color));
     // Every smaller change, in either direction, on a grid forty times finer
     // than the search's own steps and up to just short of the found change.
@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Pairs, PassingLightnessTest, testing::ValuesIn(Pairs),
 
 TEST(PassingLightness, APassingColourStaysAsItIs)
 {
-    const auto fix = contrast::PassingLightness(Hex(0x000000), Hex(0xFFFFFF));
+    const auto fix = tonegrid::contrast::PassingLightness(Hex(0x000000), Hex(0xFFFFFF));
     ASSERT_TRUE(fix);
     EXPECT_EQ(Text(fix->color), "#000000");
     EXPECT_EQ(fix->change, 0.0);
@@ -109,21 +109,21 @@ TEST(PassingLightness, APassingColourStaysAsItIs)
 TEST(PassingLightness, AMarkNoLightnessReachesGivesNothing)
 {
     // On mid grey neither black (5.3:1) nor white (4.0:1) reaches 7:1.
-    EXPECT_FALSE(contrast::PassingLightness(Hex(0x777777), Hex(0x777777), Mark::AaaNormalText));
+    EXPECT_FALSE(tonegrid::contrast::PassingLightness(Hex(0x777777), Hex(0x777777), Mark::AaaNormalText));
 }
 
 TEST(PassingLightness, GreyStaysGreyAndHueIsKeptInsideTheGamut)
 {
-    const auto grey = contrast::PassingLightness(Hex(0x777777), Hex(0xFFFFFF));
+    const auto grey = tonegrid::contrast::PassingLightness(Hex(0x777777), Hex(0xFFFFFF));
     ASSERT_TRUE(grey);
     EXPECT_EQ(grey->color.red, grey->color.green);
     EXPECT_EQ(grey->color.green, grey->color.blue);
     EXPECT_LT(grey->change, 0);  // darker on white
 
     const TColorRGB blue = Hex(0x5B8DEF);
-    const auto fix = contrast::PassingLightness(blue, Hex(0xFFFFFF));
+    const auto fix = tonegrid::contrast::PassingLightness(blue, Hex(0xFFFFFF));
     ASSERT_TRUE(fix);
-    const spaces::Coords before = Oklch(blue), after = Oklch(fix->color);
+    const tonegrid::spaces::Coords before = Oklch(blue), after = Oklch(fix->color);
     EXPECT_NEAR(after[2], before[2], 1.5);  // hue within rounding to bytes
     EXPECT_NEAR(after[1], before[1], 0.01);  // darker blue keeps its chroma in sRGB
 }

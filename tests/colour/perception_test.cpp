@@ -76,14 +76,14 @@ class WcagTest : public ::testing::TestWithParam<WcagRow> {};
 TEST_P(WcagTest, RatioTextAndPassMarks)
 {
     const WcagRow& row = GetParam();
-    const double ratio = contrast::ContrastRatio(Hex(row.foreground), Hex(row.background));
+    const double ratio = tonegrid::contrast::ContrastRatio(Hex(row.foreground), Hex(row.background));
     EXPECT_NEAR(ratio, row.ratio, 1e-12);
-    EXPECT_EQ(contrast::RatioText(ratio), row.shown);
-    EXPECT_EQ(contrast::Passes(ratio, contrast::Mark::AaNormalText), row.aaNormal);
-    EXPECT_EQ(contrast::Passes(ratio, contrast::Mark::AaLargeText), row.aaLarge);
-    EXPECT_EQ(contrast::Passes(ratio, contrast::Mark::AaaNormalText), row.aaaNormal);
-    EXPECT_EQ(contrast::Passes(ratio, contrast::Mark::AaaLargeText), row.aaaLarge);
-    EXPECT_EQ(contrast::Passes(ratio, contrast::Mark::NonText), row.nonText);
+    EXPECT_EQ(tonegrid::contrast::RatioText(ratio), row.shown);
+    EXPECT_EQ(tonegrid::contrast::Passes(ratio, tonegrid::contrast::Mark::AaNormalText), row.aaNormal);
+    EXPECT_EQ(tonegrid::contrast::Passes(ratio, tonegrid::contrast::Mark::AaLargeText), row.aaLarge);
+    EXPECT_EQ(tonegrid::contrast::Passes(ratio, tonegrid::contrast::Mark::AaaNormalText), row.aaaNormal);
+    EXPECT_EQ(tonegrid::contrast::Passes(ratio, tonegrid::contrast::Mark::AaaLargeText), row.aaaLarge);
+    EXPECT_EQ(tonegrid::contrast::Passes(ratio, tonegrid::contrast::Mark::NonText), row.nonText);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pairs, WcagTest,
@@ -106,23 +106,23 @@ INSTANTIATE_TEST_SUITE_P(Pairs, WcagTest,
 TEST(WcagTest, CutNeverRoundsUpToAMark)
 {
     const double below = std::nextafter(4.5, 0.0);
-    EXPECT_EQ(contrast::RatioText(below), "4.49:1");
-    EXPECT_FALSE(contrast::Passes(below, contrast::Mark::AaNormalText));
-    EXPECT_EQ(contrast::RatioText(4.5), "4.50:1");
-    EXPECT_TRUE(contrast::Passes(4.5, contrast::Mark::AaNormalText));
-    EXPECT_EQ(contrast::RatioText(std::nextafter(7.0, 0.0)), "6.99:1");
-    EXPECT_EQ(contrast::RatioText(std::nextafter(3.0, 0.0)), "2.99:1");
-    EXPECT_EQ(contrast::RatioText(12.0449), "12.04:1");
+    EXPECT_EQ(tonegrid::contrast::RatioText(below), "4.49:1");
+    EXPECT_FALSE(tonegrid::contrast::Passes(below, tonegrid::contrast::Mark::AaNormalText));
+    EXPECT_EQ(tonegrid::contrast::RatioText(4.5), "4.50:1");
+    EXPECT_TRUE(tonegrid::contrast::Passes(4.5, tonegrid::contrast::Mark::AaNormalText));
+    EXPECT_EQ(tonegrid::contrast::RatioText(std::nextafter(7.0, 0.0)), "6.99:1");
+    EXPECT_EQ(tonegrid::contrast::RatioText(std::nextafter(3.0, 0.0)), "2.99:1");
+    EXPECT_EQ(tonegrid::contrast::RatioText(12.0449), "12.04:1");
     // Ratios that cannot be: below 1 or not a number read as 1, above 21 as 21.
-    EXPECT_EQ(contrast::RatioText(0.5), "1.00:1");
-    EXPECT_EQ(contrast::RatioText(std::numeric_limits<double>::quiet_NaN()), "1.00:1");
-    EXPECT_EQ(contrast::RatioText(1e300), "21.00:1");
+    EXPECT_EQ(tonegrid::contrast::RatioText(0.5), "1.00:1");
+    EXPECT_EQ(tonegrid::contrast::RatioText(std::numeric_limits<double>::quiet_NaN()), "1.00:1");
+    EXPECT_EQ(tonegrid::contrast::RatioText(1e300), "21.00:1");
 }
 
 TEST(WcagTest, CutIsAtMostTheRatioAndWithinAHundredth)
 {
     for (double ratio = 1; ratio <= 21; ratio += 0.000731) {
-        const double cut = contrast::CutToHundredths(ratio);
+        const double cut = tonegrid::contrast::CutToHundredths(ratio);
         ASSERT_LE(cut, ratio) << ratio;
         ASSERT_GT(cut, ratio - 0.01 - 1e-12) << ratio;
     }
@@ -132,8 +132,8 @@ TEST(WcagTest, RatioIsSymmetricAndBetween1And21)
 {
     const std::vector<TColorRGB> colours = SpreadColours(2000);
     for (std::size_t i = 0; i + 1 < colours.size(); ++i) {
-        const double ab = contrast::ContrastRatio(colours[i], colours[i + 1]);
-        ASSERT_EQ(ab, contrast::ContrastRatio(colours[i + 1], colours[i]))
+        const double ab = tonegrid::contrast::ContrastRatio(colours[i], colours[i + 1]);
+        ASSERT_EQ(ab, tonegrid::contrast::ContrastRatio(colours[i + 1], colours[i]))
             << ::testing::PrintToString(colours[i]);
         ASSERT_GE(ab, 1);
         ASSERT_LE(ab, 21);
@@ -143,7 +143,7 @@ TEST(WcagTest, RatioIsSymmetricAndBetween1And21)
 TEST(WcagTest, ComponentsAndBytesAgree)
 {
     for (const TColorRGB c : SpreadColours(500))
-        ASSERT_NEAR(contrast::RelativeLuminance(spaces::FromBytes(c)), contrast::RelativeLuminance(c), 1e-15)
+        ASSERT_NEAR(tonegrid::contrast::RelativeLuminance(tonegrid::spaces::FromBytes(c)), tonegrid::contrast::RelativeLuminance(c), 1e-15)
             << c;
 }
 
@@ -160,7 +160,7 @@ class ApcaTest : public ::testing::TestWithParam<ApcaRow> {};
 TEST_P(ApcaTest, PublishedVector)
 {
     const ApcaRow& row = GetParam();
-    EXPECT_NEAR(contrast::ApcaLc(Hex(row.text), Hex(row.background)), row.lc, 1e-9);
+    EXPECT_NEAR(tonegrid::contrast::ApcaLc(Hex(row.text), Hex(row.background)), row.lc, 1e-9);
 }
 
 // The apca-w3 package's test vectors (its README and test/index.js), and the
@@ -184,14 +184,14 @@ INSTANTIATE_TEST_SUITE_P(Vectors, ApcaTest,
 
 TEST(ApcaTest, OutOfRangeLuminanceGivesZero)
 {
-    EXPECT_EQ(contrast::ApcaContrast(-0.01, 1), 0);
-    EXPECT_EQ(contrast::ApcaContrast(0, 1.2), 0);
-    EXPECT_EQ(contrast::ApcaContrast(std::numeric_limits<double>::quiet_NaN(), 1), 0);
+    EXPECT_EQ(tonegrid::contrast::ApcaContrast(-0.01, 1), 0);
+    EXPECT_EQ(tonegrid::contrast::ApcaContrast(0, 1.2), 0);
+    EXPECT_EQ(tonegrid::contrast::ApcaContrast(std::numeric_limits<double>::quiet_NaN(), 1), 0);
 }
 
 // ---- Colour-vision simulation
 
-using vision::Deficiency;
+using tonegrid::vision::Deficiency;
 
 // Columns of the published severity-1.0 matrices: where each linear primary
 // goes (Machado et al. 2009, supplement, six decimals).
@@ -199,7 +199,7 @@ struct PrimaryRow {
     std::string name;
     Deficiency deficiency;
     int primary;
-    spaces::Coords simulated;
+    tonegrid::spaces::Coords simulated;
 };
 
 class DichromatTest : public ::testing::TestWithParam<PrimaryRow> {};
@@ -207,9 +207,9 @@ class DichromatTest : public ::testing::TestWithParam<PrimaryRow> {};
 TEST_P(DichromatTest, PrimaryGoesToThePublishedColumn)
 {
     const PrimaryRow& row = GetParam();
-    spaces::Coords primary{};
+    tonegrid::spaces::Coords primary{};
     primary[static_cast<std::size_t>(row.primary)] = 1;
-    const spaces::Coords got = vision::SimulateLinear(primary, row.deficiency, 1);
+    const tonegrid::spaces::Coords got = tonegrid::vision::SimulateLinear(primary, row.deficiency, 1);
     for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(got[i], row.simulated[i]) << "component " << i;
 }
 
@@ -226,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PrimaryRow{"TritanBlue", Deficiency::Tritan, 2, {-0.178779, 0.147602, 0.303900}}),
     RowName{});
 
-double Determinant(const vision::Matrix& m)
+double Determinant(const tonegrid::vision::Matrix& m)
 {
     return m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) -
            m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
@@ -240,23 +240,23 @@ double Determinant(const vision::Matrix& m)
 TEST(VisionTest, PublishedMatricesKeepWhiteAndDichromatsLoseADimension)
 {
     for (const Deficiency d : {Deficiency::Protan, Deficiency::Deutan, Deficiency::Tritan})
-        for (int step = 0; step <= vision::SeveritySteps; ++step) {
-            const vision::Matrix& m = vision::PublishedMatrix(d, step);
+        for (int step = 0; step <= tonegrid::vision::SeveritySteps; ++step) {
+            const tonegrid::vision::Matrix& m = tonegrid::vision::PublishedMatrix(d, step);
             for (const auto& row : m)
-                EXPECT_NEAR(row[0] + row[1] + row[2], 1, 2.5e-6) << vision::Info(d).name << " step " << step;
+                EXPECT_NEAR(row[0] + row[1] + row[2], 1, 2.5e-6) << tonegrid::vision::Info(d).name << " step " << step;
         }
-    EXPECT_NEAR(Determinant(vision::PublishedMatrix(Deficiency::Protan, 10)), 0, 1e-5);
-    EXPECT_NEAR(Determinant(vision::PublishedMatrix(Deficiency::Deutan, 10)), 0, 1e-5);
+    EXPECT_NEAR(Determinant(tonegrid::vision::PublishedMatrix(Deficiency::Protan, 10)), 0, 1e-5);
+    EXPECT_NEAR(Determinant(tonegrid::vision::PublishedMatrix(Deficiency::Deutan, 10)), 0, 1e-5);
     // Anomalous trichromats keep three dimensions.
-    EXPECT_GT(Determinant(vision::PublishedMatrix(Deficiency::Protan, 9)), 0.05);
-    EXPECT_GT(Determinant(vision::PublishedMatrix(Deficiency::Tritan, 10)), 0.2);
+    EXPECT_GT(Determinant(tonegrid::vision::PublishedMatrix(Deficiency::Protan, 9)), 0.05);
+    EXPECT_GT(Determinant(tonegrid::vision::PublishedMatrix(Deficiency::Tritan, 10)), 0.2);
 }
 
 TEST(VisionTest, SeverityZeroChangesNoColour)
 {
-    for (const vision::DeficiencyInfo& info : vision::Deficiencies) {
+    for (const tonegrid::vision::DeficiencyInfo& info : tonegrid::vision::Deficiencies) {
         ASSERT_TRUE(ForCoarseColours([&](TColorRGB c) {
-            const TColorRGB s = vision::Simulate(c, info.deficiency, 0);
+            const TColorRGB s = tonegrid::vision::Simulate(c, info.deficiency, 0);
             return SameBytes(s, c)
                        ? AssertionSuccess()
                        : AssertionFailure() << info.name << " gave " << ::testing::PrintToString(s);
@@ -267,10 +267,10 @@ TEST(VisionTest, SeverityZeroChangesNoColour)
 TEST(VisionTest, SeverityBetweenTenthsBlendsTheNeighbours)
 {
     for (const Deficiency d : {Deficiency::Protan, Deficiency::Deutan, Deficiency::Tritan}) {
-        const vision::Matrix& a = vision::PublishedMatrix(d, 2);
-        const vision::Matrix& b = vision::PublishedMatrix(d, 3);
-        const vision::Matrix quarter = vision::SimulationMatrix(d, 0.225);
-        const vision::Matrix tenth = vision::SimulationMatrix(d, 0.3);
+        const tonegrid::vision::Matrix& a = tonegrid::vision::PublishedMatrix(d, 2);
+        const tonegrid::vision::Matrix& b = tonegrid::vision::PublishedMatrix(d, 3);
+        const tonegrid::vision::Matrix quarter = tonegrid::vision::SimulationMatrix(d, 0.225);
+        const tonegrid::vision::Matrix tenth = tonegrid::vision::SimulationMatrix(d, 0.3);
         for (std::size_t i = 0; i < 3; ++i)
             for (std::size_t j = 0; j < 3; ++j) {
                 EXPECT_NEAR(quarter[i][j], 0.75 * a[i][j] + 0.25 * b[i][j], 1e-12);
@@ -281,26 +281,26 @@ TEST(VisionTest, SeverityBetweenTenthsBlendsTheNeighbours)
 
 TEST(VisionTest, WhiteAndBlackStayAtEverySeverity)
 {
-    for (const vision::DeficiencyInfo& info : vision::Deficiencies)
+    for (const tonegrid::vision::DeficiencyInfo& info : tonegrid::vision::Deficiencies)
         for (double s = 0; s <= 1; s += 0.05) {
-            EXPECT_TRUE(SameBytes(vision::Simulate(White, info.deficiency, s), White))
+            EXPECT_TRUE(SameBytes(tonegrid::vision::Simulate(White, info.deficiency, s), White))
                 << info.name << " " << s;
-            EXPECT_TRUE(SameBytes(vision::Simulate(Black, info.deficiency, s), Black))
+            EXPECT_TRUE(SameBytes(tonegrid::vision::Simulate(Black, info.deficiency, s), Black))
                 << info.name << " " << s;
         }
 }
 
 TEST(VisionTest, AchromatopsiaKeepsOnlyLuminance)
 {
-    EXPECT_TRUE(SameBytes(vision::Simulate(Hex(0xFF0000), Deficiency::Achroma, 1), Hex(0x7F7F7F)));
+    EXPECT_TRUE(SameBytes(tonegrid::vision::Simulate(Hex(0xFF0000), Deficiency::Achroma, 1), Hex(0x7F7F7F)));
     for (const TColorRGB c : SpreadColours(2000)) {
-        const TColorRGB grey = vision::Simulate(c, Deficiency::Achroma, 1);
+        const TColorRGB grey = tonegrid::vision::Simulate(c, Deficiency::Achroma, 1);
         ASSERT_TRUE(grey.red == grey.green && grey.green == grey.blue) << c;
         // Within the half step of rounding to a byte.
-        const double step = contrast::RelativeLuminance(
+        const double step = tonegrid::contrast::RelativeLuminance(
                                 TColorRGB{static_cast<std::uint8_t>(grey.red + (grey.red < 255)), 0, 0}) -
-                            contrast::RelativeLuminance(TColorRGB{grey.red, 0, 0});
-        ASSERT_NEAR(contrast::RelativeLuminance(grey), contrast::RelativeLuminance(c), step / 0.2126 + 1e-12)
+                            tonegrid::contrast::RelativeLuminance(TColorRGB{grey.red, 0, 0});
+        ASSERT_NEAR(tonegrid::contrast::RelativeLuminance(grey), tonegrid::contrast::RelativeLuminance(c), step / 0.2126 + 1e-12)
             << c;
     }
 }
@@ -309,8 +309,8 @@ TEST(VisionTest, AchromatopsiaKeepsOnlyLuminance)
 
 TEST(NamesTest, EveryCssNameFindsItsColourExactly)
 {
-    for (const colourtext::detail::NamedColour& css : colourtext::detail::NamedColours) {
-        const names::NameMatch match = names::Nearest(css.color, names::NameList::Css);
+    for (const tonegrid::colourtext::detail::NamedColour& css : tonegrid::colourtext::detail::NamedColours) {
+        const tonegrid::names::NameMatch match = tonegrid::names::Nearest(css.color, tonegrid::names::NameList::Css);
         EXPECT_TRUE(match.exact) << css.name;
         EXPECT_EQ(match.deltaEOK, 0) << css.name;
         EXPECT_TRUE(SameBytes(match.named.color, css.color)) << css.name << " found " << match.named.name;
@@ -318,21 +318,21 @@ TEST(NamesTest, EveryCssNameFindsItsColourExactly)
         // alphabetical order; every other name finds itself.
         EXPECT_LE(match.named.name, css.name);
     }
-    EXPECT_EQ(names::Nearest(Hex(0x00FFFF), names::NameList::Css).named.name, "aqua");
-    EXPECT_EQ(names::Nearest(Hex(0x808080), names::NameList::Css).named.name, "gray");
-    EXPECT_EQ(names::Names(names::NameList::Css).size(), 148u);
+    EXPECT_EQ(tonegrid::names::Nearest(Hex(0x00FFFF), tonegrid::names::NameList::Css).named.name, "aqua");
+    EXPECT_EQ(tonegrid::names::Nearest(Hex(0x808080), tonegrid::names::NameList::Css).named.name, "gray");
+    EXPECT_EQ(tonegrid::names::Names(tonegrid::names::NameList::Css).size(), 148u);
 }
 
 TEST(NamesTest, EveryListedNameFindsItsColourExactly)
 {
-    const auto list = names::Names(names::NameList::ColorNameList);
+    const auto list = tonegrid::names::Names(tonegrid::names::NameList::ColorNameList);
     ASSERT_GT(list.size(), 4000u);
-    for (const names::NamedColour& named : list) {
-        const names::NameMatch match = names::Nearest(named.color, names::NameList::ColorNameList);
+    for (const tonegrid::names::NamedColour& named : list) {
+        const tonegrid::names::NameMatch match = tonegrid::names::Nearest(named.color, tonegrid::names::NameList::ColorNameList);
         ASSERT_TRUE(match.exact && SameBytes(match.named.color, named.color)) << named.name;
     }
-    EXPECT_EQ(names::Nearest(Hex(0xFF0000), names::NameList::ColorNameList).named.name, "Red");
-    EXPECT_EQ(names::Nearest(Hex(0x808080), names::NameList::ColorNameList).named.name, "Grey");
+    EXPECT_EQ(tonegrid::names::Nearest(Hex(0xFF0000), tonegrid::names::NameList::ColorNameList).named.name, "Red");
+    EXPECT_EQ(tonegrid::names::Nearest(Hex(0x808080), tonegrid::names::NameList::ColorNameList).named.name, "Grey");
 }
 
 struct NearRow {
@@ -346,16 +346,16 @@ class NearNameTest : public ::testing::TestWithParam<NearRow> {};
 TEST_P(NearNameTest, FindsTheExpectedCssName)
 {
     const NearRow& row = GetParam();
-    const names::NameMatch match = names::Nearest(Hex(row.colour), names::NameList::Css);
+    const tonegrid::names::NameMatch match = tonegrid::names::Nearest(Hex(row.colour), tonegrid::names::NameList::Css);
     EXPECT_EQ(match.named.name, row.css);
     EXPECT_FALSE(match.exact);
     EXPECT_GT(match.deltaEOK, 0);
     EXPECT_DOUBLE_EQ(
         match.deltaEOK,
-        spaces::DeltaEOK(
-            spaces::Convert({spaces::Space::Srgb, spaces::FromBytes(Hex(row.colour))}, spaces::Space::Oklab),
-            spaces::Convert({spaces::Space::Srgb, spaces::FromBytes(match.named.color)},
-                            spaces::Space::Oklab)));
+        tonegrid::spaces::DeltaEOK(
+            tonegrid::spaces::Convert({tonegrid::spaces::Space::Srgb, tonegrid::spaces::FromBytes(Hex(row.colour))}, tonegrid::spaces::Space::Oklab),
+            tonegrid::spaces::Convert({tonegrid::spaces::Space::Srgb, tonegrid::spaces::FromBytes(match.named.color)},
+                            tonegrid::spaces::Space::Oklab)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Near, NearNameTest,
@@ -370,16 +370,16 @@ INSTANTIATE_TEST_SUITE_P(Near, NearNameTest,
 // No listed colour is nearer than the one found, by the library's ΔEOK.
 TEST(NamesTest, NothingIsNearerThanTheMatch)
 {
-    for (const names::ListInfo& info : names::Lists) {
-        const auto list = names::Names(info.list);
+    for (const tonegrid::names::ListInfo& info : tonegrid::names::Lists) {
+        const auto list = tonegrid::names::Names(info.list);
         for (const TColorRGB c : SpreadColours(60)) {
-            const names::NameMatch match = names::Nearest(c, info.list);
-            const spaces::Coords lab =
-                spaces::Convert({spaces::Space::Srgb, spaces::FromBytes(c)}, spaces::Space::Oklab);
-            for (const names::NamedColour& named : list) {
-                const double d = spaces::DeltaEOK(
-                    lab, spaces::Convert({spaces::Space::Srgb, spaces::FromBytes(named.color)},
-                                         spaces::Space::Oklab));
+            const tonegrid::names::NameMatch match = tonegrid::names::Nearest(c, info.list);
+            const tonegrid::spaces::Coords lab =
+                tonegrid::spaces::Convert({tonegrid::spaces::Space::Srgb, tonegrid::spaces::FromBytes(c)}, tonegrid::spaces::Space::Oklab);
+            for (const tonegrid::names::NamedColour& named : list) {
+                const double d = tonegrid::spaces::DeltaEOK(
+                    lab, tonegrid::spaces::Convert({tonegrid::spaces::Space::Srgb, tonegrid::spaces::FromBytes(named.color)},
+                                         tonegrid::spaces::Space::Oklab));
                 ASSERT_GE(d, match.deltaEOK - 1e-12)
                     << c << " " << named.name << " is nearer than " << match.named.name;
             }
@@ -399,21 +399,21 @@ TEST(PerceptionGuardTest, EveryDoubleInputIsTakenWithoutATrap)
     TrappingScope trapping;
     for (const double a : values)
         for (const double b : values) {
-            const spaces::Coords c{a, b, a}, d{b, a, 0.25};
-            const double y = contrast::RelativeLuminance(c);
+            const tonegrid::spaces::Coords c{a, b, a}, d{b, a, 0.25};
+            const double y = tonegrid::contrast::RelativeLuminance(c);
             ASSERT_TRUE(y >= 0 && y <= 1) << a << " " << b;
-            const double ratio = contrast::ContrastRatio(c, d);
+            const double ratio = tonegrid::contrast::ContrastRatio(c, d);
             ASSERT_TRUE(ratio >= 1 && ratio <= 21) << a << " " << b;
-            ASSERT_TRUE(contrast::ContrastRatio(a, b) >= 1);
-            ASSERT_FALSE(contrast::RatioText(a).empty());
-            ASSERT_TRUE(std::isfinite(contrast::ApcaContrast(a, b)));
-            const double lc = contrast::ApcaLc(c, d);
+            ASSERT_TRUE(tonegrid::contrast::ContrastRatio(a, b) >= 1);
+            ASSERT_FALSE(tonegrid::contrast::RatioText(a).empty());
+            ASSERT_TRUE(std::isfinite(tonegrid::contrast::ApcaContrast(a, b)));
+            const double lc = tonegrid::contrast::ApcaLc(c, d);
             ASSERT_TRUE(lc > -110 && lc < 110) << a << " " << b;
-            for (const vision::DeficiencyInfo& info : vision::Deficiencies) {
-                const spaces::Coords s = vision::SimulateLinear(c, info.deficiency, b);
+            for (const tonegrid::vision::DeficiencyInfo& info : tonegrid::vision::Deficiencies) {
+                const tonegrid::spaces::Coords s = tonegrid::vision::SimulateLinear(c, info.deficiency, b);
                 ASSERT_TRUE(std::isfinite(s[0]) && std::isfinite(s[1]) && std::isfinite(s[2]))
                     << a << " " << b;
-                (void)vision::Simulate(White, info.deficiency, a);
+                (void)tonegrid::vision::Simulate(White, info.deficiency, a);
             }
         }
 }

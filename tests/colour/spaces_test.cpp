@@ -16,9 +16,9 @@
 
 namespace {
 
-using spaces::Colour;
-using spaces::Coords;
-using spaces::Space;
+using tonegrid::spaces::Colour;
+using tonegrid::spaces::Coords;
+using tonegrid::spaces::Space;
 using tonegrid::TColorRGB;
 
 void ExpectNear(const Coords& actual, const Coords& expected, double tolerance)
@@ -56,16 +56,16 @@ TEST(DeltaETest, Ciede2000ReproducesSharmasPairsBothWays)
     const std::vector<SharmaPair> pairs = ReadSharma();
     ASSERT_EQ(pairs.size(), 34u);
     for (const SharmaPair& p : pairs) {
-        EXPECT_NEAR(spaces::DeltaE2000(p.lab1, p.lab2), p.deltaE, 1e-4) << p.lab1[0] << " " << p.lab1[1];
-        EXPECT_NEAR(spaces::DeltaE2000(p.lab2, p.lab1), p.deltaE, 1e-4);
+        EXPECT_NEAR(tonegrid::spaces::DeltaE2000(p.lab1, p.lab2), p.deltaE, 1e-4) << p.lab1[0] << " " << p.lab1[1];
+        EXPECT_NEAR(tonegrid::spaces::DeltaE2000(p.lab2, p.lab1), p.deltaE, 1e-4);
     }
 }
 
 TEST(DeltaETest, SimpleDistances)
 {
-    EXPECT_DOUBLE_EQ(spaces::DeltaE76({50, 3, 4}, {50, 0, 0}), 5);
-    EXPECT_DOUBLE_EQ(spaces::DeltaEOK({0.5, 0.03, 0.04}, {0.5, 0, 0}), 0.05);
-    EXPECT_EQ(spaces::DeltaE2000({50, 10, -10}, {50, 10, -10}), 0);
+    EXPECT_DOUBLE_EQ(tonegrid::spaces::DeltaE76({50, 3, 4}, {50, 0, 0}), 5);
+    EXPECT_DOUBLE_EQ(tonegrid::spaces::DeltaEOK({0.5, 0.03, 0.04}, {0.5, 0, 0}), 0.05);
+    EXPECT_EQ(tonegrid::spaces::DeltaE2000({50, 10, -10}, {50, 10, -10}), 0);
 }
 
 // Values worked in CSS Color 4's examples, to the digits printed there.
@@ -98,7 +98,7 @@ TEST(SpacesTest, KnownValuesFromCssColour4)
 {
     for (const KnownValue& k : KnownValues) {
         SCOPED_TRACE(k.name);
-        ExpectNear(spaces::Convert(k.from, k.to), k.expected, k.tolerance);
+        ExpectNear(tonegrid::spaces::Convert(k.from, k.to), k.expected, k.tolerance);
     }
 }
 
@@ -107,50 +107,50 @@ TEST(SpacesTest, EverySpaceRoundTrips)
 {
     const Coords samples[] = {{0.2, 0.4, 0.8}, {1, 0, 0},       {0, 1, 0},
                               {0, 0, 1},       {0.5, 0.5, 0.5}, {0.01, 0.9, 0.3}};
-    for (std::size_t s = 0; s < spaces::SpaceCount; ++s) {
+    for (std::size_t s = 0; s < tonegrid::spaces::SpaceCount; ++s) {
         const Space space = static_cast<Space>(s);
-        SCOPED_TRACE(std::string(spaces::Info(space).name));
+        SCOPED_TRACE(std::string(tonegrid::spaces::Info(space).name));
         for (const Coords& rgb : samples) {
-            const Coords there = spaces::Convert({Space::Srgb, rgb}, space);
-            ExpectNear(spaces::Convert({space, there}, Space::Srgb), rgb, 1e-9);
+            const Coords there = tonegrid::spaces::Convert({Space::Srgb, rgb}, space);
+            ExpectNear(tonegrid::spaces::Convert({space, there}, Space::Srgb), rgb, 1e-9);
         }
     }
 }
 
 TEST(GamutTest, InsideIsClippedOnlyAndOutsideIsMappedIntoSrgb)
 {
-    EXPECT_TRUE(spaces::InGamut({Space::Srgb, {1, 0, 0}}));
-    EXPECT_FALSE(spaces::InGamut({Space::DisplayP3, {1, 0, 0}}));
-    EXPECT_TRUE(spaces::InGamut({Space::Srgb, {1, 0, 0}}, Space::DisplayP3));
-    EXPECT_TRUE(spaces::InGamut({Space::DisplayP3, {0, 1, 0}}, Space::Rec2020));
-    EXPECT_EQ(spaces::ToShownBytes({Space::Srgb, {0.2, 0.4, 0.8}}), (TColorRGB{51, 102, 204}));
+    EXPECT_TRUE(tonegrid::spaces::InGamut({Space::Srgb, {1, 0, 0}}));
+    EXPECT_FALSE(tonegrid::spaces::InGamut({Space::DisplayP3, {1, 0, 0}}));
+    EXPECT_TRUE(tonegrid::spaces::InGamut({Space::Srgb, {1, 0, 0}}, Space::DisplayP3));
+    EXPECT_TRUE(tonegrid::spaces::InGamut({Space::DisplayP3, {0, 1, 0}}, Space::Rec2020));
+    EXPECT_EQ(tonegrid::spaces::ToShownBytes({Space::Srgb, {0.2, 0.4, 0.8}}), (TColorRGB{51, 102, 204}));
     // Lightness at or beyond the ends is white or black whatever the chroma.
-    EXPECT_EQ(spaces::ToShownBytes({Space::Oklch, {1.2, 0.3, 40}}), (TColorRGB{255, 255, 255}));
-    EXPECT_EQ(spaces::ToShownBytes({Space::Oklch, {0, 0.3, 40}}), (TColorRGB{0, 0, 0}));
+    EXPECT_EQ(tonegrid::spaces::ToShownBytes({Space::Oklch, {1.2, 0.3, 40}}), (TColorRGB{255, 255, 255}));
+    EXPECT_EQ(tonegrid::spaces::ToShownBytes({Space::Oklch, {0, 0.3, 40}}), (TColorRGB{0, 0, 0}));
     // P3 red keeps its hue and lands on the sRGB gamut's edge, not on a plain
     // clip (which would be #FF0000 with its hue shifted).
-    const Coords mapped = spaces::MapToSrgb({Space::DisplayP3, {1, 0, 0}});
-    EXPECT_TRUE(spaces::InGamut({Space::Srgb, mapped}));
-    const Coords origin = spaces::Convert({Space::DisplayP3, {1, 0, 0}}, Space::Oklch);
-    const Coords result = spaces::Convert({Space::Srgb, mapped}, Space::Oklch);
+    const Coords mapped = tonegrid::spaces::MapToSrgb({Space::DisplayP3, {1, 0, 0}});
+    EXPECT_TRUE(tonegrid::spaces::InGamut({Space::Srgb, mapped}));
+    const Coords origin = tonegrid::spaces::Convert({Space::DisplayP3, {1, 0, 0}}, Space::Oklch);
+    const Coords result = tonegrid::spaces::Convert({Space::Srgb, mapped}, Space::Oklch);
     EXPECT_NEAR(result[0], origin[0], 0.02);
     EXPECT_NEAR(result[2], origin[2], 2.0);
     EXPECT_LT(
-        spaces::DeltaEOK(
-            spaces::Convert({Space::Srgb, mapped}, Space::Oklab),
-            spaces::Convert({Space::Srgb,
-                             spaces::Convert({Space::Oklch, {origin[0], result[1], origin[2]}}, Space::Srgb)},
+        tonegrid::spaces::DeltaEOK(
+            tonegrid::spaces::Convert({Space::Srgb, mapped}, Space::Oklab),
+            tonegrid::spaces::Convert({Space::Srgb,
+                             tonegrid::spaces::Convert({Space::Oklch, {origin[0], result[1], origin[2]}}, Space::Srgb)},
                             Space::Oklab)),
-        spaces::MappingJnd);
+        tonegrid::spaces::MappingJnd);
 }
 
 TEST(GamutTest, BytesRoundExactHalvesUp)
 {
-    EXPECT_EQ(spaces::ToBytes({0.5, 127.5 / 255, 1.0 / 510}), (TColorRGB{128, 128, 1}));
-    EXPECT_EQ(spaces::ToBytes({-1, 2, std::numeric_limits<double>::quiet_NaN()}), (TColorRGB{0, 255, 0}));
+    EXPECT_EQ(tonegrid::spaces::ToBytes({0.5, 127.5 / 255, 1.0 / 510}), (TColorRGB{128, 128, 1}));
+    EXPECT_EQ(tonegrid::spaces::ToBytes({-1, 2, std::numeric_limits<double>::quiet_NaN()}), (TColorRGB{0, 255, 0}));
     for (int v = 0; v < 256; ++v) {
         const auto b = static_cast<std::uint8_t>(v);
-        EXPECT_EQ(spaces::ToBytes(spaces::FromBytes({b, b, b})), (TColorRGB{b, b, b}));
+        EXPECT_EQ(tonegrid::spaces::ToBytes(tonegrid::spaces::FromBytes({b, b, b})), (TColorRGB{b, b, b}));
     }
 }
 
@@ -163,34 +163,34 @@ TEST(SpacesGuardTest, EveryFunctionTakesAnyDoubleWithoutATrap)
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double values[] = {nan, inf, -inf, 1e308, -1e308, 1e-310, 0.0, -0.0, 0.5, 1.0};
     tonegrid_test::TrappingScope trapping;
-    for (std::size_t s = 0; s < spaces::SpaceCount; ++s) {
+    for (std::size_t s = 0; s < tonegrid::spaces::SpaceCount; ++s) {
         const Space space = static_cast<Space>(s);
         for (double a : values)
             for (double b : values) {
                 const Colour color{space, {a, b, a}};
-                const Coords xyz = spaces::ToXyzD65(color);
-                for (std::size_t t = 0; t < spaces::SpaceCount; ++t) {
-                    const Coords c = spaces::Convert(color, static_cast<Space>(t));
+                const Coords xyz = tonegrid::spaces::ToXyzD65(color);
+                for (std::size_t t = 0; t < tonegrid::spaces::SpaceCount; ++t) {
+                    const Coords c = tonegrid::spaces::Convert(color, static_cast<Space>(t));
                     ASSERT_TRUE(std::isfinite(c[0]) && std::isfinite(c[1]) && std::isfinite(c[2]));
                 }
                 ASSERT_TRUE(std::isfinite(xyz[0] + xyz[1] + xyz[2]));
-                const Coords mapped = spaces::MapToSrgb(color);
-                ASSERT_TRUE(spaces::InGamut({Space::Srgb, mapped}));
-                (void)spaces::InGamut(color, Space::DisplayP3);
-                (void)spaces::FromXyzD65(space, {a, b, a});
-                ASSERT_TRUE(std::isfinite(spaces::DeltaE2000({a, b, a}, {b, a, b})));
-                ASSERT_TRUE(std::isfinite(spaces::DeltaEOK({a, b, a}, {b, a, b})));
-                ASSERT_TRUE(std::isfinite(spaces::DeltaE76({a, b, a}, {b, a, b})));
+                const Coords mapped = tonegrid::spaces::MapToSrgb(color);
+                ASSERT_TRUE(tonegrid::spaces::InGamut({Space::Srgb, mapped}));
+                (void)tonegrid::spaces::InGamut(color, Space::DisplayP3);
+                (void)tonegrid::spaces::FromXyzD65(space, {a, b, a});
+                ASSERT_TRUE(std::isfinite(tonegrid::spaces::DeltaE2000({a, b, a}, {b, a, b})));
+                ASSERT_TRUE(std::isfinite(tonegrid::spaces::DeltaEOK({a, b, a}, {b, a, b})));
+                ASSERT_TRUE(std::isfinite(tonegrid::spaces::DeltaE76({a, b, a}, {b, a, b})));
             }
     }
 }
 
 TEST(SpacesTest, PredefinedNames)
 {
-    EXPECT_EQ(spaces::FindPredefined("xyz"), Space::XyzD65);
-    EXPECT_EQ(spaces::FindPredefined("Display-P3"), Space::DisplayP3);
-    EXPECT_EQ(spaces::FindPredefined("lab"), std::nullopt);
-    EXPECT_EQ(spaces::FindPredefined("lab-d65"), std::nullopt);
+    EXPECT_EQ(tonegrid::spaces::FindPredefined("xyz"), Space::XyzD65);
+    EXPECT_EQ(tonegrid::spaces::FindPredefined("Display-P3"), Space::DisplayP3);
+    EXPECT_EQ(tonegrid::spaces::FindPredefined("lab"), std::nullopt);
+    EXPECT_EQ(tonegrid::spaces::FindPredefined("lab-d65"), std::nullopt);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 namespace tonegrid_test {
 namespace {
 
-using colourtext::TextForm;
+using tonegrid::colourtext::TextForm;
 
 class TextFormRoundTripTest : public ::testing::TestWithParam<TextForm> {};
 
@@ -20,8 +20,8 @@ TEST_P(TextFormRoundTripTest, EveryColourReadsBack)
 {
     const TextForm form = GetParam();
     EXPECT_TRUE(ForEveryColour([form](TColorRGB c) -> AssertionResult {
-        const std::string text = colourtext::Format(c, form);
-        const colourtext::ParseResult back = colourtext::ParseColour(text);
+        const std::string text = tonegrid::colourtext::Format(c, form);
+        const tonegrid::colourtext::ParseResult back = tonegrid::colourtext::ParseColour(text);
         if (back.ok && back.color == c && back.inSrgb) return AssertionSuccess();
         return AssertionFailure() << text << " reads as " << ::testing::PrintToString(back.color)
                                   << (back.inSrgb ? "" : ", outside sRGB") << " " << back.Message();
@@ -31,13 +31,13 @@ TEST_P(TextFormRoundTripTest, EveryColourReadsBack)
 std::vector<TextForm> AllForms()
 {
     std::vector<TextForm> forms;
-    for (std::size_t i = 0; i < colourtext::TextFormCount; ++i) forms.push_back(static_cast<TextForm>(i));
+    for (std::size_t i = 0; i < tonegrid::colourtext::TextFormCount; ++i) forms.push_back(static_cast<TextForm>(i));
     return forms;
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, TextFormRoundTripTest, ::testing::ValuesIn(AllForms()),
                          [](const ::testing::TestParamInfo<TextForm>& info) {
-                             std::string name(colourtext::TextFormName(info.param));
+                             std::string name(tonegrid::colourtext::TextFormName(info.param));
                              std::erase(name, '-');
                              return name;
                          });

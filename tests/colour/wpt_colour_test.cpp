@@ -26,8 +26,8 @@
 namespace tonegrid_test {
 namespace {
 
-using colourtext::ParseColour;
-using colourtext::ParseResult;
+using tonegrid::colourtext::ParseColour;
+using tonegrid::colourtext::ParseResult;
 
 struct WptCase {
     bool valid;
@@ -293,7 +293,7 @@ std::string CheckValid(const WptCase& c)
 {
     const ParseResult got = ParseColour(c.input);
     if (!got.ok) return "refused: " + got.Message();
-    const bool gotSrgb = got.source.space == spaces::Space::Srgb;
+    const bool gotSrgb = got.source.space == tonegrid::spaces::Space::Srgb;
     if (const auto bytes = LegacyRgbBytes(c.expected)) {
         const int allowed = gotSrgb ? 0 : 1;
         if (LargestChannelGap(got.color, *bytes) > allowed) {
@@ -306,7 +306,7 @@ std::string CheckValid(const WptCase& c)
     // Exact between two sRGB forms; one step where a conversion is involved,
     // and for every mix and relative colour (their pages compare fuzzily).
     const bool colour5 = std::string_view(c.table) == "wpt-css-color-5.tsv";
-    const int allowed = gotSrgb && want.source.space == spaces::Space::Srgb && !colour5 ? 0 : 1;
+    const int allowed = gotSrgb && want.source.space == tonegrid::spaces::Space::Srgb && !colour5 ? 0 : 1;
     if (LargestChannelGap(got.color, want.color) > allowed) {
         return Got(got) + ", WPT's value reads as " + Got(want);
     }

@@ -21,8 +21,8 @@
 
 namespace {
 
-using colourtext::ParseColour;
-using colourtext::ParseResult;
+using tonegrid::colourtext::ParseColour;
+using tonegrid::colourtext::ParseResult;
 
 // Whole degrees and percentages move a channel by at most 5 (checked over
 // every colour).
@@ -46,7 +46,7 @@ constexpr int kHslTolerance = 5;
 
 std::string Describe(const ParseResult& r)
 {
-    if (r.ok) return "read " + colourtext::FormatHex(r.color);
+    if (r.ok) return "read " + tonegrid::colourtext::FormatHex(r.color);
     return "refused at " + std::to_string(r.position) + ": " + r.expected;
 }
 
@@ -95,15 +95,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Fail(text, "leading white space changes the outcome", Describe(result) + " vs " + Describe(spaced));
 
     if (result.ok) {
-        CheckFormatted(text, result.color, colourtext::FormatHex(result.color), 0);
-        CheckFormatted(text, result.color, colourtext::FormatRgb(result.color), 0);
-        CheckFormatted(text, result.color, colourtext::FormatHsl(result.color), kHslTolerance);
-        for (std::size_t i = 0; i < colourtext::TextFormCount; ++i) {
-            const auto form = static_cast<colourtext::TextForm>(i);
-            const std::string shortest = colourtext::Format(result.color, form);
+        CheckFormatted(text, result.color, tonegrid::colourtext::FormatHex(result.color), 0);
+        CheckFormatted(text, result.color, tonegrid::colourtext::FormatRgb(result.color), 0);
+        CheckFormatted(text, result.color, tonegrid::colourtext::FormatHsl(result.color), kHslTolerance);
+        for (std::size_t i = 0; i < tonegrid::colourtext::TextFormCount; ++i) {
+            const auto form = static_cast<tonegrid::colourtext::TextForm>(i);
+            const std::string shortest = tonegrid::colourtext::Format(result.color, form);
             CheckFormatted(text, result.color, shortest, 0);
             if (!ParseColour(shortest).inSrgb) Fail(text, "a written colour reads as outside sRGB", shortest);
-            const std::string own = colourtext::FormatColour(result.source, form);
+            const std::string own = tonegrid::colourtext::FormatColour(result.source, form);
             if (!ParseColour(own).ok) Fail(text, "a colour's own coordinates are refused", own);
         }
     }

@@ -106,7 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           [&](std::FILE* in, std::FILE* out, std::FILE* err) { return cli::Convert(json, in, out, err); });
     cli::Options oklch;
     oklch.format = cli::OutputFormat::Text;
-    oklch.form = colourtext::TextForm::Oklch;
+    oklch.form = tonegrid::colourtext::TextForm::Oklch;
     Check("--to oklch", input,
           [&](std::FILE* in, std::FILE* out, std::FILE* err) { return cli::Convert(oklch, in, out, err); });
     CheckCommand("contrast", {"--json"}, input);

@@ -22,7 +22,7 @@ cmake --install "$build" --prefix "$stage" --strip >"$work/install.log" \
 sizes=(16 22 24 32 48 64 128 256)
 {
   printf '%s\n' bin/huebench bin/tonegrid \
-    include/tonegrid/colour/tonegrid.h include/tonegrid/colour/colourtext.h \
+    include/tonegrid/colour/tonegrid.h include/tonegrid/colour/oldnamespaces.h include/tonegrid/colour/colourtext.h \
     include/tonegrid/colour/spaces.h \
     "$libdir/libtonegrid.a" "$libdir/libcolourtext.a" "$libdir/libspaces.a" \
     "$libdir/cmake/tonegrid/tonegridConfig.cmake" \
@@ -129,6 +129,9 @@ grep -qx "tonegrid_DIR:PATH=$stage/$libdir/cmake/tonegrid" "$work/consumer/CMake
   || fail "the consumer found tonegrid elsewhere than in $stage"
 cmake --build "$work/consumer" >>"$work/consumer.log" 2>&1 \
   || { cat "$work/consumer.log" >&2; fail "building the consumer (CMake package)"; }
+# The namespaces' earlier top-level names still compile, and say they are deprecated.
+grep -Eq "colourtext.{1,3} is deprecated: use tonegrid::colourtext" "$work/consumer.log" \
+  || { cat "$work/consumer.log" >&2; fail "the earlier namespace name built without its deprecation warning"; }
 "$work/consumer/consumer" | grep '^tonegrid, ver\. ' || fail "the consumer (CMake package) failed"
 pc() { PKG_CONFIG_PATH="$stage/$libdir/pkgconfig" pkg-config "$@"; }
 [ "$(pc --modversion tonegrid)" = 1.0.8 ] || fail "pkg-config version $(pc --modversion tonegrid)"

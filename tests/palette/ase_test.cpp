@@ -61,7 +61,7 @@ TEST(Ase, ReadsLabEntriesAsLabTextReads)
     ASSERT_EQ(read.size(), 1u);
     ASSERT_EQ(read[0].colours.size(), std::size(cases));
     for (std::size_t i = 0; i < std::size(cases); ++i) {
-        const colourtext::ParseResult text = colourtext::ParseColour(cases[i].text);
+        const tonegrid::colourtext::ParseResult text = tonegrid::colourtext::ParseColour(cases[i].text);
         ASSERT_TRUE(text.ok) << cases[i].text;
         EXPECT_EQ(read[0].colours[i].rgb, text.color) << cases[i].text;
     }

@@ -37,7 +37,7 @@ struct State {
 
 void PrintTo(const State& state, std::ostream* out)
 {
-    *out << colourtext::FormatHex(state.colour) << " with " << state.palettes.size() << " palette(s):";
+    *out << tonegrid::colourtext::FormatHex(state.colour) << " with " << state.palettes.size() << " palette(s):";
     for (const palette::Palette& p : state.palettes) *out << " " << p.name << "(" << p.colours.size() << ")";
 }
 
@@ -98,7 +98,7 @@ TEST_F(UndoHistoryTest, EveryStepIsTakenBackInOrderAndDoneAgain)
          "Undo \"Make it pass\""},
         {"typed colour",
          [](UndoHistoryTest&, THBForm& f) {
-             QLineEdit* field = f.More->Panel()->Spaces()->Field(colourtext::TextForm::Hex);
+             QLineEdit* field = f.More->Panel()->Spaces()->Field(tonegrid::colourtext::TextForm::Hex);
              field->setText(QStringLiteral("rebeccapurple"));
              QTest::keyClick(field, Qt::Key_Return);
          },

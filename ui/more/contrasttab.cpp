@@ -23,7 +23,7 @@
 #include "ui/more/swatch.h"
 #include "ui/undolist.h"
 
-using contrast::Mark;
+using tonegrid::contrast::Mark;
 using tonegrid::TColorRGB;
 
 namespace {
@@ -48,7 +48,7 @@ const TMarkWords& WordsOf(Mark mark)
     return MarkWords[0];
 }
 
-QString Hex(TColorRGB c) { return QString::fromStdString(colourtext::FormatHex(c)); }
+QString Hex(TColorRGB c) { return QString::fromStdString(tonegrid::colourtext::FormatHex(c)); }
 
 }  // namespace
 
@@ -105,7 +105,7 @@ TContrastTab::TContrastTab(QWidget* parent, THBForm& form) : QWidget(parent), fo
     grid->addWidget(ratioName, 0, 4);
     grid->addWidget(ratio_, 0, 5);
     int line = 1;
-    for (const contrast::PassMark& mark : contrast::PassMarks) {
+    for (const tonegrid::contrast::PassMark& mark : tonegrid::contrast::PassMarks) {
         const TMarkWords& words = WordsOf(mark.mark);
         auto* name =
             new QLabel(QStringLiteral("%1 (%2:1):").arg(QLatin1String(words.name)).arg(mark.minimum), this);
@@ -120,7 +120,7 @@ TContrastTab::TContrastTab(QWidget* parent, THBForm& form) : QWidget(parent), fo
         ++line;
     }
     auto* apcaName = new QLabel(QStringLiteral("APCA Lc:"), this);
-    apcaName->setToolTip(QString::fromUtf8(contrast::ApcaVersion.data(), contrast::ApcaVersion.size()));
+    apcaName->setToolTip(QString::fromUtf8(tonegrid::contrast::ApcaVersion.data(), tonegrid::contrast::ApcaVersion.size()));
     apca_ = new QLabel(this);
     apca_->setObjectName(QStringLiteral("ApcaLc"));
     apca_->setAccessibleName(QStringLiteral("APCA lightness contrast"));
@@ -154,12 +154,12 @@ void TContrastTab::Show(TColorRGB colour)
 {
     colour_ = colour;
     sample_->SetColours(colour_, background_);
-    const double ratio = contrast::ContrastRatio(colour_, background_);
-    ratio_->setText(QString::fromStdString(contrast::RatioText(ratio)));
-    for (std::size_t i = 0; i < contrast::PassMarks.size(); ++i)
-        marks_[i]->setText(MarkText(contrast::Passes(ratio, contrast::PassMarks[i].mark)));
-    apca_->setText(QString::number(contrast::ApcaLc(colour_, background_), 'f', 1));
-    makeItPass_->setEnabled(!contrast::Passes(ratio, Mark::AaNormalText));
+    const double ratio = tonegrid::contrast::ContrastRatio(colour_, background_);
+    ratio_->setText(QString::fromStdString(tonegrid::contrast::RatioText(ratio)));
+    for (std::size_t i = 0; i < tonegrid::contrast::PassMarks.size(); ++i)
+        marks_[i]->setText(MarkText(tonegrid::contrast::Passes(ratio, tonegrid::contrast::PassMarks[i].mark)));
+    apca_->setText(QString::number(tonegrid::contrast::ApcaLc(colour_, background_), 'f', 1));
+    makeItPass_->setEnabled(!tonegrid::contrast::Passes(ratio, Mark::AaNormalText));
 }
 
 void TContrastTab::SetBackground(TColorRGB background)
@@ -184,7 +184,7 @@ bool TContrastTab::TakeBackground(const QMimeData* data)
 
 void TContrastTab::MakeItPass()
 {
-    const std::optional<contrast::LightnessFix> fix = contrast::PassingLightness(colour_, background_);
+    const std::optional<tonegrid::contrast::LightnessFix> fix = tonegrid::contrast::PassingLightness(colour_, background_);
     if (!fix || fix->color == colour_) return;
     form_.History->NameNextStep(QStringLiteral("\"Make it pass\""));
     form_.TakeColor(fix->color);

@@ -21,7 +21,7 @@ class TSwatch;
 // What a mark's result reads: "✓ pass" or "✗ fail".
 QString MarkText(bool passes);
 // The mark's name as the tab shows it: "AA normal text".
-QString MarkName(contrast::Mark mark);
+QString MarkName(tonegrid::contrast::Mark mark);
 
 class TContrastTab : public QWidget {
     Q_OBJECT
@@ -62,7 +62,7 @@ private:
     TSwatch* sample_;
     QLineEdit* backgroundField_;
     QLabel* ratio_;
-    std::vector<QLabel*> marks_;  // in the order of contrast::PassMarks
+    std::vector<QLabel*> marks_;  // in the order of tonegrid::contrast::PassMarks
     QLabel* apca_;
     // Each figure with the label that names it, top to bottom.
     std::vector<std::pair<QLabel*, QLabel*>> figures_;

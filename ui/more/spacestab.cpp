@@ -12,7 +12,7 @@
 #include "ui/undolist.h"
 #include "ui/window/hbform.h"
 
-using colourtext::TextForm;
+using tonegrid::colourtext::TextForm;
 
 const std::vector<TSpaceRow> SpaceRows = {
     {"hex", TextForm::Hex, "Hex"},
@@ -54,7 +54,7 @@ QString RowTip(const TSpaceRow& row)
 
 QString SpaceText(tonegrid::TColorRGB colour, TextForm form)
 {
-    return QString::fromStdString(colourtext::Format(colour, form));
+    return QString::fromStdString(tonegrid::colourtext::Format(colour, form));
 }
 
 TSpacesTab::TSpacesTab(QWidget* parent, THBForm& form) : QWidget(parent), form_(form)

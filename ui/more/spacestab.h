@@ -18,13 +18,13 @@ class THBForm;
 // ("Oklch": the field "SpacesOklch", the button "CopyOklch").
 struct TSpaceRow {
     const char* label;
-    colourtext::TextForm form;
+    tonegrid::colourtext::TextForm form;
     const char* name;
 };
 extern const std::vector<TSpaceRow> SpaceRows;
 
 // The text a row shows for a colour.
-QString SpaceText(tonegrid::TColorRGB colour, colourtext::TextForm form);
+QString SpaceText(tonegrid::TColorRGB colour, tonegrid::colourtext::TextForm form);
 
 class TSpacesTab : public QWidget {
     Q_OBJECT
@@ -33,10 +33,10 @@ public:
 
     void Show(tonegrid::TColorRGB colour);
 
-    QLineEdit* Field(colourtext::TextForm form) const;
+    QLineEdit* Field(tonegrid::colourtext::TextForm form) const;
     // Fills `menu` with the row's copy menu: "Copy <label>", then the
     // window's "Paste".
-    void FillMenu(QMenu& menu, colourtext::TextForm form) const;
+    void FillMenu(QMenu& menu, tonegrid::colourtext::TextForm form) const;
 
 private:
     struct Row {
@@ -46,7 +46,7 @@ private:
     };
     void Take(const Row& row);
     // The row's text of the window's colour (what Copy copies).
-    QString CurrentText(colourtext::TextForm form) const;
+    QString CurrentText(tonegrid::colourtext::TextForm form) const;
 
     THBForm& form_;
     std::vector<Row> rows_;

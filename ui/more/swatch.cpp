@@ -9,7 +9,7 @@ constexpr int Inset = 6;
 
 QColor Q(tonegrid::TColorRGB c) { return QColor(c.red, c.green, c.blue); }
 
-QString Hex(tonegrid::TColorRGB c) { return QString::fromStdString(colourtext::FormatHex(c)); }
+QString Hex(tonegrid::TColorRGB c) { return QString::fromStdString(tonegrid::colourtext::FormatHex(c)); }
 
 }  // namespace
 

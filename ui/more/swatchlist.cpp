@@ -68,7 +68,7 @@ private:
 
 QString SwatchText(const palette::Colour& colour)
 {
-    QString text = QString::fromStdString(colourtext::FormatHex(colour.rgb));
+    QString text = QString::fromStdString(tonegrid::colourtext::FormatHex(colour.rgb));
     if (!colour.name.empty()) text += QLatin1Char(' ') + QString::fromStdString(colour.name);
     return text;
 }

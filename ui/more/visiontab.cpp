@@ -15,15 +15,15 @@ constexpr int BandHeight = 40;
 constexpr int FullSeverity = 100;
 
 struct TSwatchWords {
-    vision::Deficiency deficiency;
+    tonegrid::vision::Deficiency deficiency;
     const char* title;
     const char* object;
 };
 constexpr TSwatchWords SwatchWords[] = {
-    {vision::Deficiency::Protan, "Protan", "VisionProtan"},
-    {vision::Deficiency::Deutan, "Deutan", "VisionDeutan"},
-    {vision::Deficiency::Tritan, "Tritan", "VisionTritan"},
-    {vision::Deficiency::Achroma, "Achromatopsia", "VisionAchroma"},
+    {tonegrid::vision::Deficiency::Protan, "Protan", "VisionProtan"},
+    {tonegrid::vision::Deficiency::Deutan, "Deutan", "VisionDeutan"},
+    {tonegrid::vision::Deficiency::Tritan, "Tritan", "VisionTritan"},
+    {tonegrid::vision::Deficiency::Achroma, "Achromatopsia", "VisionAchroma"},
 };
 
 TSwatch* NewSwatch(QWidget* parent, const QString& title, const QString& object)
@@ -38,8 +38,8 @@ TSwatch* NewSwatch(QWidget* parent, const QString& title, const QString& object)
 QString NameText(TColorRGB colour)
 {
     QStringList parts;
-    for (const names::ListInfo& list : names::Lists) {
-        const names::NameMatch match = names::Nearest(colour, list.list);
+    for (const tonegrid::names::ListInfo& list : tonegrid::names::Lists) {
+        const tonegrid::names::NameMatch match = tonegrid::names::Nearest(colour, list.list);
         QString part =
             QStringLiteral("%1: %2").arg(QString::fromUtf8(list.label.data(), list.label.size()),
                                          QString::fromUtf8(match.named.name.data(), match.named.name.size()));
@@ -79,7 +79,7 @@ TVisionTab::TVisionTab(QWidget* parent) : QWidget(parent)
     grid->addWidget(normal_, 2, 0);
     int column = 1;
     for (const TSwatchWords& words : SwatchWords) {
-        const vision::DeficiencyInfo& info = vision::Info(words.deficiency);
+        const tonegrid::vision::DeficiencyInfo& info = tonegrid::vision::Info(words.deficiency);
         TSwatch* swatch = NewSwatch(this, QLatin1String(words.title), QLatin1String(words.object));
         swatch->setToolTip(QString::fromUtf8(info.label.data(), info.label.size()));
         auto* title = new QLabel(QLatin1String(words.title), this);
@@ -100,7 +100,7 @@ TVisionTab::TVisionTab(QWidget* parent) : QWidget(parent)
     connect(severity_, &QSlider::valueChanged, this, &TVisionTab::Refresh);
 }
 
-TSwatch* TVisionTab::Swatch(vision::Deficiency deficiency) const
+TSwatch* TVisionTab::Swatch(tonegrid::vision::Deficiency deficiency) const
 {
     for (std::size_t i = 0; i < std::size(SwatchWords); ++i)
         if (SwatchWords[i].deficiency == deficiency) return swatches_[i];
@@ -122,8 +122,8 @@ void TVisionTab::Refresh()
     severityValue_->setText(QStringLiteral("%1 %").arg(severity_->value()));
     normal_->SetColours(colour_, background_);
     for (std::size_t i = 0; i < std::size(SwatchWords); ++i) {
-        const vision::Deficiency d = SwatchWords[i].deficiency;
-        swatches_[i]->SetColours(vision::Simulate(colour_, d, severity),
-                                 vision::Simulate(background_, d, severity));
+        const tonegrid::vision::Deficiency d = SwatchWords[i].deficiency;
+        swatches_[i]->SetColours(tonegrid::vision::Simulate(colour_, d, severity),
+                                 tonegrid::vision::Simulate(background_, d, severity));
     }
 }

@@ -19,7 +19,7 @@ public:
 
     void Show(tonegrid::TColorRGB colour, tonegrid::TColorRGB background);
     // The swatch of a deficiency; its band is the colour as seen with it.
-    TSwatch* Swatch(vision::Deficiency deficiency) const;
+    TSwatch* Swatch(tonegrid::vision::Deficiency deficiency) const;
     QSlider* Severity() const { return severity_; }
 
 private:
@@ -30,6 +30,6 @@ private:
     QSlider* severity_;
     QLabel* severityValue_;
     TSwatch* normal_;
-    std::vector<TSwatch*> swatches_;  // in the order of vision::Deficiencies
+    std::vector<TSwatch*> swatches_;  // in the order of tonegrid::vision::Deficiencies
     QLabel* names_;
 };

@@ -100,7 +100,7 @@ void NameColourPanels(THBForm& form)
     for (TPanel* panel :
          {form.Panel1, form.Panel2, form.Panel3, form.Panel4, form.Panel5, form.Panel6, form.Panel7}) {
         const QString name = panel->Caption() + QStringLiteral(" colour ") +
-                             QString::fromStdString(colourtext::FormatHex(PanelColour(*panel)));
+                             QString::fromStdString(tonegrid::colourtext::FormatHex(PanelColour(*panel)));
         if (name != panel->accessibleName()) panel->setAccessibleName(name);
     }
 }

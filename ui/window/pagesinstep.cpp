@@ -55,7 +55,7 @@ void THBForm::SetModelPage(int Page, TColorRGB Color)
 
 void THBForm::SetCMYKPage(TColorRGB Color)
 {
-    const readouts::TCMYKPositions cmyk = readouts::CMYKPositions(Color);
+    const tonegrid::readouts::TCMYKPositions cmyk = tonegrid::readouts::CMYKPositions(Color);
     TrackBar5->SetPosition(cmyk.cyan);
     TrackBar6->SetPosition(cmyk.magenta);
     TrackBar7->SetPosition(cmyk.yellow);
@@ -66,7 +66,7 @@ void THBForm::SetCMYKPage(TColorRGB Color)
 
 void THBForm::SetHSVPage(TColorRGB Color)
 {
-    const readouts::THSVPositions hsv = readouts::HSVPositions(Color);
+    const tonegrid::readouts::THSVPositions hsv = tonegrid::readouts::HSVPositions(Color);
     TrackBar9->SetPosition(hsv.hue);
     TrackBar10->SetPosition(hsv.saturation);
     TrackBar11->SetPosition(hsv.value);
@@ -85,7 +85,7 @@ void THBForm::SetNLRGBPage(TColorRGB Color)
 void THBForm::SetYPbPrPage(TColorRGB Color)
 {
     // Y'PbPr is built on the non-linear R'G'B', not on the colour itself.
-    const auto [luma, pb, pr] = readouts::YPbPrOf(Color);
+    const auto [luma, pb, pr] = tonegrid::readouts::YPbPrOf(Color);
     TrackBar17->SetPosition(ToThousandths(luma));
     TrackBar16->SetPosition(ToThousandths(pb));
     TrackBar15->SetPosition(ToThousandths(pr));

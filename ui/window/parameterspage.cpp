@@ -17,15 +17,15 @@ void THBForm::UpdateHexCode(QObject* /*Sender*/)
 
 void THBForm::WriteHexReadouts(TColorRGB Color)
 {
-    Label8->SetCaption(QString::fromStdString(colourtext::FormatHex(Color)));
+    Label8->SetCaption(QString::fromStdString(tonegrid::colourtext::FormatHex(Color)));
     Label19->SetCaption(QString::number(RGBToColor(Color)));
     Label30->SetCaption(QString::number(Brightness(Color)));
     Label31->SetCaption(FloatToStr(Luminance(Color)));
-    Label32->SetCaption(FloatToStr(readouts::ShownLightness(Color)));
+    Label32->SetCaption(FloatToStr(tonegrid::readouts::ShownLightness(Color)));
 
-    const readouts::TShownLuv luv = readouts::ShownLuv(Color);
+    const tonegrid::readouts::TShownLuv luv = tonegrid::readouts::ShownLuv(Color);
     Label33->SetCaption(FloatToStr(luv.u));
     Label34->SetCaption(FloatToStr(luv.v));
 
-    Label35->SetCaption(FloatToStr(readouts::ShownLuma(Color)));
+    Label35->SetCaption(FloatToStr(tonegrid::readouts::ShownLuma(Color)));
 }

@@ -40,7 +40,7 @@
 
 namespace {
 
-using colourtext::TextForm;
+using tonegrid::colourtext::TextForm;
 using tonegrid::TColorRGB;
 
 class MorePanelTest : public WindowTest {
@@ -160,7 +160,7 @@ TEST_F(MorePanelTest, EveryRowReadsBackAsTheColourAndFollowsIt)
         SetColourOnRgbPage(colour);
         for (const TSpaceRow& row : SpaceRows) {
             const QString text = spaces.Field(row.form)->text();
-            const colourtext::ParseResult read = colourtext::ParseColour(text.toStdString());
+            const tonegrid::colourtext::ParseResult read = tonegrid::colourtext::ParseColour(text.toStdString());
             ASSERT_TRUE(read) << text.toStdString();
             EXPECT_EQ(read.color, colour) << row.label << ": " << text.toStdString();
             EXPECT_TRUE(text.startsWith(row.form == TextForm::Hex ? QStringLiteral("#")
@@ -179,15 +179,15 @@ TEST_F(MorePanelTest, ARowTakesAColourAsAPasteDoes)
     TSpacesTab& spaces = *Opened().Spaces();
     QLineEdit* oklch = spaces.Field(TextForm::Oklch);
     Enter(oklch, QStringLiteral("oklch(62% 0.19 260)"));
-    const colourtext::ParseResult expected = colourtext::ParseColour("oklch(62% 0.19 260)");
+    const tonegrid::colourtext::ParseResult expected = tonegrid::colourtext::ParseColour("oklch(62% 0.19 260)");
     EXPECT_EQ(Colour(), expected.color);
-    EXPECT_EQ(Caption("Label8"), QString::fromStdString(colourtext::FormatHex(expected.color)));
+    EXPECT_EQ(Caption("Label8"), QString::fromStdString(tonegrid::colourtext::FormatHex(expected.color)));
     // The row shows the colour as it now is.
     EXPECT_EQ(oklch->text(), SpaceText(expected.color, TextForm::Oklch));
 
     // A colour outside sRGB is taken gamut-mapped and the notice says so.
     Enter(spaces.Field(TextForm::Lab), QStringLiteral("lab(50 120 -120)"));
-    EXPECT_EQ(Colour(), colourtext::ParseColour("lab(50 120 -120)").color);
+    EXPECT_EQ(Colour(), tonegrid::colourtext::ParseColour("lab(50 120 -120)").color);
     EXPECT_TRUE(Form().ColourTransfer->Notice()->Text().startsWith(QStringLiteral("Outside sRGB")));
 
     // A text that is no colour changes nothing, stays for mending, and the
@@ -312,11 +312,11 @@ TEST_F(MorePanelTest, MakeItPassPassesInOneClickAndCtrlZTakesItBack)
     Form().findChild<QPushButton*>(QStringLiteral("MakeItPass"))->click();
     const TColorRGB passing = Colour();
     EXPECT_NE(passing, (TColorRGB{119, 119, 119}));
-    EXPECT_TRUE(contrast::Passes(contrast::ContrastRatio(passing, TColorRGB{255, 255, 255}),
-                                 contrast::Mark::AaNormalText));
+    EXPECT_TRUE(tonegrid::contrast::Passes(tonegrid::contrast::ContrastRatio(passing, TColorRGB{255, 255, 255}),
+                                 tonegrid::contrast::Mark::AaNormalText));
     EXPECT_EQ(Form().findChild<QLabel*>(QStringLiteral("MarkAaNormal"))->text(), MarkText(true));
     // The whole window shows it, as a colour from the dialog.
-    EXPECT_EQ(Caption("Label8"), QString::fromStdString(colourtext::FormatHex(passing)));
+    EXPECT_EQ(Caption("Label8"), QString::fromStdString(tonegrid::colourtext::FormatHex(passing)));
     ASSERT_TRUE(tab.UndoAction()->isEnabled());
     EXPECT_TRUE(tab.UndoAction()->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Z)));
     tab.UndoAction()->trigger();
@@ -336,11 +336,11 @@ TEST_F(MorePanelTest, BackgroundFromItsFieldFromADropAndBySwap)
     EXPECT_EQ(tab.Background(), (TColorRGB{0, 0, 128}));
     EXPECT_EQ(Colour(), (TColorRGB{255, 255, 0}));  // the colour itself stays
     EXPECT_EQ(Form().findChild<QLabel*>(QStringLiteral("ContrastRatio"))->text(),
-              QString::fromStdString(contrast::RatioText(
-                  contrast::ContrastRatio(TColorRGB{255, 255, 0}, TColorRGB{0, 0, 128}))));
+              QString::fromStdString(tonegrid::contrast::RatioText(
+                  tonegrid::contrast::ContrastRatio(TColorRGB{255, 255, 0}, TColorRGB{0, 0, 128}))));
     // The vision swatches follow the background.
-    EXPECT_EQ(panel.Vision()->Swatch(vision::Deficiency::Tritan)->BackgroundColour(),
-              vision::Simulate(TColorRGB{0, 0, 128}, vision::Deficiency::Tritan, 1.0));
+    EXPECT_EQ(panel.Vision()->Swatch(tonegrid::vision::Deficiency::Tritan)->BackgroundColour(),
+              tonegrid::vision::Simulate(TColorRGB{0, 0, 128}, tonegrid::vision::Deficiency::Tritan, 1.0));
 
     Enter(field, QStringLiteral("#12345"));
     EXPECT_EQ(tab.Background(), (TColorRGB{0, 0, 128}));
@@ -375,19 +375,19 @@ TEST_F(MorePanelTest, SwatchesShowTheSimulatedColoursAtTheChosenSeverity)
     SetColourOnRgbPage(colour);
     for (const int severity : {100, 40, 0}) {
         tab.Severity()->setValue(severity);
-        for (const vision::DeficiencyInfo& info : vision::Deficiencies) {
+        for (const tonegrid::vision::DeficiencyInfo& info : tonegrid::vision::Deficiencies) {
             TSwatch* swatch = tab.Swatch(info.deficiency);
-            const TColorRGB seen = vision::Simulate(colour, info.deficiency, severity / 100.0);
+            const TColorRGB seen = tonegrid::vision::Simulate(colour, info.deficiency, severity / 100.0);
             // The band's pixels are the simulated colour.
             const QImage picture = swatch->grab().toImage();
             EXPECT_EQ(picture.pixelColor(swatch->width() / 2, 5), QColor(seen.red, seen.green, seen.blue))
                 << info.name << " at " << severity;
             EXPECT_EQ(swatch->TextColour(), seen);
             EXPECT_TRUE(
-                swatch->accessibleName().contains(QString::fromStdString(colourtext::FormatHex(seen))));
+                swatch->accessibleName().contains(QString::fromStdString(tonegrid::colourtext::FormatHex(seen))));
         }
     }
-    EXPECT_EQ(tab.Swatch(vision::Deficiency::Deutan)->TextColour(), colour);  // severity 0
+    EXPECT_EQ(tab.Swatch(tonegrid::vision::Deficiency::Deutan)->TextColour(), colour);  // severity 0
     EXPECT_TRUE(Form()
                     .findChild<QLabel*>(QStringLiteral("NearestNames"))
                     ->text()

@@ -65,7 +65,7 @@ public:
         for (int i = 0; i < list.count(); ++i) said << list.item(i)->data(Qt::AccessibleTextRole).toString();
         return said;
     }
-    static QString Hex(TColorRGB c) { return QString::fromStdString(colourtext::FormatHex(c)); }
+    static QString Hex(TColorRGB c) { return QString::fromStdString(tonegrid::colourtext::FormatHex(c)); }
     // Lets the queued look at a released slider run.
     static void Settle() { QCoreApplication::processEvents(); }
 
@@ -165,7 +165,7 @@ const SettleRow SettleRows[] = {
     {"SpacesEntry",
      [](PaletteTabTest&, THBForm& form) {
          form.More->SetOpen(true);
-         QLineEdit* field = form.More->Panel()->Spaces()->Field(colourtext::TextForm::Hsl);
+         QLineEdit* field = form.More->Panel()->Spaces()->Field(tonegrid::colourtext::TextForm::Hsl);
          field->setText(QStringLiteral("hsl(120 50% 40%)"));
          QTest::keyClick(field, Qt::Key_Return);
          return true;
