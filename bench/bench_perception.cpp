@@ -78,7 +78,8 @@ void BM_NearestName(benchmark::State& state)
     const auto list = static_cast<tonegrid::names::NameList>(state.range(0));
     benchmark::DoNotOptimize(tonegrid::names::Nearest(colours[0], list));  // builds the list's index
     std::size_t i = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(tonegrid::names::Nearest(colours[i++ % colours.size()], list));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(tonegrid::names::Nearest(colours[i++ % colours.size()], list));
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
 }
 BENCHMARK(BM_NearestName)->ArgName("list")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

@@ -17,14 +17,16 @@ tonegrid::spaces::Coords Varied(unsigned& v)
 void BM_ConvertSrgbToOklch(benchmark::State& state)
 {
     unsigned v = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(tonegrid::spaces::Convert({Space::Srgb, Varied(v)}, Space::Oklch));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(tonegrid::spaces::Convert({Space::Srgb, Varied(v)}, Space::Oklch));
 }
 BENCHMARK(BM_ConvertSrgbToOklch);
 
 void BM_ConvertP3ToLab(benchmark::State& state)
 {
     unsigned v = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(tonegrid::spaces::Convert({Space::DisplayP3, Varied(v)}, Space::Lab));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(tonegrid::spaces::Convert({Space::DisplayP3, Varied(v)}, Space::Lab));
 }
 BENCHMARK(BM_ConvertP3ToLab);
 
@@ -42,8 +44,9 @@ void BM_DeltaE2000(benchmark::State& state)
     for (auto _ : state) {
         const tonegrid::spaces::Coords a = Varied(v);
         const tonegrid::spaces::Coords b = Varied(v);
-        benchmark::DoNotOptimize(tonegrid::spaces::DeltaE2000({a[0] * 100, a[1] * 200 - 100, a[2] * 200 - 100},
-                                                    {b[0] * 100, b[1] * 200 - 100, b[2] * 200 - 100}));
+        benchmark::DoNotOptimize(
+            tonegrid::spaces::DeltaE2000({a[0] * 100, a[1] * 200 - 100, a[2] * 200 - 100},
+                                         {b[0] * 100, b[1] * 200 - 100, b[2] * 200 - 100}));
     }
 }
 BENCHMARK(BM_DeltaE2000);

@@ -102,7 +102,8 @@ void AppendJson(std::string& out, const Side& foreground, const Side& background
     AppendShortest(out, ratio);
     out.append(",\"ratio_text\":\"").append(tonegrid::contrast::RatioText(ratio)).append("\"");
     for (const MarkRow& row : MarkRows)
-        out.append(",\"").append(row.key).append(tonegrid::contrast::Passes(ratio, row.mark) ? "\":true" : "\":false");
+        out.append(",\"").append(row.key).append(tonegrid::contrast::Passes(ratio, row.mark) ? "\":true"
+                                                                                             : "\":false");
     out.append(",\"apca_lc\":");
     AppendShortest(out, tonegrid::contrast::ApcaLc(foreground.color, background.color));
     out.append(",\"apca_version\":\"").append(tonegrid::contrast::ApcaVersion).append("\"");
@@ -187,8 +188,9 @@ std::optional<Requirement> ReadRequirement(const CommandArguments& read, bool la
             return std::nullopt;
         }
         const bool aa = *text == "AA";
-        required.mark = aa ? (large ? tonegrid::contrast::Mark::AaLargeText : tonegrid::contrast::Mark::AaNormalText)
-                           : (large ? tonegrid::contrast::Mark::AaaLargeText : tonegrid::contrast::Mark::AaaNormalText);
+        required.mark =
+            aa ? (large ? tonegrid::contrast::Mark::AaLargeText : tonegrid::contrast::Mark::AaNormalText)
+               : (large ? tonegrid::contrast::Mark::AaaLargeText : tonegrid::contrast::Mark::AaaNormalText);
         if (!required.text.empty()) required.text.append(", ");
         required.text.append(*text).append(large ? " for large text" : " for normal text");
     } else if (large) {

@@ -89,7 +89,8 @@ std::optional<double> ReadPercent(std::string_view text)
     return value;
 }
 
-void AppendWritten(std::string& out, const tonegrid::colourtext::ParseResult& colour, tonegrid::colourtext::TextForm form)
+void AppendWritten(std::string& out, const tonegrid::colourtext::ParseResult& colour,
+                   tonegrid::colourtext::TextForm form)
 {
     if (form == tonegrid::colourtext::TextForm::Hex)  // the shown bytes are the gamut mapping already
         tonegrid::colourtext::AppendHex(out, colour.color);
@@ -103,7 +104,9 @@ void AppendJsonColour(std::string& out, const tonegrid::colourtext::ParseResult&
 {
     out.append("\"hex\":\"");
     tonegrid::colourtext::AppendHex(out, colour.color);
-    out.append("\",\"space\":\"").append(tonegrid::spaces::Info(colour.source.space).name).append("\",\"coords\":[");
+    out.append("\",\"space\":\"")
+        .append(tonegrid::spaces::Info(colour.source.space).name)
+        .append("\",\"coords\":[");
     for (std::size_t i = 0; i < colour.source.coords.size(); ++i) {
         if (i) out.push_back(',');
         AppendShortest(out, colour.source.coords[i]);
@@ -136,7 +139,8 @@ void SplitColours(std::string_view line, std::vector<std::string_view>& parts)
     cut(line.size());
 }
 
-std::optional<tonegrid::colourtext::ParseResult> ReadColourOperand(std::string_view text, CommandOutput& output)
+std::optional<tonegrid::colourtext::ParseResult> ReadColourOperand(std::string_view text,
+                                                                   CommandOutput& output)
 {
     text = TrimmedText(text);
     tonegrid::colourtext::ParseResult result = tonegrid::colourtext::ParseColour(text);

@@ -32,7 +32,8 @@ std::optional<double> ReadPercent(std::string_view text);
 
 // The colour as --to writes it: a colour inside sRGB with the fewest digits
 // that read back, one outside in its own coordinates.
-void AppendWritten(std::string& out, const tonegrid::colourtext::ParseResult& colour, tonegrid::colourtext::TextForm form);
+void AppendWritten(std::string& out, const tonegrid::colourtext::ParseResult& colour,
+                   tonegrid::colourtext::TextForm form);
 // "\"hex\":\"#RRGGBB\",\"space\":\"oklab\",\"coords\":[l,a,b],\"in_srgb\":true"
 // with the coordinates unrounded.
 void AppendJsonColour(std::string& out, const tonegrid::colourtext::ParseResult& colour);
@@ -45,6 +46,7 @@ void SplitColours(std::string_view line, std::vector<std::string_view>& parts);
 
 // A colour text read; on a refusal "not a colour: TEXT: REASON" goes to
 // `output` and nothing comes back.
-std::optional<tonegrid::colourtext::ParseResult> ReadColourOperand(std::string_view text, CommandOutput& output);
+std::optional<tonegrid::colourtext::ParseResult> ReadColourOperand(std::string_view text,
+                                                                   CommandOutput& output);
 
 }  // namespace cli

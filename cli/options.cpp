@@ -88,7 +88,8 @@ ParsedOptions ParseOptions(int argc, const char* const* argv)
                 parsed.error = "option '--to' needs a value";
                 return parsed;
             }
-            const std::optional<tonegrid::colourtext::TextForm> form = tonegrid::colourtext::FindTextForm(name);
+            const std::optional<tonegrid::colourtext::TextForm> form =
+                tonegrid::colourtext::FindTextForm(name);
             if (!form) {
                 parsed.error =
                     "option '--to': '" + std::string(name) +

@@ -150,11 +150,14 @@ Description Describe(TColorRGB color, const tonegrid::spaces::Colour& source, bo
                               nonLinearChannel[color.blue]};
     // A colour given as bytes reaches XYZ from a table of linear light by a
     // matrix alone.
-    const bool bytes =
-        source.space == tonegrid::spaces::Space::Srgb && inSrgb && source.coords == tonegrid::spaces::FromBytes(color);
+    const bool bytes = source.space == tonegrid::spaces::Space::Srgb && inSrgb &&
+                       source.coords == tonegrid::spaces::FromBytes(color);
     const tonegrid::spaces::Colour linear =
-        bytes ? tonegrid::spaces::Colour{tonegrid::spaces::Space::SrgbLinear, tonegrid::spaces::LinearFromBytes(color)}
-              : tonegrid::spaces::Colour{tonegrid::spaces::Space::SrgbLinear, tonegrid::spaces::Convert(source, tonegrid::spaces::Space::SrgbLinear)};
+        bytes ? tonegrid::spaces::Colour{tonegrid::spaces::Space::SrgbLinear,
+                                         tonegrid::spaces::LinearFromBytes(color)}
+              : tonegrid::spaces::Colour{
+                    tonegrid::spaces::Space::SrgbLinear,
+                    tonegrid::spaces::Convert(source, tonegrid::spaces::Space::SrgbLinear)};
     const tonegrid::spaces::Coords xyz = tonegrid::spaces::Convert(linear, tonegrid::spaces::Space::XyzD65);
     // A colour given as bytes goes to each space from XYZ, the polar forms
     // from their rectangular ones; a colour given in a space keeps its
@@ -165,9 +168,11 @@ Description Describe(TColorRGB color, const tonegrid::spaces::Colour& source, bo
     };
     const tonegrid::spaces::Coords lab = in(tonegrid::spaces::Space::Lab);
     const tonegrid::spaces::Coords oklab = in(tonegrid::spaces::Space::Oklab);
-    const auto polar = [&](tonegrid::spaces::Space space, tonegrid::spaces::Space rectangular, const tonegrid::spaces::Coords& coords) {
+    const auto polar = [&](tonegrid::spaces::Space space, tonegrid::spaces::Space rectangular,
+                           const tonegrid::spaces::Coords& coords) {
         if (source.space == space) return source.coords;
-        return bytes ? tonegrid::spaces::Convert({rectangular, coords}, space) : tonegrid::spaces::Convert(source, space);
+        return bytes ? tonegrid::spaces::Convert({rectangular, coords}, space)
+                     : tonegrid::spaces::Convert(source, space);
     };
     return {color,
             RGBToColor(color),

@@ -41,7 +41,9 @@ void AppendJson(std::string& out, std::string_view input, tonegrid::TColorRGB co
     AppendJsonString(out, input);
     out.append(",\"hex\":\"");
     tonegrid::colourtext::AppendHex(out, color);
-    out.append("\",\"deficiency\":\"").append(tonegrid::vision::Info(deficiency).name).append("\",\"severity\":");
+    out.append("\",\"deficiency\":\"")
+        .append(tonegrid::vision::Info(deficiency).name)
+        .append("\",\"severity\":");
     AppendShortest(out, severity);
     out.append(",\"simulated\":\"");
     tonegrid::colourtext::AppendHex(out, tonegrid::vision::Simulate(color, deficiency, severity));

@@ -129,7 +129,8 @@ ColourValue ToMixSpace(const ColourValue& colour, const MixSpace& to)
     // (not for hsl and hwb, which the conversion reaches from sRGB directly).
     const bool table = colour.bytes && to.space != Space::Hsl && to.space != Space::Hwb;
     out.coords = table
-                     ? tonegrid::spaces::Convert({Space::SrgbLinear, tonegrid::spaces::LinearFromBytes(*colour.bytes)}, to.space)
+                     ? tonegrid::spaces::Convert(
+                           {Space::SrgbLinear, tonegrid::spaces::LinearFromBytes(*colour.bytes)}, to.space)
                      : tonegrid::spaces::Convert({colour.space, Achromatic(colour.space, coords)}, to.space);
     out.alpha = colour.alpha;
     out.alphaMissing = colour.alphaMissing;

@@ -349,14 +349,16 @@ Parsed FromRgb(const Channels& v)
 Parsed FromHsl(const Channels& v)
 {
     const tonegrid::spaces::Coords hsl{v[0], std::max(0.0, v[1]), v[2]};
-    Parsed parsed = InSrgb(tonegrid::spaces::ToBytes(tonegrid::spaces::Convert({tonegrid::spaces::Space::Hsl, hsl}, tonegrid::spaces::Space::Srgb)));
+    Parsed parsed = InSrgb(tonegrid::spaces::ToBytes(
+        tonegrid::spaces::Convert({tonegrid::spaces::Space::Hsl, hsl}, tonegrid::spaces::Space::Srgb)));
     parsed.value = {tonegrid::spaces::Space::Hsl, hsl};
     return parsed;
 }
 
 Parsed FromHwb(const Channels& v)
 {
-    Parsed parsed = InSrgb(tonegrid::spaces::ToBytes(tonegrid::spaces::Convert({tonegrid::spaces::Space::Hwb, v}, tonegrid::spaces::Space::Srgb)));
+    Parsed parsed = InSrgb(tonegrid::spaces::ToBytes(
+        tonegrid::spaces::Convert({tonegrid::spaces::Space::Hwb, v}, tonegrid::spaces::Space::Srgb)));
     parsed.value = {tonegrid::spaces::Space::Hwb, v};
     return parsed;
 }
@@ -374,7 +376,8 @@ Parsed FromSpace(tonegrid::spaces::Space space, const Channels& v)
 Parsed FromRelativeSrgb(tonegrid::spaces::Space space, const Channels& v)
 {
     if (space == tonegrid::spaces::Space::Srgb) return FromSpace(space, {v[0] / 255, v[1] / 255, v[2] / 255});
-    Parsed parsed = FromSpace(tonegrid::spaces::Space::Srgb, tonegrid::spaces::Convert({space, v}, tonegrid::spaces::Space::Srgb));
+    Parsed parsed = FromSpace(tonegrid::spaces::Space::Srgb,
+                              tonegrid::spaces::Convert({space, v}, tonegrid::spaces::Space::Srgb));
     parsed.value = {space, v};
     return parsed;
 }
@@ -558,9 +561,10 @@ std::optional<Parsed> ReadFunction(Cursor& cur, std::string_view word, std::size
     BindingsScope scope(cur, origin ? &bindings : nullptr);
     const std::optional<Arguments> args = ReadArguments(cur, *form);
     if (!args) return std::nullopt;
-    const bool srgbFamily = relative && !space &&
-                            (relative->space == tonegrid::spaces::Space::Srgb ||
-                             relative->space == tonegrid::spaces::Space::Hsl || relative->space == tonegrid::spaces::Space::Hwb);
+    const bool srgbFamily =
+        relative && !space &&
+        (relative->space == tonegrid::spaces::Space::Srgb ||
+         relative->space == tonegrid::spaces::Space::Hsl || relative->space == tonegrid::spaces::Space::Hwb);
     Parsed parsed = space        ? FromSpace(*space, args->values)
                     : srgbFamily ? FromRelativeSrgb(relative->space, args->values)
                                  : form->convert(args->values);
@@ -652,10 +656,13 @@ Parsed detail::Show(const ColourValue& value)
     tonegrid::spaces::Coords coords = value.coords;
     for (std::size_t i = 0; i < coords.size(); ++i)
         if (value.missing[i]) coords[i] = 0;
-    const bool cylindricalSrgb = value.space == tonegrid::spaces::Space::Hsl || value.space == tonegrid::spaces::Space::Hwb;
-    Parsed parsed = cylindricalSrgb ? FromSpace(tonegrid::spaces::Space::Srgb,
-                                                tonegrid::spaces::Convert({value.space, coords}, tonegrid::spaces::Space::Srgb))
-                                    : FromSpace(value.space, coords);
+    const bool cylindricalSrgb =
+        value.space == tonegrid::spaces::Space::Hsl || value.space == tonegrid::spaces::Space::Hwb;
+    Parsed parsed =
+        cylindricalSrgb
+            ? FromSpace(tonegrid::spaces::Space::Srgb,
+                        tonegrid::spaces::Convert({value.space, coords}, tonegrid::spaces::Space::Srgb))
+            : FromSpace(value.space, coords);
     parsed.value = value;
     return parsed;
 }

@@ -73,10 +73,14 @@ double SoftBlackClamp(double y)
 
 double RelativeLuminance(const tonegrid::spaces::Coords& srgb)
 {
-    return WeightedWcag(tonegrid::spaces::Convert({tonegrid::spaces::Space::Srgb, UnitClip(srgb)}, tonegrid::spaces::Space::SrgbLinear));
+    return WeightedWcag(tonegrid::spaces::Convert({tonegrid::spaces::Space::Srgb, UnitClip(srgb)},
+                                                  tonegrid::spaces::Space::SrgbLinear));
 }
 
-double RelativeLuminance(tonegrid::TColorRGB color) { return WeightedWcag(tonegrid::spaces::LinearFromBytes(color)); }
+double RelativeLuminance(tonegrid::TColorRGB color)
+{
+    return WeightedWcag(tonegrid::spaces::LinearFromBytes(color));
+}
 
 double ContrastRatio(double luminance1, double luminance2)
 {

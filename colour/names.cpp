@@ -18,7 +18,8 @@ namespace {
 
 tonegrid::spaces::Coords OklabOf(tonegrid::TColorRGB color)
 {
-    return tonegrid::spaces::Convert({tonegrid::spaces::Space::Srgb, tonegrid::spaces::FromBytes(color)}, tonegrid::spaces::Space::Oklab);
+    return tonegrid::spaces::Convert({tonegrid::spaces::Space::Srgb, tonegrid::spaces::FromBytes(color)},
+                                     tonegrid::spaces::Space::Oklab);
 }
 
 struct Index {

@@ -4,11 +4,16 @@
 // tonegrid::names), as its CMake targets do. Code written against the
 // earlier top-level names still compiles through these aliases, with a
 // deprecation warning; new code names tonegrid::.
-namespace tonegrid::spaces {}
-namespace tonegrid::colourtext {}
-namespace tonegrid::contrast {}
-namespace tonegrid::vision {}
-namespace tonegrid::names {}
+namespace tonegrid::spaces {
+}
+namespace tonegrid::colourtext {
+}
+namespace tonegrid::contrast {
+}
+namespace tonegrid::vision {
+}
+namespace tonegrid::names {
+}
 
 namespace [[deprecated("use tonegrid::spaces")]] spaces {
 using namespace tonegrid::spaces;

@@ -62,8 +62,8 @@ std::optional<double> Search(const Candidate& c, double direction)
 std::optional<LightnessFix> PassingLightness(tonegrid::TColorRGB text, tonegrid::TColorRGB background,
                                              Mark mark)
 {
-    const tonegrid::spaces::Coords lch =
-        tonegrid::spaces::Convert({tonegrid::spaces::Space::Srgb, tonegrid::spaces::FromBytes(text)}, tonegrid::spaces::Space::Oklch);
+    const tonegrid::spaces::Coords lch = tonegrid::spaces::Convert(
+        {tonegrid::spaces::Space::Srgb, tonegrid::spaces::FromBytes(text)}, tonegrid::spaces::Space::Oklch);
     if (Passes(ContrastRatio(text, background), mark)) return LightnessFix{text, lch[0], 0.0};
     const Candidate candidate{lch, background, mark};
     const std::optional<double> darker = Search(candidate, -1);

@@ -34,10 +34,12 @@ constexpr std::array<NamedForm, 7> kForms{{
 
 }  // namespace
 
-std::optional<RelativeForm> FindRelativeForm(std::string_view function, std::optional<tonegrid::spaces::Space> space)
+std::optional<RelativeForm> FindRelativeForm(std::string_view function,
+                                             std::optional<tonegrid::spaces::Space> space)
 {
     if (space) {
-        const bool xyz = *space == tonegrid::spaces::Space::XyzD65 || *space == tonegrid::spaces::Space::XyzD50;
+        const bool xyz =
+            *space == tonegrid::spaces::Space::XyzD65 || *space == tonegrid::spaces::Space::XyzD50;
         return RelativeForm{*space,
                             xyz ? std::array<std::string_view, 3>{"x", "y", "z"}
                                 : std::array<std::string_view, 3>{"r", "g", "b"},

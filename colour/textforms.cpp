@@ -199,10 +199,12 @@ bool LinearFits(const FormSpec& spec, const Coords& linear, const Coords& writte
 bool ReadsBackAs(const FormSpec& spec, const Coords& written, TColorRGB color)
 {
     if (spec.space == Space::Hsl || spec.space == Space::Hwb) {
-        return tonegrid::spaces::ToBytes(tonegrid::spaces::Convert({spec.space, written}, Space::Srgb)) == color;
+        return tonegrid::spaces::ToBytes(tonegrid::spaces::Convert({spec.space, written}, Space::Srgb)) ==
+               color;
     }
     if (spec.space == Space::Srgb) return ShownAs(spec, written, color);
-    return LinearFits(spec, tonegrid::spaces::Convert({spec.space, written}, Space::SrgbLinear), written, color);
+    return LinearFits(spec, tonegrid::spaces::Convert({spec.space, written}, Space::SrgbLinear), written,
+                      color);
 }
 
 // Whether linear-light sRGB values fit `color`'s bytes, inside sRGB; near an
@@ -283,7 +285,8 @@ void AppendFormat(std::string& out, TColorRGB color, TextForm form)
     if (spec.space == Space::Srgb || spec.space == Space::Hsl || spec.space == Space::Hwb) {
         c = tonegrid::spaces::Convert({Space::Srgb, tonegrid::spaces::FromBytes(color)}, spec.space);
     } else {
-        c = tonegrid::spaces::Convert({Space::SrgbLinear, tonegrid::spaces::LinearFromBytes(color)}, spec.space);
+        c = tonegrid::spaces::Convert({Space::SrgbLinear, tonegrid::spaces::LinearFromBytes(color)},
+                                      spec.space);
     }
     // The spaces whose linear light the check computes directly.
     const bool polar = spec.space == Space::Lch || spec.space == Space::Oklch;
@@ -300,12 +303,11 @@ void AppendFormat(std::string& out, TColorRGB color, TextForm form)
     }
     for (int decimals = 0; decimals < MaxDecimals; ++decimals) {
         const Rounded r = Round(spec, c, decimals);
-        const bool fits =
-            direct
-                ? LinearFits(spec,
-                             tonegrid::spaces::LinearSrgbOfFinite(rectangular, polar ? Rectangular(r, own) : r.value),
-                             r.value, color)
-                : ReadsBackAs(spec, r.value, color);
+        const bool fits = direct ? LinearFits(spec,
+                                              tonegrid::spaces::LinearSrgbOfFinite(
+                                                  rectangular, polar ? Rectangular(r, own) : r.value),
+                                              r.value, color)
+                                 : ReadsBackAs(spec, r.value, color);
         if (fits) {
             Write(out, spec, r);
             return;

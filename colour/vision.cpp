@@ -110,8 +110,9 @@ tonegrid::spaces::Coords Apply(const Matrix& m, const tonegrid::spaces::Coords& 
 double Sane(double v)
 {
     if (std::isnan(v)) return 0;
-    return v < -spaces::CoordinateLimit ? -spaces::CoordinateLimit
-                                        : (v > tonegrid::spaces::CoordinateLimit ? tonegrid::spaces::CoordinateLimit : v);
+    return v < -spaces::CoordinateLimit
+               ? -spaces::CoordinateLimit
+               : (v > tonegrid::spaces::CoordinateLimit ? tonegrid::spaces::CoordinateLimit : v);
 }
 
 }  // namespace
@@ -147,7 +148,8 @@ Matrix SimulationMatrix(Deficiency deficiency, double severity)
     return Blend(PublishedMatrix(deficiency, step), PublishedMatrix(deficiency, step + 1), t);
 }
 
-tonegrid::spaces::Coords SimulateLinear(const tonegrid::spaces::Coords& linearSrgb, Deficiency deficiency, double severity)
+tonegrid::spaces::Coords SimulateLinear(const tonegrid::spaces::Coords& linearSrgb, Deficiency deficiency,
+                                        double severity)
 {
     return Apply(SimulationMatrix(deficiency, severity),
                  {Sane(linearSrgb[0]), Sane(linearSrgb[1]), Sane(linearSrgb[2])});
@@ -157,7 +159,8 @@ tonegrid::TColorRGB Simulate(tonegrid::TColorRGB color, Deficiency deficiency, d
 {
     const tonegrid::spaces::Coords linear = perception::detail::UnitClip(
         Apply(SimulationMatrix(deficiency, severity), tonegrid::spaces::LinearFromBytes(color)));
-    return tonegrid::spaces::ToBytes(tonegrid::spaces::Convert({tonegrid::spaces::Space::SrgbLinear, linear}, tonegrid::spaces::Space::Srgb));
+    return tonegrid::spaces::ToBytes(tonegrid::spaces::Convert({tonegrid::spaces::Space::SrgbLinear, linear},
+                                                               tonegrid::spaces::Space::Srgb));
 }
 
 }  // namespace tonegrid::vision

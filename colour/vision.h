@@ -56,7 +56,8 @@ const Matrix& PublishedMatrix(Deficiency deficiency, int step);
 Matrix SimulationMatrix(Deficiency deficiency, double severity);
 
 // Simulation in linear sRGB, not clipped (results may leave 0..1).
-tonegrid::spaces::Coords SimulateLinear(const tonegrid::spaces::Coords& linearSrgb, Deficiency deficiency, double severity);
+tonegrid::spaces::Coords SimulateLinear(const tonegrid::spaces::Coords& linearSrgb, Deficiency deficiency,
+                                        double severity);
 
 // Simulation of a colour's bytes: read as sRGB, linearised, simulated,
 // clipped to 0..1, encoded with the sRGB transfer function and rounded to

@@ -90,8 +90,9 @@ void TColourHistory::Step(TColorRGB from, TColorRGB to)
     const QString what = std::exchange(nextStep_, QString());
     if (from == to) return;
     form_.UndoList->Push(
-        what.isEmpty() ? QStringLiteral("colour %1").arg(QString::fromStdString(tonegrid::colourtext::FormatHex(to)))
-                       : what,
+        what.isEmpty()
+            ? QStringLiteral("colour %1").arg(QString::fromStdString(tonegrid::colourtext::FormatHex(to)))
+            : what,
         [this, from] { form_.TakeColor(from); }, [this, to] { form_.TakeColor(to); });
 }
 

@@ -58,7 +58,10 @@ void PickWithPortal(QObject* context, const std::function<void(const TScreenPick
     });
 }
 
-QString HexText(tonegrid::TColorRGB colour) { return QString::fromStdString(tonegrid::colourtext::FormatHex(colour)); }
+QString HexText(tonegrid::TColorRGB colour)
+{
+    return QString::fromStdString(tonegrid::colourtext::FormatHex(colour));
+}
 
 }  // namespace
 

@@ -188,7 +188,8 @@ struct RelativeForm {
     std::array<std::string_view, 3> names;
     double scale;  // of the three components: 255 for rgb()
 };
-std::optional<RelativeForm> FindRelativeForm(std::string_view function, std::optional<tonegrid::spaces::Space> space);
+std::optional<RelativeForm> FindRelativeForm(std::string_view function,
+                                             std::optional<tonegrid::spaces::Space> space);
 // The word 'from' and white space at the cursor (which then moves past them).
 bool AcceptFrom(Cursor& cur);
 // The origin converted to the form's space, its missing components as 0.

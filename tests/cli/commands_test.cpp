@@ -193,8 +193,8 @@ TEST(SimulateCommandTest, JsonBesideTheInput)
     EXPECT_EQ(first["hex"].text, "#3366CC");
     EXPECT_EQ(first["deficiency"].text, "deutan");
     EXPECT_EQ(Number(first["severity"]), 0.45);
-    EXPECT_EQ(first["simulated"].text,
-              tonegrid::colourtext::FormatHex(tonegrid::vision::Simulate(Colour("#3366cc"), tonegrid::vision::Deficiency::Deutan, 0.45)));
+    EXPECT_EQ(first["simulated"].text, tonegrid::colourtext::FormatHex(tonegrid::vision::Simulate(
+                                           Colour("#3366cc"), tonegrid::vision::Deficiency::Deutan, 0.45)));
     EXPECT_NE(first["simulated"].text, "#3366CC");
 }
 
@@ -202,12 +202,12 @@ TEST(SimulateCommandTest, DefaultSeverityIsTheDichromatAndZeroChangesNothing)
 {
     const Outcome full = RunCommand("simulate", {"--deficiency", "protan", "red"});
     ASSERT_EQ(full.status, cli::ExitOk);
-    EXPECT_EQ(full.out,
-              "Input:           red\n"
-              "HTML hex:        #FF0000\n"
-              "Simulated:       " +
-                  tonegrid::colourtext::FormatHex(tonegrid::vision::Simulate({255, 0, 0}, tonegrid::vision::Deficiency::Protan, 1)) +
-                  " (protan, severity 1)\n\n");
+    EXPECT_EQ(full.out, "Input:           red\n"
+                        "HTML hex:        #FF0000\n"
+                        "Simulated:       " +
+                            tonegrid::colourtext::FormatHex(tonegrid::vision::Simulate(
+                                {255, 0, 0}, tonegrid::vision::Deficiency::Protan, 1)) +
+                            " (protan, severity 1)\n\n");
     const Outcome none = RunCommand("simulate", {"--json", "--deficiency=tritan", "--severity", "0"},
                                     "#3366cc\nnot-a-colour\n  orange  \n");
     EXPECT_EQ(none.status, cli::ExitNotAColour);
@@ -277,7 +277,8 @@ TEST(NameCommandTest, NearestInBothListsAsJson)
     EXPECT_EQ(exact["css"].members[3].second.text, "true");
     EXPECT_EQ(exact["color_name_list"].members[0].second.text, "Red");
     const JsonLine near(lines[1]);
-    const tonegrid::names::NameMatch match = tonegrid::names::Nearest({0xFE, 1, 1}, tonegrid::names::NameList::Css);
+    const tonegrid::names::NameMatch match =
+        tonegrid::names::Nearest({0xFE, 1, 1}, tonegrid::names::NameList::Css);
     EXPECT_EQ(near["css"].members[0].second.text, "red");
     EXPECT_EQ(near["css"].members[1].second.text, "#FF0000");
     EXPECT_EQ(near["css"].members[2].first, "delta_e_ok");
@@ -289,13 +290,14 @@ TEST(NameCommandTest, ReadableBlockAndStandardInput)
 {
     const Outcome run = RunCommand("name", {}, "aqua\n#12345\n");
     EXPECT_EQ(run.status, cli::ExitNotAColour);
-    EXPECT_EQ(run.out,
-              "Input:           aqua\n"
-              "HTML hex:        #00FFFF\n"
-              "CSS name:        aqua (#00FFFF, exact)\n"
-              "Colour name:     " +
-                  std::string(tonegrid::names::Nearest({0, 255, 255}, tonegrid::names::NameList::ColorNameList).named.name) +
-                  " (#00FFFF, exact)\n\n");
+    EXPECT_EQ(run.out, "Input:           aqua\n"
+                       "HTML hex:        #00FFFF\n"
+                       "CSS name:        aqua (#00FFFF, exact)\n"
+                       "Colour name:     " +
+                           std::string(tonegrid::names::Nearest({0, 255, 255},
+                                                                tonegrid::names::NameList::ColorNameList)
+                                           .named.name) +
+                           " (#00FFFF, exact)\n\n");
     EXPECT_EQ(run.err.rfind("tonegrid: not a colour: #12345: ", 0), 0u) << run.err;
 }
 

@@ -131,8 +131,8 @@ TEST(TextColorCommandTest, BlackOrWhiteWithTheRatio)
                            tonegrid::contrast::RatioText(tonegrid::contrast::ContrastRatio(
                                tonegrid::TColorRGB{255, 255, 255}, tonegrid::TColorRGB{0x33, 0x66, 0xcc})) +
                            "\n#000000 " +
-                           tonegrid::contrast::RatioText(tonegrid::contrast::ContrastRatio(tonegrid::TColorRGB{0, 0, 0},
-                                                                       tonegrid::TColorRGB{255, 255, 0})) +
+                           tonegrid::contrast::RatioText(tonegrid::contrast::ContrastRatio(
+                               tonegrid::TColorRGB{0, 0, 0}, tonegrid::TColorRGB{255, 255, 0})) +
                            "\n");
     const Outcome input = RunCommand("textcolor", {"--to", "rgb"}, "white\nbad\n");
     EXPECT_EQ(input.status, cli::ExitNotAColour);

@@ -32,12 +32,14 @@ std::string Text(TColorRGB c)
 
 tonegrid::spaces::Coords Oklch(TColorRGB c)
 {
-    return tonegrid::spaces::Convert({tonegrid::spaces::Space::Srgb, tonegrid::spaces::FromBytes(c)}, tonegrid::spaces::Space::Oklch);
+    return tonegrid::spaces::Convert({tonegrid::spaces::Space::Srgb, tonegrid::spaces::FromBytes(c)},
+                                     tonegrid::spaces::Space::Oklch);
 }
 
 bool PassesAt(const tonegrid::spaces::Coords& lch, double lightness, TColorRGB background, Mark mark)
 {
-    const TColorRGB bytes = tonegrid::spaces::ToShownBytes({tonegrid::spaces::Space::Oklch, {lightness, lch[1], lch[2]}});
+    const TColorRGB bytes =
+        tonegrid::spaces::ToShownBytes({tonegrid::spaces::Space::Oklch, {lightness, lch[1], lch[2]}});
     return tonegrid::contrast::Passes(tonegrid::contrast::ContrastRatio(bytes, background), mark);
 }
 
@@ -56,12 +58,14 @@ TEST_P(PassingLightnessTest, PassesAndNoSmallerChangeWould)
     const auto fix = tonegrid::contrast::PassingLightness(text, background, pair.mark);
     ASSERT_TRUE(fix) << Text(text) << " on " << Text(background);
     const double ratio = tonegrid::contrast::ContrastRatio(fix->color, background);
-    EXPECT_TRUE(tonegrid::contrast::Passes(ratio, pair.mark)) << Text(fix->color) << " reaches only " << ratio;
+    EXPECT_TRUE(tonegrid::contrast::Passes(ratio, pair.mark))
+        << Text(fix->color) << " reaches only " << ratio;
 
     const tonegrid::spaces::Coords lch = Oklch(text);
     EXPECT_NEAR(fix->lightness - lch[0], fix->change, 1e-12);
     // The found lightness gives the returned bytes.
-    EXPECT_EQ(Text(tonegrid::spaces::ToShownBytes({tonegrid::spaces::Space::Oklch, {fix->lightness, lch[1], lch[2]}})),
+    EXPECT_EQ(Text(tonegrid::spaces::ToShownBytes(
+                  {tonegrid::spaces::Space::Oklch, {fix->lightness, lch[1], lch[2]}})),
               Text(fix->color));
     // Every smaller change, in either direction, on a grid forty times finer
     // than the search's own steps and up to just short of the found change.

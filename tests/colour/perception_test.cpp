@@ -143,7 +143,8 @@ TEST(WcagTest, RatioIsSymmetricAndBetween1And21)
 TEST(WcagTest, ComponentsAndBytesAgree)
 {
     for (const TColorRGB c : SpreadColours(500))
-        ASSERT_NEAR(tonegrid::contrast::RelativeLuminance(tonegrid::spaces::FromBytes(c)), tonegrid::contrast::RelativeLuminance(c), 1e-15)
+        ASSERT_NEAR(tonegrid::contrast::RelativeLuminance(tonegrid::spaces::FromBytes(c)),
+                    tonegrid::contrast::RelativeLuminance(c), 1e-15)
             << c;
 }
 
@@ -243,7 +244,8 @@ TEST(VisionTest, PublishedMatricesKeepWhiteAndDichromatsLoseADimension)
         for (int step = 0; step <= tonegrid::vision::SeveritySteps; ++step) {
             const tonegrid::vision::Matrix& m = tonegrid::vision::PublishedMatrix(d, step);
             for (const auto& row : m)
-                EXPECT_NEAR(row[0] + row[1] + row[2], 1, 2.5e-6) << tonegrid::vision::Info(d).name << " step " << step;
+                EXPECT_NEAR(row[0] + row[1] + row[2], 1, 2.5e-6)
+                    << tonegrid::vision::Info(d).name << " step " << step;
         }
     EXPECT_NEAR(Determinant(tonegrid::vision::PublishedMatrix(Deficiency::Protan, 10)), 0, 1e-5);
     EXPECT_NEAR(Determinant(tonegrid::vision::PublishedMatrix(Deficiency::Deutan, 10)), 0, 1e-5);
@@ -300,7 +302,8 @@ TEST(VisionTest, AchromatopsiaKeepsOnlyLuminance)
         const double step = tonegrid::contrast::RelativeLuminance(
                                 TColorRGB{static_cast<std::uint8_t>(grey.red + (grey.red < 255)), 0, 0}) -
                             tonegrid::contrast::RelativeLuminance(TColorRGB{grey.red, 0, 0});
-        ASSERT_NEAR(tonegrid::contrast::RelativeLuminance(grey), tonegrid::contrast::RelativeLuminance(c), step / 0.2126 + 1e-12)
+        ASSERT_NEAR(tonegrid::contrast::RelativeLuminance(grey), tonegrid::contrast::RelativeLuminance(c),
+                    step / 0.2126 + 1e-12)
             << c;
     }
 }
@@ -310,7 +313,8 @@ TEST(VisionTest, AchromatopsiaKeepsOnlyLuminance)
 TEST(NamesTest, EveryCssNameFindsItsColourExactly)
 {
     for (const tonegrid::colourtext::detail::NamedColour& css : tonegrid::colourtext::detail::NamedColours) {
-        const tonegrid::names::NameMatch match = tonegrid::names::Nearest(css.color, tonegrid::names::NameList::Css);
+        const tonegrid::names::NameMatch match =
+            tonegrid::names::Nearest(css.color, tonegrid::names::NameList::Css);
         EXPECT_TRUE(match.exact) << css.name;
         EXPECT_EQ(match.deltaEOK, 0) << css.name;
         EXPECT_TRUE(SameBytes(match.named.color, css.color)) << css.name << " found " << match.named.name;
@@ -328,11 +332,14 @@ TEST(NamesTest, EveryListedNameFindsItsColourExactly)
     const auto list = tonegrid::names::Names(tonegrid::names::NameList::ColorNameList);
     ASSERT_GT(list.size(), 4000u);
     for (const tonegrid::names::NamedColour& named : list) {
-        const tonegrid::names::NameMatch match = tonegrid::names::Nearest(named.color, tonegrid::names::NameList::ColorNameList);
+        const tonegrid::names::NameMatch match =
+            tonegrid::names::Nearest(named.color, tonegrid::names::NameList::ColorNameList);
         ASSERT_TRUE(match.exact && SameBytes(match.named.color, named.color)) << named.name;
     }
-    EXPECT_EQ(tonegrid::names::Nearest(Hex(0xFF0000), tonegrid::names::NameList::ColorNameList).named.name, "Red");
-    EXPECT_EQ(tonegrid::names::Nearest(Hex(0x808080), tonegrid::names::NameList::ColorNameList).named.name, "Grey");
+    EXPECT_EQ(tonegrid::names::Nearest(Hex(0xFF0000), tonegrid::names::NameList::ColorNameList).named.name,
+              "Red");
+    EXPECT_EQ(tonegrid::names::Nearest(Hex(0x808080), tonegrid::names::NameList::ColorNameList).named.name,
+              "Grey");
 }
 
 struct NearRow {
@@ -346,16 +353,19 @@ class NearNameTest : public ::testing::TestWithParam<NearRow> {};
 TEST_P(NearNameTest, FindsTheExpectedCssName)
 {
     const NearRow& row = GetParam();
-    const tonegrid::names::NameMatch match = tonegrid::names::Nearest(Hex(row.colour), tonegrid::names::NameList::Css);
+    const tonegrid::names::NameMatch match =
+        tonegrid::names::Nearest(Hex(row.colour), tonegrid::names::NameList::Css);
     EXPECT_EQ(match.named.name, row.css);
     EXPECT_FALSE(match.exact);
     EXPECT_GT(match.deltaEOK, 0);
     EXPECT_DOUBLE_EQ(
         match.deltaEOK,
-        tonegrid::spaces::DeltaEOK(
-            tonegrid::spaces::Convert({tonegrid::spaces::Space::Srgb, tonegrid::spaces::FromBytes(Hex(row.colour))}, tonegrid::spaces::Space::Oklab),
-            tonegrid::spaces::Convert({tonegrid::spaces::Space::Srgb, tonegrid::spaces::FromBytes(match.named.color)},
-                            tonegrid::spaces::Space::Oklab)));
+        tonegrid::spaces::DeltaEOK(tonegrid::spaces::Convert({tonegrid::spaces::Space::Srgb,
+                                                              tonegrid::spaces::FromBytes(Hex(row.colour))},
+                                                             tonegrid::spaces::Space::Oklab),
+                                   tonegrid::spaces::Convert({tonegrid::spaces::Space::Srgb,
+                                                              tonegrid::spaces::FromBytes(match.named.color)},
+                                                             tonegrid::spaces::Space::Oklab)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Near, NearNameTest,
@@ -375,11 +385,13 @@ TEST(NamesTest, NothingIsNearerThanTheMatch)
         for (const TColorRGB c : SpreadColours(60)) {
             const tonegrid::names::NameMatch match = tonegrid::names::Nearest(c, info.list);
             const tonegrid::spaces::Coords lab =
-                tonegrid::spaces::Convert({tonegrid::spaces::Space::Srgb, tonegrid::spaces::FromBytes(c)}, tonegrid::spaces::Space::Oklab);
+                tonegrid::spaces::Convert({tonegrid::spaces::Space::Srgb, tonegrid::spaces::FromBytes(c)},
+                                          tonegrid::spaces::Space::Oklab);
             for (const tonegrid::names::NamedColour& named : list) {
                 const double d = tonegrid::spaces::DeltaEOK(
-                    lab, tonegrid::spaces::Convert({tonegrid::spaces::Space::Srgb, tonegrid::spaces::FromBytes(named.color)},
-                                         tonegrid::spaces::Space::Oklab));
+                    lab, tonegrid::spaces::Convert(
+                             {tonegrid::spaces::Space::Srgb, tonegrid::spaces::FromBytes(named.color)},
+                             tonegrid::spaces::Space::Oklab));
                 ASSERT_GE(d, match.deltaEOK - 1e-12)
                     << c << " " << named.name << " is nearer than " << match.named.name;
             }

@@ -56,7 +56,8 @@ TEST(DeltaETest, Ciede2000ReproducesSharmasPairsBothWays)
     const std::vector<SharmaPair> pairs = ReadSharma();
     ASSERT_EQ(pairs.size(), 34u);
     for (const SharmaPair& p : pairs) {
-        EXPECT_NEAR(tonegrid::spaces::DeltaE2000(p.lab1, p.lab2), p.deltaE, 1e-4) << p.lab1[0] << " " << p.lab1[1];
+        EXPECT_NEAR(tonegrid::spaces::DeltaE2000(p.lab1, p.lab2), p.deltaE, 1e-4)
+            << p.lab1[0] << " " << p.lab1[1];
         EXPECT_NEAR(tonegrid::spaces::DeltaE2000(p.lab2, p.lab1), p.deltaE, 1e-4);
     }
 }
@@ -135,19 +136,20 @@ TEST(GamutTest, InsideIsClippedOnlyAndOutsideIsMappedIntoSrgb)
     const Coords result = tonegrid::spaces::Convert({Space::Srgb, mapped}, Space::Oklch);
     EXPECT_NEAR(result[0], origin[0], 0.02);
     EXPECT_NEAR(result[2], origin[2], 2.0);
-    EXPECT_LT(
-        tonegrid::spaces::DeltaEOK(
-            tonegrid::spaces::Convert({Space::Srgb, mapped}, Space::Oklab),
-            tonegrid::spaces::Convert({Space::Srgb,
-                             tonegrid::spaces::Convert({Space::Oklch, {origin[0], result[1], origin[2]}}, Space::Srgb)},
-                            Space::Oklab)),
-        tonegrid::spaces::MappingJnd);
+    EXPECT_LT(tonegrid::spaces::DeltaEOK(
+                  tonegrid::spaces::Convert({Space::Srgb, mapped}, Space::Oklab),
+                  tonegrid::spaces::Convert(
+                      {Space::Srgb, tonegrid::spaces::Convert(
+                                        {Space::Oklch, {origin[0], result[1], origin[2]}}, Space::Srgb)},
+                      Space::Oklab)),
+              tonegrid::spaces::MappingJnd);
 }
 
 TEST(GamutTest, BytesRoundExactHalvesUp)
 {
     EXPECT_EQ(tonegrid::spaces::ToBytes({0.5, 127.5 / 255, 1.0 / 510}), (TColorRGB{128, 128, 1}));
-    EXPECT_EQ(tonegrid::spaces::ToBytes({-1, 2, std::numeric_limits<double>::quiet_NaN()}), (TColorRGB{0, 255, 0}));
+    EXPECT_EQ(tonegrid::spaces::ToBytes({-1, 2, std::numeric_limits<double>::quiet_NaN()}),
+              (TColorRGB{0, 255, 0}));
     for (int v = 0; v < 256; ++v) {
         const auto b = static_cast<std::uint8_t>(v);
         EXPECT_EQ(tonegrid::spaces::ToBytes(tonegrid::spaces::FromBytes({b, b, b})), (TColorRGB{b, b, b}));

@@ -31,7 +31,8 @@ TEST_P(TextFormRoundTripTest, EveryColourReadsBack)
 std::vector<TextForm> AllForms()
 {
     std::vector<TextForm> forms;
-    for (std::size_t i = 0; i < tonegrid::colourtext::TextFormCount; ++i) forms.push_back(static_cast<TextForm>(i));
+    for (std::size_t i = 0; i < tonegrid::colourtext::TextFormCount; ++i)
+        forms.push_back(static_cast<TextForm>(i));
     return forms;
 }
 

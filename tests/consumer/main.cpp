@@ -19,8 +19,9 @@ int main()
     namespace spaces = tonegrid::spaces;
     const spaces::Coords lab =
         spaces::Convert({spaces::Space::Srgb, spaces::FromBytes(blue)}, spaces::Space::Lab);
-    const bool spaced = lab[0] > 40 && lab[0] < 50 &&
-                        tonegrid::colourtext::Format(blue, tonegrid::colourtext::TextForm::Oklch).starts_with("oklch(");
+    const bool spaced =
+        lab[0] > 40 && lab[0] < 50 &&
+        tonegrid::colourtext::Format(blue, tonegrid::colourtext::TextForm::Oklch).starts_with("oklch(");
     const bool earlierNames = ::colourtext::FormatHex(blue) == "#3366CC";  // deprecated, still built
     std::printf("%s\n", tonegrid::LibraryVersion);
     return read && packed && named && brighter && spaced && earlierNames ? 0 : 1;

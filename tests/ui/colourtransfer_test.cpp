@@ -222,7 +222,8 @@ TEST_P(PasteJunk, ChangesNothingAndSaysWhy)
     ASSERT_TRUE(Notice()->isVisible());
     const QString message = Notice()->Text();
     EXPECT_TRUE(message.startsWith(QStringLiteral("Not a colour: "))) << message.toStdString();
-    const tonegrid::colourtext::ParseResult result = tonegrid::colourtext::ParseColour(GetParam().text.toStdString());
+    const tonegrid::colourtext::ParseResult result =
+        tonegrid::colourtext::ParseColour(GetParam().text.toStdString());
     ASSERT_FALSE(result.ok);
     EXPECT_TRUE(message.contains(QString::fromStdString(result.Message()))) << message.toStdString();
     EXPECT_LE(message.size(), 40 + 120) << "the text is cut short";

@@ -37,7 +37,8 @@ struct State {
 
 void PrintTo(const State& state, std::ostream* out)
 {
-    *out << tonegrid::colourtext::FormatHex(state.colour) << " with " << state.palettes.size() << " palette(s):";
+    *out << tonegrid::colourtext::FormatHex(state.colour) << " with " << state.palettes.size()
+         << " palette(s):";
     for (const palette::Palette& p : state.palettes) *out << " " << p.name << "(" << p.colours.size() << ")";
 }
 

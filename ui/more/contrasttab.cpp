@@ -120,7 +120,8 @@ TContrastTab::TContrastTab(QWidget* parent, THBForm& form) : QWidget(parent), fo
         ++line;
     }
     auto* apcaName = new QLabel(QStringLiteral("APCA Lc:"), this);
-    apcaName->setToolTip(QString::fromUtf8(tonegrid::contrast::ApcaVersion.data(), tonegrid::contrast::ApcaVersion.size()));
+    apcaName->setToolTip(
+        QString::fromUtf8(tonegrid::contrast::ApcaVersion.data(), tonegrid::contrast::ApcaVersion.size()));
     apca_ = new QLabel(this);
     apca_->setObjectName(QStringLiteral("ApcaLc"));
     apca_->setAccessibleName(QStringLiteral("APCA lightness contrast"));
@@ -157,7 +158,8 @@ void TContrastTab::Show(TColorRGB colour)
     const double ratio = tonegrid::contrast::ContrastRatio(colour_, background_);
     ratio_->setText(QString::fromStdString(tonegrid::contrast::RatioText(ratio)));
     for (std::size_t i = 0; i < tonegrid::contrast::PassMarks.size(); ++i)
-        marks_[i]->setText(MarkText(tonegrid::contrast::Passes(ratio, tonegrid::contrast::PassMarks[i].mark)));
+        marks_[i]->setText(
+            MarkText(tonegrid::contrast::Passes(ratio, tonegrid::contrast::PassMarks[i].mark)));
     apca_->setText(QString::number(tonegrid::contrast::ApcaLc(colour_, background_), 'f', 1));
     makeItPass_->setEnabled(!tonegrid::contrast::Passes(ratio, Mark::AaNormalText));
 }
@@ -184,7 +186,8 @@ bool TContrastTab::TakeBackground(const QMimeData* data)
 
 void TContrastTab::MakeItPass()
 {
-    const std::optional<tonegrid::contrast::LightnessFix> fix = tonegrid::contrast::PassingLightness(colour_, background_);
+    const std::optional<tonegrid::contrast::LightnessFix> fix =
+        tonegrid::contrast::PassingLightness(colour_, background_);
     if (!fix || fix->color == colour_) return;
     form_.History->NameNextStep(QStringLiteral("\"Make it pass\""));
     form_.TakeColor(fix->color);

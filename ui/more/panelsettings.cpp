@@ -49,7 +49,8 @@ TPanelSettings ReadPanelSettings(const QString& path)
         if (tab == QLatin1String(MoreTabKeys[static_cast<std::size_t>(i)])) settings.tab = i;
     // A background that does not read is left out (the tab's own is used).
     const std::string background = file.value(BackgroundKey).toString().toStdString();
-    if (const tonegrid::colourtext::ParseResult read = tonegrid::colourtext::ParseColour(background); !background.empty() && read)
+    if (const tonegrid::colourtext::ParseResult read = tonegrid::colourtext::ParseColour(background);
+        !background.empty() && read)
         settings.background = read.color;
     return settings;
 }
@@ -62,7 +63,8 @@ bool WritePanelSettings(const TPanelSettings& settings, const QString& path)
         settings.tab >= 0 && settings.tab < static_cast<int>(MoreTabKeys.size()) ? settings.tab : 0;
     file.setValue(TabKey, QLatin1String(MoreTabKeys[static_cast<std::size_t>(tab)]));
     if (settings.background)
-        file.setValue(BackgroundKey, QString::fromStdString(tonegrid::colourtext::FormatHex(*settings.background)));
+        file.setValue(BackgroundKey,
+                      QString::fromStdString(tonegrid::colourtext::FormatHex(*settings.background)));
     else
         file.remove(BackgroundKey);
     file.sync();

@@ -160,7 +160,8 @@ TEST_F(MorePanelTest, EveryRowReadsBackAsTheColourAndFollowsIt)
         SetColourOnRgbPage(colour);
         for (const TSpaceRow& row : SpaceRows) {
             const QString text = spaces.Field(row.form)->text();
-            const tonegrid::colourtext::ParseResult read = tonegrid::colourtext::ParseColour(text.toStdString());
+            const tonegrid::colourtext::ParseResult read =
+                tonegrid::colourtext::ParseColour(text.toStdString());
             ASSERT_TRUE(read) << text.toStdString();
             EXPECT_EQ(read.color, colour) << row.label << ": " << text.toStdString();
             EXPECT_TRUE(text.startsWith(row.form == TextForm::Hex ? QStringLiteral("#")
@@ -179,7 +180,8 @@ TEST_F(MorePanelTest, ARowTakesAColourAsAPasteDoes)
     TSpacesTab& spaces = *Opened().Spaces();
     QLineEdit* oklch = spaces.Field(TextForm::Oklch);
     Enter(oklch, QStringLiteral("oklch(62% 0.19 260)"));
-    const tonegrid::colourtext::ParseResult expected = tonegrid::colourtext::ParseColour("oklch(62% 0.19 260)");
+    const tonegrid::colourtext::ParseResult expected =
+        tonegrid::colourtext::ParseColour("oklch(62% 0.19 260)");
     EXPECT_EQ(Colour(), expected.color);
     EXPECT_EQ(Caption("Label8"), QString::fromStdString(tonegrid::colourtext::FormatHex(expected.color)));
     // The row shows the colour as it now is.
@@ -312,8 +314,9 @@ TEST_F(MorePanelTest, MakeItPassPassesInOneClickAndCtrlZTakesItBack)
     Form().findChild<QPushButton*>(QStringLiteral("MakeItPass"))->click();
     const TColorRGB passing = Colour();
     EXPECT_NE(passing, (TColorRGB{119, 119, 119}));
-    EXPECT_TRUE(tonegrid::contrast::Passes(tonegrid::contrast::ContrastRatio(passing, TColorRGB{255, 255, 255}),
-                                 tonegrid::contrast::Mark::AaNormalText));
+    EXPECT_TRUE(
+        tonegrid::contrast::Passes(tonegrid::contrast::ContrastRatio(passing, TColorRGB{255, 255, 255}),
+                                   tonegrid::contrast::Mark::AaNormalText));
     EXPECT_EQ(Form().findChild<QLabel*>(QStringLiteral("MarkAaNormal"))->text(), MarkText(true));
     // The whole window shows it, as a colour from the dialog.
     EXPECT_EQ(Caption("Label8"), QString::fromStdString(tonegrid::colourtext::FormatHex(passing)));
@@ -383,8 +386,8 @@ TEST_F(MorePanelTest, SwatchesShowTheSimulatedColoursAtTheChosenSeverity)
             EXPECT_EQ(picture.pixelColor(swatch->width() / 2, 5), QColor(seen.red, seen.green, seen.blue))
                 << info.name << " at " << severity;
             EXPECT_EQ(swatch->TextColour(), seen);
-            EXPECT_TRUE(
-                swatch->accessibleName().contains(QString::fromStdString(tonegrid::colourtext::FormatHex(seen))));
+            EXPECT_TRUE(swatch->accessibleName().contains(
+                QString::fromStdString(tonegrid::colourtext::FormatHex(seen))));
         }
     }
     EXPECT_EQ(tab.Swatch(tonegrid::vision::Deficiency::Deutan)->TextColour(), colour);  // severity 0
