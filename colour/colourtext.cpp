@@ -593,7 +593,9 @@ std::optional<Parsed> ReadHex(Cursor& cur)
         if (count <= 4) return static_cast<std::uint8_t>(HexValue(d[i]) * 17);
         return static_cast<std::uint8_t>(HexValue(d[2 * i]) * 16 + HexValue(d[2 * i + 1]));
     };
-    return InSrgb({channel(0), channel(1), channel(2)});
+    Parsed parsed = InSrgb({channel(0), channel(1), channel(2)});
+    if (count == 4 || count == 8) parsed.value.alpha = channel(3) / 255.0;
+    return parsed;
 }
 
 std::optional<Parsed> ReadName(Cursor& cur, std::string_view word, std::size_t start)
@@ -679,6 +681,7 @@ ParseResult ParseColour(std::string_view text)
             result.color = parsed->color;
             result.source = parsed->source;
             result.inSrgb = parsed->inSrgb;
+            result.alpha = parsed->value.alphaMissing ? 0.0 : parsed->value.alpha;
             return result;
         }
         cur.Fail(cur.pos, kEnd);

@@ -59,6 +59,9 @@ struct ParseResult {
     // rgb(), hsl(), hwb()) give `color` itself as sRGB components 0..1.
     tonegrid::spaces::Colour source;
     bool inSrgb = true;  // false: `source` lies outside sRGB and `color` is its gamut mapping
+    // The text's alpha, 0..1 ('none' counts as 0). `color` is always opaque:
+    // a caller that shows it says when an alpha below 1 is dropped.
+    double alpha = 1;
     std::size_t position = 0;
     std::string expected;  // e.g. "')'", "a number", "a colour name"
 

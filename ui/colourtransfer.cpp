@@ -53,7 +53,7 @@ TColourReading ReadColour(const QMimeData& data)
     const tonegrid::colourtext::ParseResult result = tonegrid::colourtext::ParseColour(text.toStdString());
     if (!(result && FromAnotherProgram(data)))
         if (const std::optional<TColorRGB> colour = MimeColour(data)) return {colour, {}, {}};
-    if (result) return {result.color, {}, result.inSrgb ? QString() : OutsideSrgbMessage(text, result.color)};
+    if (result) return {result.color, {}, TakenNote(text, result)};
     return {std::nullopt, NotAColourMessage(text, QString::fromStdString(result.Message())), {}};
 }
 
@@ -120,6 +120,19 @@ QString OutsideSrgbMessage(const QString& text, TColorRGB shown)
 {
     return QStringLiteral("Outside sRGB: \"%1\" is shown gamut-mapped as %2")
         .arg(Quoted(text), HexText(shown));
+}
+
+QString TakenNote(const QString& text, const tonegrid::colourtext::ParseResult& result)
+{
+    const bool translucent = result.alpha < 1;
+    if (!result.inSrgb && translucent)
+        return QStringLiteral("Outside sRGB: \"%1\" is shown gamut-mapped and opaque as %2")
+            .arg(Quoted(text), HexText(result.color));
+    if (!result.inSrgb) return OutsideSrgbMessage(text, result.color);
+    if (translucent)
+        return QStringLiteral("Alpha dropped: \"%1\" is shown opaque as %2")
+            .arg(Quoted(text), HexText(result.color));
+    return {};
 }
 
 TColorRGB PanelColour(const TPanel& panel) { return UnpackRGB<TColorRGB>(ColorToRGB(panel.Color())); }

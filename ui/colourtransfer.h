@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QString>
+#include "colour/colourtext.h"
 #include "colour/tonegrid.h"
 
 class QAction;
@@ -41,6 +42,10 @@ QMimeData* ColourMimeData(tonegrid::TColorRGB colour);
 QString NotAColourMessage(const QString& text, const QString& reason);
 // "Outside sRGB: "<text>" is shown gamut-mapped as #RRGGBB", the text as above.
 QString OutsideSrgbMessage(const QString& text, tonegrid::TColorRGB shown);
+// What a notice says of a colour text the window takes: that it is shown
+// gamut-mapped, that its alpha (below 1) is dropped, both, or nothing (an
+// empty text). The window shows every colour opaque.
+QString TakenNote(const QString& text, const tonegrid::colourtext::ParseResult& result);
 // The colour a panel shows.
 tonegrid::TColorRGB PanelColour(const TPanel& panel);
 // Puts a text on the clipboard, replacing what it held (as Button5 does).

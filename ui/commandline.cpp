@@ -93,7 +93,7 @@ TCommandLine ReadCommandLine(int argc, char** argv)
             return usageError(QStringLiteral("not a colour: %1: %2")
                                   .arg(positional.front(), QString::fromStdString(result.Message())));
         line.color = result.color;
-        if (!result.inSrgb) line.note = OutsideSrgbMessage(positional.front(), result.color);
+        line.note = TakenNote(positional.front(), result);
     }
 
     const QString problem =

@@ -45,10 +45,10 @@ TEST_P(ColourTextAcceptTest, ReadsTheColour)
 
 INSTANTIATE_TEST_SUITE_P(HexForms, ColourTextAcceptTest,
                          ::testing::Values(AcceptRow{"Short", "#3a9", {0x33, 0xAA, 0x99}},
-                                           AcceptRow{"ShortAlphaIgnored", "#3a90", {0x33, 0xAA, 0x99}},
+                                           AcceptRow{"ShortAlphaDropped", "#3a90", {0x33, 0xAA, 0x99}},
                                            AcceptRow{"Long", "#3366cc", {0x33, 0x66, 0xCC}},
                                            AcceptRow{"LongUpper", "#3366CC", {0x33, 0x66, 0xCC}},
-                                           AcceptRow{"LongAlphaIgnored", "#3366CC01", {0x33, 0x66, 0xCC}},
+                                           AcceptRow{"LongAlphaDropped", "#3366CC01", {0x33, 0x66, 0xCC}},
                                            AcceptRow{"NoHashLong", "123456", {0x12, 0x34, 0x56}},
                                            AcceptRow{"NoHashLongAlpha", "abcdef80", {0xAB, 0xCD, 0xEF}},
                                            AcceptRow{"NoHashLettersOnly", "BadCab", {0xBA, 0xDC, 0xAB}},
@@ -284,6 +284,34 @@ INSTANTIATE_TEST_SUITE_P(
         RefuseRow{"ManyDigits", "rgb(" + std::string(400, '9') + " 0 0)", 4,
                   "a number of at most about 1.8e308 in size"}),
     RowName{});
+
+// The alpha a text gives, which the colour itself (always opaque) drops; a
+// translucent hex code also weighs in a mix, premultiplied as CSS mixes.
+TEST(ColourTextParseResultTest, ReportsTheTextsAlpha)
+{
+    const struct {
+        const char* text;
+        double alpha;
+        TColorRGB color;
+    } rows[] = {
+        {"#3366cc", 1, {0x33, 0x66, 0xCC}},
+        {"#3366cc80", 128 / 255.0, {0x33, 0x66, 0xCC}},
+        {"#36c8", 0x88 / 255.0, {0x33, 0x66, 0xCC}},
+        {"3366cc00", 0, {0x33, 0x66, 0xCC}},
+        {"rgb(1 2 3 / 25%)", 0.25, {1, 2, 3}},
+        {"rgba(1, 2, 3, 2)", 1, {1, 2, 3}},
+        {"rgb(1 2 3 / none)", 0, {1, 2, 3}},
+        {"red", 1, {255, 0, 0}},
+        {"color-mix(in srgb, #ff000080, blue)", (128 / 255.0 + 1) / 2, {85, 0, 170}},
+        {"rgb(from #ff000080 r g b / alpha)", 128 / 255.0, {255, 0, 0}},
+    };
+    for (const auto& row : rows) {
+        const ParseResult r = ParseColour(row.text);
+        ASSERT_TRUE(r.ok) << row.text << ": " << Describe(r);
+        EXPECT_NEAR(r.alpha, row.alpha, 1e-12) << row.text;
+        EXPECT_EQ(r.color, row.color) << row.text;
+    }
+}
 
 TEST(ColourTextParseResultTest, MessageCountsCharactersFromOne)
 {

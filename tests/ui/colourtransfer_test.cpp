@@ -104,19 +104,34 @@ struct ColourText {
     const char* name;
     const char* text;
     TColorRGB colour;
+    const char* note = "";  // what the notice says; empty: no notice
 };
 
 void PrintTo(const ColourText& c, std::ostream* out) { *out << '"' << c.text << '"'; }
 
 // Every form the window takes, each naming the same or a well-known colour.
+// The window shows colours opaque: a dropped alpha and a gamut mapping are
+// said in the notice.
 const ColourText kColourTexts[] = {
     {"Hex6", "#3366cc", {51, 102, 204}},
     {"Hex3", "#36C", {51, 102, 204}},
-    {"Hex8AlphaIgnored", "#3366CC80", {51, 102, 204}},
+    {"Hex8AlphaDropped",
+     "#3366CC80",
+     {51, 102, 204},
+     "Alpha dropped: \"#3366CC80\" is shown opaque as #3366CC"},
+    {"Hex4AlphaDropped", "#36C8", {51, 102, 204}, "Alpha dropped: \"#36C8\" is shown opaque as #3366CC"},
+    {"Hex8Opaque", "#3366ccff", {51, 102, 204}},
     {"HexWithoutHash", "3366CC", {51, 102, 204}},
     {"RgbModern", "rgb(51 102 204)", {51, 102, 204}},
     {"RgbLegacy", "rgb(51, 102, 204)", {51, 102, 204}},
-    {"RgbaPercent", "rgba(20%, 40%, 80%, 0.5)", {51, 102, 204}},
+    {"RgbaPercent",
+     "rgba(20%, 40%, 80%, 0.5)",
+     {51, 102, 204},
+     "Alpha dropped: \"rgba(20%, 40%, 80%, 0.5)\" is shown opaque as #3366CC"},
+    {"AlphaNone",
+     "rgb(51 102 204 / none)",
+     {51, 102, 204},
+     "Alpha dropped: \"rgb(51 102 204 / none)\" is shown opaque as #3366CC"},
     {"Hsl", "hsl(220 60% 50%)", {51, 102, 204}},
     {"HslTurn", "hsl(0.5turn 100% 50%)", {0, 255, 255}},
     {"Hwb", "hwb(220 20% 20%)", {51, 102, 204}},
@@ -125,6 +140,14 @@ const ColourText kColourTexts[] = {
     {"Oklch", "oklch(0.532 0.168 262.293)", {51, 102, 204}},
     {"Lab", "lab(44 11 -59)", {51, 102, 204}},
     {"ColorSrgb", "color(srgb 0.2 0.4 0.8)", {51, 102, 204}},
+    {"OutsideSrgb",
+     "color(display-p3 1 0 0)",
+     {255, 11, 12},
+     "Outside sRGB: \"color(display-p3 1 0 0)\" is shown gamut-mapped as #FF0B0C"},
+    {"OutsideSrgbTranslucent",
+     "color(display-p3 1 0 0 / 25%)",
+     {255, 11, 12},
+     "Outside sRGB: \"color(display-p3 1 0 0 / 25%)\" is shown gamut-mapped and opaque as #FF0B0C"},
 };
 
 class PasteText : public ColourTransferTest, public testing::WithParamInterface<ColourText> {};
@@ -137,24 +160,13 @@ TEST_P(PasteText, CtrlVTakesTheColourAsTheColourDialogDoes)
 
     EXPECT_EQ(Colour(), GetParam().colour);
     EXPECT_EQ(Differences(Shown(Form()), ShownAfterTakeColor(GetParam().colour)), std::vector<std::string>{});
-    EXPECT_FALSE(Notice()->isVisible());
+    const QString note = QString::fromUtf8(GetParam().note);
+    EXPECT_EQ(Notice()->isVisible(), !note.isEmpty());
+    if (!note.isEmpty()) EXPECT_EQ(Notice()->Text(), note);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryForm, PasteText, testing::ValuesIn(kColourTexts),
                          [](const auto& info) { return std::string(info.param.name); });
-
-// A colour outside sRGB is taken as its gamut mapping, and the notice says so.
-TEST_F(ColourTransferTest, PasteOutsideSrgbTakesTheMappedColourAndSaysSo)
-{
-    Activate();
-    SetClipboardText(QStringLiteral("color(display-p3 1 0 0)"));
-    QTest::keyClick(Form().TrackBar1, Qt::Key_V, Qt::ControlModifier);
-
-    EXPECT_EQ(Colour(), (TColorRGB{255, 11, 12}));
-    ASSERT_TRUE(Notice()->isVisible());
-    EXPECT_EQ(Notice()->Text(),
-              QStringLiteral("Outside sRGB: \"color(display-p3 1 0 0)\" is shown gamut-mapped as #FF0B0C"));
-}
 
 // The platform's paste keys, wherever the focus is.
 struct PasteKey {
