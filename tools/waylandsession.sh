@@ -9,7 +9,7 @@
 #   WAYLAND_DISPLAY (an absolute path), SWAYSOCK, QT_QPA_PLATFORM=wayland, E2E_WORK,
 #   XDG_RUNTIME_DIR, XDG_CONFIG_HOME, XDG_DATA_HOME (private, in E2E_WORK)
 #   SCREEN_W SCREEN_H                    the size of the one output
-#   fail MESSAGE, wait_until [-t SECONDS] COMMAND...   as in tools/xsession.sh
+#   fail, wait_until, patience, wait_app, finish_app, qt_warnings   see tools/e2ecommon.sh
 #   start_app CMD...                     starts the program (sets APP_PID) with the protocol it
 #                                        speaks logged: its standard error, protocol lines and
 #                                        all, goes to $PROTOCOL_LOG; finish_app reads the rest
@@ -25,7 +25,6 @@
 #   grab X Y W H FILE                    a picture of that part of the screen (grim)
 #   requested PATTERN                    status 0 once the program has sent a request matching
 #                                        PATTERN (an extended regular expression)
-#   wait_app [SECONDS], finish_app WHAT [SECONDS], qt_warnings FILE   as in tools/xsession.sh
 # E2E_KEEP=1 keeps the scratch folder (pictures, logs, the protocol) after the run, and says where.
 set -euo pipefail
 
@@ -44,18 +43,7 @@ _e2e_cleanup() {
 }
 trap _e2e_cleanup EXIT
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-wait_until() {
-  local seconds=10
-  if [ "${1:-}" = -t ]; then seconds=$2; shift 2; fi
-  local tries=$((seconds * 10)) i
-  for ((i = 0; i < tries; i++)); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  "$@"
-}
+source "$(dirname "${BASH_SOURCE[0]}")/e2ecommon.sh"
 
 # ---- the compositor ----
 _sway_user=()
@@ -112,12 +100,12 @@ mkfifo "$E2E_WORK/pointer.in" "$E2E_WORK/pointer.out"
 _e2e_pids+=($!)
 exec 7>"$E2E_WORK/pointer.in" 8<"$E2E_WORK/pointer.out"
 _answer=
-read -r -t 20 -u 8 _answer || true
+read -r -t "$(patience 20)" -u 8 _answer || true
 [ "$_answer" = ready ] || { cat "$E2E_WORK/pointer.err" >&2; fail "no virtual pointer"; }
 _pointer() {
   echo "$*" >&7
   _answer=
-  read -r -t 10 -u 8 _answer || true
+  read -r -t "$(patience 10)" -u 8 _answer || true
   [ "$_answer" = ok ] || fail "the pointer did not answer '$*'"
 }
 pointer_to() { _pointer move "$1" "$2"; }
@@ -161,11 +149,7 @@ start_app() {
 requested() { grep -q -E "$1" "$PROTOCOL_LOG"; }
 # The program's standard error without the protocol lines.
 _app_log() { grep -v -E '^\[ *[0-9]+\.[0-9]+\] ' "$PROTOCOL_LOG" >"$APP_LOG" || true; }
-
-qt_warnings() {
-  grep -E '^qt-(warning|critical|fatal): |(^|[^[:alnum:]])Q[A-Z][[:alnum:]]*::|(^|[^[:alnum:]])Qt: |^qt\.[[:alnum:].]+: |Warning|WARNING|Sanitizer|runtime error:' \
-    "$1"
-}
+_e2e_collect_log() { _app_log; }
 
 # "X Y W H" of the first window whose title matches the pattern.
 window_rect() {
@@ -174,7 +158,6 @@ window_rect() {
       select(.pid != null)][0] // empty | "\(.rect.x) \(.rect.y) \(.rect.width) \(.rect.height)"' |
     grep .
 }
-_app_ended() { ! kill -0 "$APP_PID" 2>/dev/null; }
 _window_or_end() { _window_rect_now "$1" || _app_ended; }
 _window_rect_now() {
   local r
@@ -198,29 +181,8 @@ expect_window() {
     _app_log
     cat "$APP_LOG" >&2
     if _app_ended; then fail "the program ended before a window titled '$1' appeared"; fi
-    fail "the program showed no window titled '$1' within 20 s"
+    fail "the program showed no window titled '$1' within $(patience 20) s"
   fi
   rm -f "$E2E_WORK/shown-before.png"
   wait_until -t 10 _settled "$1" || fail "window '$1' did not settle"
-}
-
-wait_app() {
-  local seconds=${1:-10}
-  if ! wait_until -t "$seconds" _app_ended; then APP_RC=timeout; return; fi
-  APP_RC=0
-  wait "$APP_PID" || APP_RC=$?
-}
-finish_app() {
-  local what=$1
-  wait_app "${2:-10}"
-  _app_log
-  if [ "$APP_RC" != 0 ]; then
-    cat "$APP_LOG" >&2
-    fail "$what: exit status '$APP_RC', expected 0"
-  fi
-  local warnings
-  if warnings=$(qt_warnings "$APP_LOG"); then
-    printf '%s\n' "$warnings" >&2
-    fail "$what: the program wrote warnings to its standard error"
-  fi
 }

@@ -3,9 +3,7 @@
 #
 # Provides:
 #   DISPLAY, E2E_WORK (a scratch folder), XDG_CONFIG_HOME and XDG_DATA_HOME (empty, in it),
-#   fail MESSAGE
-#   wait_until [-t SECONDS] COMMAND...   polls COMMAND every 0.1 s until it succeeds (default
-#                                        10 s); returns 1 on timeout. Use it instead of sleeps.
+#   fail, wait_until, patience, wait_app, finish_app, qt_warnings   see tools/e2ecommon.sh
 #   start_app CMD...                     starts the program (sets APP_PID); its standard error
 #                                        goes to $APP_LOG, its standard output to $E2E_WORK/app.out
 #   wait_window NAME                     prints the id of the first visible window so named
@@ -30,13 +28,6 @@
 #                                        the clipboard and prints it
 #   offer_clipboard TEXT                 another program (xclip) owns the clipboard with TEXT
 #   screenshot WIN FILE
-#   wait_app [SECONDS]                   waits for the program to end; sets APP_RC (exit code or
-#                                        "timeout"); call it in the test's own shell
-#   finish_app WHAT [SECONDS]            the program must end by itself (the test has just told it
-#                                        to, through its own window): waits, then fails unless it
-#                                        ended with status 0 and its standard error holds no
-#                                        warning (see qt_warnings)
-#   qt_warnings FILE                     prints the warning lines of a log (status 0 if any)
 #
 # The program is never killed while a test still checks it: a script ends it through its own UI
 # (Esc, the Close button, the window menu) and checks with finish_app. The clean-up on exit kills
@@ -54,18 +45,7 @@ _e2e_cleanup() {
 }
 trap _e2e_cleanup EXIT
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-wait_until() {
-  local seconds=10
-  if [ "${1:-}" = -t ]; then seconds=$2; shift 2; fi
-  local tries=$((seconds * 10)) i
-  for ((i = 0; i < tries; i++)); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  "$@"
-}
+source "$(dirname "${BASH_SOURCE[0]}")/e2ecommon.sh"
 
 exec 9>"$E2E_WORK/display"
 Xvfb -displayfd 9 -screen 0 1280x800x24 -nolisten tcp >"$E2E_WORK/xvfb.log" 2>&1 &
@@ -108,17 +88,8 @@ start_app() {
   _e2e_pids+=("$APP_PID")
 }
 
-# The warning rule: a line of Qt's logging of kind warning, critical or fatal; and, for messages
-# that bypass the logging (other libraries, text printed straight to stderr), any line naming a
-# Qt class with "::" (QWidget::, QPainter::, QObject::...), a "Qt:" or "qt.something" prefix, or
-# the words Warning/WARNING, and any sanitizer report.
-qt_warnings() {
-  grep -E '^qt-(warning|critical|fatal): |(^|[^[:alnum:]])Q[A-Z][[:alnum:]]*::|(^|[^[:alnum:]])Qt: |^qt\.[[:alnum:].]+: |Warning|WARNING|Sanitizer|runtime error:' \
-    "$1"
-}
-
 wait_window() {
-  timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n1
+  timeout "$(patience 20)" xdotool search --sync --onlyvisible --name "$1" | head -n1
 }
 
 activate() {
@@ -152,8 +123,6 @@ wait_shown() {
   wait_until _shown_once "$1" || fail "window $1 did not settle"
 }
 
-_app_ended() { ! kill -0 "$APP_PID" 2>/dev/null; }
-
 _window_named() { WIN=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | sed -n 1p); [ -n "$WIN" ]; }
 _window_or_end() { _window_named "$1" || _app_ended; }
 expect_window() {
@@ -161,7 +130,7 @@ expect_window() {
   if [ -z "$WIN" ]; then
     cat "$APP_LOG" >&2
     if _app_ended; then fail "the program ended before a window titled '$1' appeared"; fi
-    fail "the program showed no window titled '$1' within 20 s"
+    fail "the program showed no window titled '$1' within $(patience 20) s"
   fi
   wait_shown "$WIN"
   window_geometry "$WIN"
@@ -218,24 +187,4 @@ copied() {
 offer_clipboard() {
   printf '%s' "$1" | xclip -selection clipboard -i
   wait_until clipboard_is "$1" || fail "xclip did not take the clipboard for [$1]"
-}
-wait_app() {
-  local seconds=${1:-10}
-  if ! wait_until -t "$seconds" _app_ended; then APP_RC=timeout; return; fi
-  APP_RC=0
-  wait "$APP_PID" || APP_RC=$?
-}
-
-finish_app() {
-  local what=$1
-  wait_app "${2:-10}"
-  if [ "$APP_RC" != 0 ]; then
-    cat "$APP_LOG" >&2
-    fail "$what: exit status '$APP_RC', expected 0"
-  fi
-  local warnings
-  if warnings=$(qt_warnings "$APP_LOG"); then
-    printf '%s\n' "$warnings" >&2
-    fail "$what: the program wrote warnings to its standard error"
-  fi
 }

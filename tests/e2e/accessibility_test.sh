@@ -85,7 +85,7 @@ hex=${panel##* }
 heard=$("${client[@]}" announcement ctrl+c "Copied ")
 echo "announced: $heard"
 [ "$heard" = "Copied $hex" ] || fail "Ctrl+C announced '$heard', expected 'Copied $hex'"
-clipboard_is "$hex" || fail "the clipboard does not hold $hex"
+wait_until clipboard_is "$hex" || fail "the clipboard does not hold $hex"
 
 # ---- a paste that is no colour: the note is a notification with its text ----
 offer_clipboard 'no colour'

@@ -16,6 +16,7 @@ Commands (each prints what it saw and exits 1 with "FAIL: ..." on a fault):
                             with PREFIX; prints it
   panel NAME-PREFIX         prints the name of the colour panel so named
 """
+import os
 import subprocess
 import sys
 import time
@@ -24,7 +25,8 @@ import pyatspi
 from gi.repository import GLib
 
 TITLE = "Huebench 2 / Color coordinates"
-DEADLINE = 15.0  # seconds for any condition
+# Seconds for any condition, times the run's patience as tools/e2ecommon.sh has it.
+DEADLINE = 15.0 * float(os.environ.get("E2E_PATIENCE", "3"))
 
 
 def fail(message):

@@ -98,7 +98,7 @@ check_escape() {  # WHAT TAB_X FIELD_X FIELD_Y TYPED SHOWN
   wait_until -t 5 field_is "$5" || fail "$1: typing gave '$(field_text)'"
   key End
   key Escape
-  sleep 0.5
+  ! wait_until -t 1 _app_ended || fail "$1: Esc ended the program"
   alive || fail "$1: Esc ended the program"
   wait_until -t 5 field_is "$6" || fail "$1: after Esc the field reads '$(field_text)', expected '$6'"
 }
@@ -115,9 +115,8 @@ key F2
 sleep 0.3
 xdotool type --delay 20 'abc'
 key Escape
-sleep 0.5
+! wait_until -t 1 _app_ended || fail "palette name editor: Esc ended the program"
 alive || fail "palette name editor: Esc ended the program"
-sleep 0.5
 ! grep -q '"abc"' "$data/palettes.json" || fail "the cancelled name reached palettes.json"
 # Esc on a classic control closes the window, as it always has.
 click_at 42 46   # the "RGB" radio button

@@ -33,10 +33,12 @@ enter_text() {
 # The contrast figures through the ratio's copy menu, "Copy all values".
 contrast_figures() {
   click_at 524 311 3
-  wait_until xdotool search --onlyvisible --class huebench >/dev/null
+  wait_until menu_open || fail "no copy menu on the contrast ratio"
   sleep 0.3
   xdotool key --clearmodifiers Down Down Return
 }
+# A window of the program's besides the main one: the popup menu.
+menu_open() { xdotool search --onlyvisible --class huebench | grep -vqx "$WIN"; }
 # Status 0 when the window is H high / the pixel at client X Y is COLOUR; for
 # wait_until, which runs them again each time (a "$(...)" in its arguments is
 # read once).

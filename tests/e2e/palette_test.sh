@@ -46,6 +46,7 @@ colours_of() { "$tonegrid" palette show "$1" | sed -n 's/^  \(#[0-9A-F]\{6\}\).*
 history() { [ -f "$data/history.json" ] && colours_of "$data/history.json"; }
 history_is() { [ "$(history | tr '\n' ' ')" = "$1" ]; }
 menu_open() { xdotool search --onlyvisible --class huebench | grep -vqx "$WIN"; }
+menu_closed() { ! menu_open; }
 # The place of the History strip's first swatch and of the palette's first colour.
 readonly FIRST_SWATCH_X=74 FIRST_SWATCH_Y=314 PALETTE_X=24 PALETTE_Y=383
 
@@ -93,6 +94,7 @@ wait_until pixel_is $PALETTE_X $PALETTE_Y "$third" || fail "the palette shows $(
 click_at $PALETTE_X $PALETTE_Y 3
 wait_until menu_open || fail "no menu on the palette colour"
 xdotool key --clearmodifiers n
+wait_until menu_closed || fail "the palette colour's menu stayed open"
 sleep 0.3
 xdotool type --delay 20 'Deep sea'
 xdotool key --clearmodifiers Return
