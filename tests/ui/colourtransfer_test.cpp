@@ -162,7 +162,9 @@ TEST_P(PasteText, CtrlVTakesTheColourAsTheColourDialogDoes)
     EXPECT_EQ(Differences(Shown(Form()), ShownAfterTakeColor(GetParam().colour)), std::vector<std::string>{});
     const QString note = QString::fromUtf8(GetParam().note);
     EXPECT_EQ(Notice()->isVisible(), !note.isEmpty());
-    if (!note.isEmpty()) EXPECT_EQ(Notice()->Text(), note);
+    if (!note.isEmpty()) {
+        EXPECT_EQ(Notice()->Text(), note);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryForm, PasteText, testing::ValuesIn(kColourTexts),
