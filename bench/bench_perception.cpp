@@ -8,6 +8,7 @@
 
 #include "colour/contrast.h"
 #include "colour/names.h"
+#include "colour/palettecheck.h"
 #include "colour/vision.h"
 
 namespace {
@@ -83,6 +84,19 @@ void BM_NearestName(benchmark::State& state)
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
 }
 BENCHMARK(BM_NearestName)->ArgName("list")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// A whole palette of 100 colours checked: the contrast of its 9 900 ordered
+// pairs (WCAG and APCA), and its 4 950 pairs under four simulations.
+void BM_PaletteCheck(benchmark::State& state)
+{
+    const auto colours = Colours(static_cast<std::size_t>(state.range(0)), 8);
+    for (auto _ : state) {
+        const tonegrid::design::ContrastMatrix matrix(colours);
+        benchmark::DoNotOptimize(matrix.Ratio(0, 1));
+        benchmark::DoNotOptimize(tonegrid::design::FindConflicts(colours).size());
+    }
+}
+BENCHMARK(BM_PaletteCheck)->ArgName("colours")->Arg(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
