@@ -36,6 +36,12 @@ bool Reaches(Target target, TColorRGB text, TColorRGB background)
     return Meets(info, contrast::ContrastRatio(text, background), 0);
 }
 
+std::optional<contrast::LightnessFix> PassingLightness(TColorRGB text, TColorRGB background, Target target)
+{
+    return contrast::PassingLightnessFor(
+        text, [target, background](TColorRGB candidate) { return Reaches(target, candidate, background); });
+}
+
 ContrastMatrix::ContrastMatrix(std::span<const TColorRGB> colours)
     : size_(colours.size()), ratio_(size_ * size_), lc_(size_ * size_)
 {

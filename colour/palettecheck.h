@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "colour/contrast.h"
+#include "colour/passingcontrast.h"
 #include "colour/tonegrid.h"
 #include "colour/vision.h"
 
@@ -56,6 +57,11 @@ std::optional<Target> FindTarget(std::string_view name);
 // WCAG ratio compared unrounded (tonegrid::contrast::Passes), or |Lc| of the
 // text on the background.
 bool Reaches(Target target, tonegrid::TColorRGB text, tonegrid::TColorRGB background);
+
+// "Make it pass" aimed at a target: the text colour nearest in OKLCH
+// lightness that reaches it (tonegrid::contrast::PassingLightness).
+std::optional<contrast::LightnessFix> PassingLightness(tonegrid::TColorRGB text,
+                                                       tonegrid::TColorRGB background, Target target);
 
 // Every ordered pair's figures, for a palette of n colours: row i is the
 // text colour, column j the background.

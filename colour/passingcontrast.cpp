@@ -20,17 +20,13 @@ constexpr double Precision = 1e-9;
 
 struct Candidate {
     tonegrid::spaces::Coords lch;
-    tonegrid::TColorRGB background;
-    Mark mark;
+    const std::function<bool(tonegrid::TColorRGB)>& passes;
 
     tonegrid::TColorRGB Bytes(double lightness) const
     {
         return tonegrid::spaces::ToShownBytes({tonegrid::spaces::Space::Oklch, {lightness, lch[1], lch[2]}});
     }
-    bool PassesAt(double lightness) const
-    {
-        return Passes(ContrastRatio(Bytes(lightness), background), mark);
-    }
+    bool PassesAt(double lightness) const { return passes(Bytes(lightness)); }
 };
 
 // The lightness nearest to the start in `direction` (+1 lighter, -1 darker)
@@ -62,10 +58,18 @@ std::optional<double> Search(const Candidate& c, double direction)
 std::optional<LightnessFix> PassingLightness(tonegrid::TColorRGB text, tonegrid::TColorRGB background,
                                              Mark mark)
 {
+    return PassingLightnessFor(text, [&background, mark](tonegrid::TColorRGB candidate) {
+        return Passes(ContrastRatio(candidate, background), mark);
+    });
+}
+
+std::optional<LightnessFix> PassingLightnessFor(tonegrid::TColorRGB text,
+                                                const std::function<bool(tonegrid::TColorRGB)>& passes)
+{
     const tonegrid::spaces::Coords lch = tonegrid::spaces::Convert(
         {tonegrid::spaces::Space::Srgb, tonegrid::spaces::FromBytes(text)}, tonegrid::spaces::Space::Oklch);
-    if (Passes(ContrastRatio(text, background), mark)) return LightnessFix{text, lch[0], 0.0};
-    const Candidate candidate{lch, background, mark};
+    if (passes(text)) return LightnessFix{text, lch[0], 0.0};
+    const Candidate candidate{lch, passes};
     const std::optional<double> darker = Search(candidate, -1);
     const std::optional<double> lighter = Search(candidate, +1);
     if (!darker && !lighter) return std::nullopt;

@@ -5,6 +5,7 @@
 // by CSS Color 4's gamut mapping (tonegrid::spaces::ToShownBytes) and judged on its
 // bytes exactly as tonegrid::contrast::ContrastRatio and tonegrid::contrast::Passes judge them.
 // Pure, no Qt. Library target: Huebench::perception.
+#include <functional>
 #include <optional>
 
 #include "colour/contrast.h"
@@ -24,5 +25,12 @@ struct LightnessFix {
 // on this background).
 std::optional<LightnessFix> PassingLightness(tonegrid::TColorRGB text, tonegrid::TColorRGB background,
                                              Mark mark = Mark::AaNormalText);
+
+// The same search for any test of a candidate's bytes that, like a
+// contrast measure, passes further from the background's lightness and
+// fails nearer to it (an APCA Lc, for one).
+std::optional<LightnessFix>
+PassingLightnessFor(tonegrid::TColorRGB text,
+                    const std::function<bool(tonegrid::TColorRGB candidate)>& passes);
 
 }  // namespace tonegrid::contrast

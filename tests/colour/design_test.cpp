@@ -159,6 +159,25 @@ TEST(PaletteCheckTest, TargetsAtTheirThresholds)
     EXPECT_EQ(FindTarget("AA"), std::nullopt);
 }
 
+// Make it pass aimed at each target reaches it, and the same mark gives
+// what the WCAG-only search gives.
+TEST(PaletteCheckTest, MakeItPassReachesTheChosenTarget)
+{
+    const TColorRGB grey{0x77, 0x77, 0x77}, white{255, 255, 255}, navy{0, 0, 0x80};
+    for (const TargetInfo& info : Targets)
+        for (const TColorRGB background : {white, navy}) {
+            const auto fix = PassingLightness(grey, background, info.target);
+            ASSERT_TRUE(fix) << info.name;
+            EXPECT_TRUE(Reaches(info.target, fix->color, background)) << info.name << " gave " << fix->color;
+        }
+    const auto aaa = PassingLightness(grey, white, Target::AaaNormal);
+    const auto wcag =
+        tonegrid::contrast::PassingLightness(grey, white, tonegrid::contrast::Mark::AaaNormalText);
+    ASSERT_TRUE(aaa && wcag);
+    EXPECT_EQ(aaa->color, wcag->color);
+    EXPECT_GE(tonegrid::contrast::ContrastRatio(aaa->color, white), 7);
+}
+
 TEST(PaletteCheckTest, MatrixHoldsEveryOrderedPair)
 {
     const std::vector<TColorRGB> palette{{0, 0, 0}, {255, 255, 255}, {0x33, 0x66, 0xcc}};
