@@ -7,6 +7,9 @@
 # baseline and to the empty window, for the time and for the peak resident
 # memory (GNU time's maximum resident set size), and the load average.
 # Goal: Huebench at most 1.10 times the label window, in time and in memory.
+# Today (README, "Benchmarks"): 1.415 times by the main thread's instructions
+# (callgrind: 100.4 M against 71.0 M) and 1.14 times by peak memory (32.8 MB
+# against 28.7 MB); the goal is not met.
 # Usage: bench/startup.sh BUILD-DIR [N]
 set -euo pipefail
 build=${1:?build directory}
