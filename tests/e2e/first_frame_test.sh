@@ -49,7 +49,7 @@ first_frame() {  # NAME
     [ -f "$reference" ] || fail "no reference image $reference"
     local differ
     differ=$(compare -metric AE "$reference" "$shot" null: 2>&1 || true)
-    if [ "$differ" != 0 ]; then
+    if [ "${differ%% *}" != 0 ]; then
       cp "$shot" "${TMPDIR:-/tmp}/first_frame_$1.png" || true
       fail "$1: the first frame differs from $reference ($differ pixels; the picture is ${TMPDIR:-/tmp}/first_frame_$1.png)"
     fi
