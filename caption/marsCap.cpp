@@ -55,7 +55,9 @@ TMarsCaption::TMarsCaption(QObject* owner, int componentState) : TComponent(owne
     if (!Designing()) form_->SetStyle(savedStyle_ & ~WS_SYSMENU);
 
     UpdateLayout();
-    PaintCaption(IsCaptionActive());
+    // A hidden form's strip is painted when the form is shown; painting it
+    // now would only be painted over.
+    if (form_->isVisible()) PaintCaption(IsCaptionActive());
     rightClickPending_ = false;
     iconClickTick_ = 0;
 }

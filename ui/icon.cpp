@@ -3,6 +3,7 @@
 #include <future>
 #include <vector>
 #include <QImage>
+#include <QCoreApplication>
 #include <QImageReader>
 #include <QPixmap>
 
@@ -22,12 +23,21 @@ std::vector<QImage> ReadImages()
     return images;
 }
 
-// The images PrefetchHuebenchIcon() is reading, until an icon takes them.
+// The images PrefetchHuebenchIcon() is reading, until the icon takes them.
 std::future<std::vector<QImage>>& Prefetched()
 {
     static std::future<std::vector<QImage>> images;
     return images;
 }
+
+// The icon once made: the application and the window share one decoding.
+// Its pixmaps go with the application, not after it.
+QIcon& Made()
+{
+    static QIcon icon;
+    return icon;
+}
+void ForgetIcon() { Made() = QIcon(); }
 
 }  // namespace
 
@@ -39,15 +49,17 @@ static void InitResource() { Q_INIT_RESOURCE(icon); }
 void PrefetchHuebenchIcon()
 {
     InitResource();
-    if (!Prefetched().valid()) Prefetched() = std::async(std::launch::async, ReadImages);
+    if (Made().isNull() && !Prefetched().valid()) Prefetched() = std::async(std::launch::async, ReadImages);
 }
 
 QIcon HuebenchIcon()
 {
+    QIcon& icon = Made();
+    if (!icon.isNull()) return icon;
     InitResource();
     std::vector<QImage> images = Prefetched().valid() ? Prefetched().get() : ReadImages();
-    QIcon icon;
     // Handed over, each image becomes its pixmap in place instead of a copy.
     for (QImage& image : images) icon.addPixmap(QPixmap::fromImage(std::move(image)));
+    qAddPostRoutine(ForgetIcon);
     return icon;
 }

@@ -3,9 +3,10 @@
 // hicolor icon theme (16 to 256 pixels), drawn from packaging/icons/huebench.svg.
 #include <QIcon>
 
-// The icon, from the images PrefetchHuebenchIcon() read if it ran since the
-// last call, else read now.
+// The icon, made once: from the images PrefetchHuebenchIcon() read if it
+// ran, else read now.
 QIcon HuebenchIcon();
 // Starts reading the icon's images on a second thread, so that the one
-// building the window need not wait for them when it asks for the icon.
+// building the window need not wait for them when it asks for the icon
+// (nothing once the icon is made).
 void PrefetchHuebenchIcon();

@@ -20,13 +20,17 @@ int main(int argc, char** argv)
 
     TApplication application(argc, argv);
     application.SetTitle(QStringLiteral("Huebench"));
-    application.setWindowIcon(HuebenchIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral(HUEBENCH_APP_ID));
-    if (commandLine.pick) return PickOnCommandLine();
+    if (commandLine.pick) {
+        application.setWindowIcon(HuebenchIcon());
+        return PickOnCommandLine();
+    }
     std::unique_ptr<THBForm> form;
     try {
         form = std::make_unique<THBForm>();
         HBForm = form.get();
+        // The window's icon (read beside its building) serves the other windows too.
+        application.setWindowIcon(HuebenchIcon());
         const TPanelSettings settings = ReadPanelSettings();
         HBForm->More->Restore(settings);
         if (commandLine.color) HBForm->ShowColor(*commandLine.color);
