@@ -1,5 +1,7 @@
 #include "cli/commandio.h"
 
+#include <array>
+#include "cli/arguments.h"
 #include "cli/convert.h"
 
 namespace cli {
@@ -23,37 +25,23 @@ std::optional<std::string_view> CommandArguments::Value(std::string_view name) c
 CommandArguments ReadCommandArguments(std::span<const char* const> arguments,
                                       std::span<const std::string_view> valueOptions)
 {
+    static constexpr std::array<std::string_view, 3> Flags{"--json", "--help", "-h"};
+    const ReadArguments line =
+        ReadCommandLine(arguments.empty() ? arguments : arguments.subspan(1), {Flags, valueOptions});
     CommandArguments read;
-    bool onlyOperands = false;
-    for (std::size_t i = 1; i < arguments.size(); ++i) {
-        const std::string_view argument = arguments[i];
-        if (onlyOperands || argument.empty() || argument.front() != '-' || argument == "-") {
-            read.operands.push_back(argument);
-        } else if (argument == "--") {
-            onlyOperands = true;
-        } else if (argument == "--help" || argument == "-h") {
-            read.help = true;
-        } else if (argument == "--json") {
-            read.format = OutputFormat::Json;
-        } else {
-            const std::size_t equals = argument.find('=');
-            const std::string_view name = argument.substr(0, equals);
-            bool known = false;
-            for (const std::string_view option : valueOptions) known |= option == name;
-            if (!known) {
-                read.error = "unknown option '" + std::string(argument) + "'";
-                return read;
-            }
-            if (equals != std::string_view::npos) {
-                read.values.emplace_back(name, argument.substr(equals + 1));
-            } else if (i + 1 < arguments.size()) {
-                read.values.emplace_back(name, arguments[++i]);
-            } else {
-                read.error = "option '" + std::string(name) + "' needs a value";
-                return read;
-            }
+    for (const Argument& argument : line.arguments) {
+        switch (argument.kind) {
+        case Argument::Kind::Operand: read.operands.push_back(argument.text); break;
+        case Argument::Kind::Value: read.values.emplace_back(argument.name, argument.text); break;
+        case Argument::Kind::Flag:
+            if (argument.name == "--json")
+                read.format = OutputFormat::Json;
+            else
+                read.help = true;
+            break;
         }
     }
+    read.error = line.error;
     return read;
 }
 

@@ -13,9 +13,8 @@
 
 namespace cli {
 
-// A command's arguments: --json, -h/--help, "--" (every argument after it is
-// an operand), the value options it takes (--name VALUE or --name=VALUE),
-// and operands (any argument not starting with '-', and "-").
+// A command's arguments, read by the command line's grammar (arguments.h):
+// the flags --json and -h/--help, the value options it takes, and operands.
 struct CommandArguments {
     OutputFormat format = OutputFormat::Block;
     bool help = false;

@@ -11,27 +11,6 @@ namespace cli {
 
 namespace {
 
-struct MixSpace {
-    std::string_view name;
-    bool polar;
-};
-constexpr std::array<MixSpace, 15> MixSpaces{{
-    {"srgb", false},
-    {"srgb-linear", false},
-    {"display-p3", false},
-    {"a98-rgb", false},
-    {"prophoto-rgb", false},
-    {"rec2020", false},
-    {"lab", false},
-    {"oklab", false},
-    {"xyz", false},
-    {"xyz-d50", false},
-    {"xyz-d65", false},
-    {"hsl", true},
-    {"hwb", true},
-    {"lch", true},
-    {"oklch", true},
-}};
 constexpr std::array<std::string_view, 4> HueMethods{"shorter", "longer", "increasing", "decreasing"};
 
 }  // namespace
@@ -54,13 +33,12 @@ std::optional<Written> ReadWritten(const CommandArguments& read, std::string& er
 std::optional<std::string> ReadMixMethod(const CommandArguments& read, std::string& error)
 {
     const std::string_view space = read.Value("--in").value_or("oklab");
-    const MixSpace* found = nullptr;
-    for (const MixSpace& s : MixSpaces)
-        if (s.name == space) found = &s;
+    const tonegrid::spaces::CssName* found = nullptr;
+    for (const tonegrid::spaces::CssName& css : tonegrid::spaces::CssNames())
+        if (css.name == space) found = &css;
     if (!found) {
-        error = "option '--in': '" + std::string(space) +
-                "' is not srgb, srgb-linear, display-p3, a98-rgb, prophoto-rgb, rec2020, lab, oklab, xyz, "
-                "xyz-d50, xyz-d65, hsl, hwb, lch or oklch";
+        error =
+            "option '--in': '" + std::string(space) + "' is not " + tonegrid::spaces::InterpolationNames();
         return std::nullopt;
     }
     std::string method = "in " + std::string(space);
@@ -72,7 +50,7 @@ std::optional<std::string> ReadMixMethod(const CommandArguments& read, std::stri
                     "' is not shorter, longer, increasing or decreasing";
             return std::nullopt;
         }
-        if (!found->polar) {
+        if (tonegrid::spaces::Info(found->space).hueIndex < 0) {
             error = "option '--hue' needs a space with a hue (--in hsl, hwb, lch or oklch)";
             return std::nullopt;
         }

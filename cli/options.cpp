@@ -1,9 +1,11 @@
 #include "cli/options.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <optional>
 #include "base/realtext.h"
+#include "cli/arguments.h"
 
 namespace cli {
 
@@ -45,6 +47,14 @@ constexpr std::array<ValueOption, 3> ValueOptions{{
     {"--gamma", 0, MaxGamma, false},
 }};
 
+constexpr std::array<std::string_view, 4> Flags{"--help", "-h", "--version", "--json"};
+// --to FORM, then the numeric value options.
+constexpr std::array<std::string_view, ValueOptions.size() + 1> ValueOptionNames = [] {
+    std::array<std::string_view, ValueOptions.size() + 1> names{"--to"};
+    for (std::size_t i = 0; i < ValueOptions.size(); ++i) names[i + 1] = ValueOptions[i].name;
+    return names;
+}();
+
 std::string RangeText(const ValueOption& option)
 {
     auto number = [](double v) {
@@ -56,84 +66,65 @@ std::string RangeText(const ValueOption& option)
                               : "above " + number(option.low) + " and at most " + number(option.high);
 }
 
+// A value option's value read into `options`; a usage error, or empty.
+std::string ReadValue(Options& options, const Argument& argument)
+{
+    if (argument.name == "--to") {
+        const std::optional<tonegrid::colourtext::TextForm> form =
+            tonegrid::colourtext::FindTextForm(argument.text);
+        if (!form)
+            return "option '--to': '" + std::string(argument.text) + "' is not a form (" +
+                   tonegrid::colourtext::TextFormNames() + ")";
+        options.form = *form;
+        return {};
+    }
+    // The grammar gives no other names than ValueOptionNames.
+    const ValueOption& option =
+        *std::find_if(ValueOptions.begin(), ValueOptions.end(),
+                      [&](const ValueOption& candidate) { return candidate.name == argument.name; });
+    const std::optional<double> value = realtext::ReadReal(argument.text);
+    const bool inRange =
+        value && *value <= option.high && (option.lowIncluded ? *value >= option.low : *value > option.low);
+    if (!inRange)
+        return "option '" + std::string(option.name) + "': '" + std::string(argument.text) +
+               "' is not a number " + RangeText(option);
+    if (option.name == "--gamma")
+        options.gamma = *value;
+    else
+        options.sources.push_back(
+            {option.name == "--wavelength" ? Source::Kind::Wavelength : Source::Kind::Kelvin,
+             std::string(argument.text), *value});
+    return {};
+}
+
 }  // namespace
 
 ParsedOptions ParseOptions(int argc, const char* const* argv)
 {
     ParsedOptions parsed;
     Options& options = parsed.options;
-    bool onlyColours = false;
+    const std::span<const char* const> arguments =
+        argc > 1 ? std::span(argv + 1, static_cast<std::size_t>(argc - 1)) : std::span<const char* const>();
+    const ReadArguments line = ReadCommandLine(arguments, {Flags, ValueOptionNames});
     bool toGiven = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        if (onlyColours || argument.empty() || argument.front() != '-' || argument == "-") {
-            options.sources.push_back({Source::Kind::Text, std::string(argument), 0});
-            continue;
-        }
-        if (argument == "--") {
-            onlyColours = true;
-        } else if (argument == "--help" || argument == "-h") {
-            options.help = true;
-        } else if (argument == "--version") {
+    for (const Argument& argument : line.arguments) {
+        if (argument.kind == Argument::Kind::Operand) {
+            options.sources.push_back({Source::Kind::Text, std::string(argument.text), 0});
+        } else if (argument.kind == Argument::Kind::Value) {
+            parsed.error = ReadValue(options, argument);
+            if (!parsed.error.empty()) return parsed;
+            toGiven |= argument.name == "--to";
+        } else if (argument.name == "--version") {
             options.version = true;
-        } else if (argument == "--json") {
+        } else if (argument.name == "--json") {
             options.format = OutputFormat::Json;
-        } else if (argument == "--to" || argument.starts_with("--to=")) {
-            std::string_view name;
-            if (argument != "--to") {
-                name = argument.substr(5);
-            } else if (i + 1 < argc) {
-                name = argv[++i];
-            } else {
-                parsed.error = "option '--to' needs a value";
-                return parsed;
-            }
-            const std::optional<tonegrid::colourtext::TextForm> form =
-                tonegrid::colourtext::FindTextForm(name);
-            if (!form) {
-                parsed.error =
-                    "option '--to': '" + std::string(name) +
-                    "' is not a form (hex, rgb, hsl, hwb, lab, lch, oklab, oklch, srgb, srgb-linear, "
-                    "display-p3, a98-rgb, prophoto-rgb, rec2020, xyz, xyz-d65 or xyz-d50)";
-                return parsed;
-            }
-            options.form = *form;
-            toGiven = true;
         } else {
-            // --name VALUE or --name=VALUE
-            const std::size_t equals = argument.find('=');
-            const std::string_view name = argument.substr(0, equals);
-            const ValueOption* option = nullptr;
-            for (const ValueOption& candidate : ValueOptions)
-                if (candidate.name == name) option = &candidate;
-            if (!option) {
-                parsed.error = "unknown option '" + std::string(argument) + "'";
-                return parsed;
-            }
-            std::string_view valueText;
-            if (equals != std::string_view::npos) {
-                valueText = argument.substr(equals + 1);
-            } else if (i + 1 < argc) {
-                valueText = argv[++i];
-            } else {
-                parsed.error = "option '" + std::string(name) + "' needs a value";
-                return parsed;
-            }
-            const std::optional<double> value = realtext::ReadReal(valueText);
-            const bool inRange = value && *value <= option->high &&
-                                 (option->lowIncluded ? *value >= option->low : *value > option->low);
-            if (!inRange) {
-                parsed.error = "option '" + std::string(name) + "': '" + std::string(valueText) +
-                               "' is not a number " + RangeText(*option);
-                return parsed;
-            }
-            if (option->name == "--gamma")
-                options.gamma = *value;
-            else
-                options.sources.push_back(
-                    {option->name == "--wavelength" ? Source::Kind::Wavelength : Source::Kind::Kelvin,
-                     std::string(valueText), *value});
+            options.help = true;
         }
+    }
+    if (!line.error.empty()) {
+        parsed.error = line.error;
+        return parsed;
     }
     if (toGiven) {
         if (options.format == OutputFormat::Json) {

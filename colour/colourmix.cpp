@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "colour/detail/cssreader.h"
@@ -41,7 +42,6 @@ enum class Hue { Shorter, Longer, Increasing, Decreasing };
 enum class Analog : std::uint8_t { Red, Green, Blue, Lightness, Colourfulness, Hue, AxisA, AxisB, Other };
 
 struct MixSpace {
-    std::string_view name;
     Space space;
     std::array<Analog, 3> analogs;
 };
@@ -50,29 +50,35 @@ constexpr std::array<Analog, 3> kRgb{Analog::Red, Analog::Green, Analog::Blue};
 constexpr std::array<Analog, 3> kLab{Analog::Lightness, Analog::AxisA, Analog::AxisB};
 constexpr std::array<Analog, 3> kLch{Analog::Lightness, Analog::Colourfulness, Analog::Hue};
 
-constexpr std::array<MixSpace, 15> kSpaces{{
-    {"srgb", Space::Srgb, kRgb},
-    {"srgb-linear", Space::SrgbLinear, kRgb},
-    {"display-p3", Space::DisplayP3, kRgb},
-    {"a98-rgb", Space::A98Rgb, kRgb},
-    {"prophoto-rgb", Space::ProphotoRgb, kRgb},
-    {"rec2020", Space::Rec2020, kRgb},
-    {"xyz", Space::XyzD65, kRgb},
-    {"xyz-d65", Space::XyzD65, kRgb},
-    {"xyz-d50", Space::XyzD50, kRgb},
-    {"lab", Space::Lab, kLab},
-    {"oklab", Space::Oklab, kLab},
-    {"hsl", Space::Hsl, {Analog::Hue, Analog::Colourfulness, Analog::Lightness}},
-    {"hwb", Space::Hwb, {Analog::Hue, Analog::Other, Analog::Other}},
-    {"lch", Space::Lch, kLch},
-    {"oklch", Space::Oklch, kLch},
+// Each interpolation space (every space of tonegrid::spaces::CssNames) with its components.
+constexpr std::array<MixSpace, 14> kSpaces{{
+    {Space::Srgb, kRgb},
+    {Space::SrgbLinear, kRgb},
+    {Space::DisplayP3, kRgb},
+    {Space::A98Rgb, kRgb},
+    {Space::ProphotoRgb, kRgb},
+    {Space::Rec2020, kRgb},
+    {Space::XyzD65, kRgb},
+    {Space::XyzD50, kRgb},
+    {Space::Lab, kLab},
+    {Space::Oklab, kLab},
+    {Space::Hsl, {Analog::Hue, Analog::Colourfulness, Analog::Lightness}},
+    {Space::Hwb, {Analog::Hue, Analog::Other, Analog::Other}},
+    {Space::Lch, kLch},
+    {Space::Oklch, kLch},
 }};
+
+const MixSpace* FindMixSpace(Space space)
+{
+    for (const MixSpace& s : kSpaces)
+        if (s.space == space) return &s;
+    return nullptr;
+}
 
 // The analogous components of a space (any space a colour can be in).
 std::array<Analog, 3> AnalogsOf(Space space)
 {
-    for (const MixSpace& s : kSpaces)
-        if (s.space == space) return s.analogs;
+    if (const MixSpace* mixSpace = FindMixSpace(space)) return mixSpace->analogs;
     return {Analog::Other, Analog::Other, Analog::Other};  // lab-d65 and lch-d65: no CSS colour is in them
 }
 
@@ -83,9 +89,12 @@ constexpr std::array<std::pair<std::string_view, Hue>, 4> kHueMethods{{
     {"decreasing", Hue::Decreasing},
 }};
 
-constexpr const char* kMixSpace =
-    "an interpolation space (srgb, srgb-linear, display-p3, a98-rgb, prophoto-rgb, rec2020, lab, oklab, xyz, "
-    "xyz-d50, xyz-d65, hsl, hwb, lch or oklch)";
+// "an interpolation space (srgb, srgb-linear, ... or oklch)".
+const char* MixSpaceExpected()
+{
+    static const std::string text = "an interpolation space (" + tonegrid::spaces::InterpolationNames() + ")";
+    return text.c_str();
+}
 constexpr const char* kPercentage = "a percentage from 0% to 100%";
 
 }  // namespace
@@ -250,11 +259,9 @@ bool ReadMethod(Cursor& cur, const MixSpace*& space, Hue& method)
 {
     cur.SkipSpace();
     const std::size_t spaceStart = cur.pos;
-    const std::string_view name = cur.Word();
-    space = nullptr;
-    for (const MixSpace& s : kSpaces)
-        if (SameWord(name, s.name)) space = &s;
-    if (!space) return cur.Fail(spaceStart, kMixSpace);
+    const std::optional<Space> named = tonegrid::spaces::FindInterpolation(cur.Word());
+    space = named ? FindMixSpace(*named) : nullptr;
+    if (!space) return cur.Fail(spaceStart, MixSpaceExpected());
     cur.SkipSpace();
     if (!IsLetter(cur.Peek())) return true;
     const std::size_t methodStart = cur.pos;
@@ -339,7 +346,7 @@ std::optional<Parsed> ReadColorMix(Cursor& cur)
     }
     cur.Accept('(');
     cur.SkipSpace();
-    const MixSpace* space = &kSpaces[10];  // oklab
+    const MixSpace* space = FindMixSpace(Space::Oklab);
     Hue method = Hue::Shorter;
     {
         Cursor probe = cur;

@@ -78,8 +78,12 @@ constexpr const char* kColour = "a colour name, a hex code or a colour function"
 constexpr const char* kName = "a colour name";
 constexpr const char* kFunction =
     "rgb(), rgba(), hsl(), hsla(), hwb(), lab(), lch(), oklab(), oklch(), color() or color-mix()";
-constexpr const char* kSpace =
-    "a colour space (srgb, srgb-linear, display-p3, a98-rgb, prophoto-rgb, rec2020, xyz, xyz-d50 or xyz-d65)";
+// "a colour space (srgb, srgb-linear, ... or xyz-d65)": the spaces color() takes.
+const char* SpaceExpected()
+{
+    static const std::string text = "a colour space (" + tonegrid::spaces::PredefinedNames() + ")";
+    return text.c_str();
+}
 constexpr const char* kShortHexNeedsHash = "'#' before a hex code of 3 or 4 digits";
 constexpr const char* kOpenParen = "'(' right after the function name";
 constexpr const char* kHexDigit = "a hex digit";
@@ -548,7 +552,7 @@ std::optional<Parsed> ReadFunction(Cursor& cur, std::string_view word, std::size
         const std::size_t spaceStart = cur.pos;
         space = tonegrid::spaces::FindPredefined(cur.Word());
         if (!space) {
-            cur.Fail(spaceStart, kSpace);
+            cur.Fail(spaceStart, SpaceExpected());
             return std::nullopt;
         }
     }

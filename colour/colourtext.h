@@ -110,6 +110,9 @@ inline constexpr std::size_t TextFormCount = 16;
 // "oklch" or a predefined space ("display-p3", "xyz" for xyz-d65, ...).
 std::optional<TextForm> FindTextForm(std::string_view name);
 std::string_view TextFormName(TextForm form);
+// Every name FindTextForm takes, as a refusal lists them: "hex, rgb, hsl,
+// ..., xyz, xyz-d65 or xyz-d50".
+std::string TextFormNames();
 
 // The colour in `form` with the fewest decimals (the same number for every
 // component, trailing zeros dropped) that read back as the same colour,

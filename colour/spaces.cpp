@@ -20,6 +20,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "colour/detail/namelisting.h"
+
 namespace tonegrid::spaces {
 namespace {
 
@@ -432,24 +434,88 @@ Coords FromBase(Space space, const Coords& c)
     }
 }
 
-constexpr std::array<SpaceInfo, SpaceCount> Infos{{
-    {Space::Srgb, "srgb", "sRGB", true, true, -1},
-    {Space::SrgbLinear, "srgb-linear", "linear sRGB", true, true, -1},
-    {Space::DisplayP3, "display-p3", "Display P3", true, true, -1},
-    {Space::A98Rgb, "a98-rgb", "Adobe RGB (1998)", true, true, -1},
-    {Space::ProphotoRgb, "prophoto-rgb", "ProPhoto RGB", true, true, -1},
-    {Space::Rec2020, "rec2020", "Rec. 2020", true, true, -1},
-    {Space::XyzD65, "xyz-d65", "CIE XYZ (D65)", false, true, -1},
-    {Space::XyzD50, "xyz-d50", "CIE XYZ (D50)", false, true, -1},
-    {Space::Lab, "lab", "CIELAB (D50)", false, false, -1},
-    {Space::Lch, "lch", "CIE LCh (D50)", false, false, 2},
-    {Space::Oklab, "oklab", "OKLab", false, false, -1},
-    {Space::Oklch, "oklch", "OKLCh", false, false, 2},
-    {Space::Hsl, "hsl", "HSL", false, false, 0},
-    {Space::Hwb, "hwb", "HWB", false, false, 0},
-    {Space::LabD65, "lab-d65", "CIELAB (D65)", false, false, -1},
-    {Space::LchD65, "lch-d65", "CIE LCh (D65)", false, false, 2},
+// Every space with its name, and every name CSS gives one: CSS's names first,
+// in the order CSS Color 5 lists color-mix()'s interpolation spaces, then the
+// names of the spaces that are Huebench's own. "xyz" is xyz-d65's second
+// name, where CSS lists it.
+enum class Naming : std::uint8_t { Css, CssSecond, Own };
+struct Row {
+    SpaceInfo info;
+    Naming naming;
+};
+constexpr std::array<Row, SpaceCount + 1> Rows{{
+    {{Space::Srgb, "srgb", "sRGB", true, true, -1}, Naming::Css},
+    {{Space::SrgbLinear, "srgb-linear", "linear sRGB", true, true, -1}, Naming::Css},
+    {{Space::DisplayP3, "display-p3", "Display P3", true, true, -1}, Naming::Css},
+    {{Space::A98Rgb, "a98-rgb", "Adobe RGB (1998)", true, true, -1}, Naming::Css},
+    {{Space::ProphotoRgb, "prophoto-rgb", "ProPhoto RGB", true, true, -1}, Naming::Css},
+    {{Space::Rec2020, "rec2020", "Rec. 2020", true, true, -1}, Naming::Css},
+    {{Space::Lab, "lab", "CIELAB (D50)", false, false, -1}, Naming::Css},
+    {{Space::Oklab, "oklab", "OKLab", false, false, -1}, Naming::Css},
+    {{Space::XyzD65, "xyz", "CIE XYZ (D65)", false, true, -1}, Naming::CssSecond},
+    {{Space::XyzD50, "xyz-d50", "CIE XYZ (D50)", false, true, -1}, Naming::Css},
+    {{Space::XyzD65, "xyz-d65", "CIE XYZ (D65)", false, true, -1}, Naming::Css},
+    {{Space::Hsl, "hsl", "HSL", false, false, 0}, Naming::Css},
+    {{Space::Hwb, "hwb", "HWB", false, false, 0}, Naming::Css},
+    {{Space::Lch, "lch", "CIE LCh (D50)", false, false, 2}, Naming::Css},
+    {{Space::Oklch, "oklch", "OKLCh", false, false, 2}, Naming::Css},
+    {{Space::LabD65, "lab-d65", "CIELAB (D65)", false, false, -1}, Naming::Own},
+    {{Space::LchD65, "lch-d65", "CIE LCh (D65)", false, false, 2}, Naming::Own},
 }};
+
+// Each space's own row, indexed by the space.
+constexpr std::array<SpaceInfo, SpaceCount> Infos = [] {
+    std::array<SpaceInfo, SpaceCount> infos{};
+    for (const Row& row : Rows)
+        if (row.naming != Naming::CssSecond) infos[static_cast<std::size_t>(row.info.space)] = row.info;
+    return infos;
+}();
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < SpaceCount; ++i)
+            if (Infos[i].space != static_cast<Space>(i) || Infos[i].name.empty()) return false;
+        return true;
+    }(),
+    "every space has one row of its own");
+
+constexpr std::size_t CssNameCount = static_cast<std::size_t>(
+    std::count_if(Rows.begin(), Rows.end(), [](const Row& row) { return row.naming != Naming::Own; }));
+constexpr std::array<CssName, CssNameCount> CssNameTable = [] {
+    std::array<CssName, CssNameCount> names{};
+    std::size_t n = 0;
+    for (const Row& row : Rows)
+        if (row.naming != Naming::Own) names[n++] = {row.info.name, row.info.space};
+    return names;
+}();
+
+// `name` is the lowercase `css` in any letter case.
+bool SameName(std::string_view name, std::string_view css)
+{
+    return name.size() == css.size() && std::equal(name.begin(), name.end(), css.begin(), [](char x, char y) {
+               return (x >= 'A' && x <= 'Z' ? static_cast<char>(x - 'A' + 'a') : x) == y;
+           });
+}
+
+template <typename Takes>
+std::optional<Space> FindCss(std::string_view name, Takes takes)
+{
+    for (const CssName& css : CssNameTable)
+        if (takes(css.space) && SameName(name, css.name)) return css.space;
+    return std::nullopt;
+}
+
+template <typename Takes>
+std::string ListCss(Takes takes)
+{
+    std::array<std::string_view, CssNameCount> names;
+    std::size_t n = 0;
+    for (const CssName& css : CssNameTable)
+        if (takes(css.space)) names[n++] = css.name;
+    return tonegrid::detail::ListedWithOr(std::span(names).first(n));
+}
+
+bool IsPredefined(Space space) { return Infos[static_cast<std::size_t>(space)].predefined; }
+bool IsAny(Space) { return true; }
 
 }  // namespace
 
@@ -459,18 +525,13 @@ const SpaceInfo& Info(Space space)
     return Infos[index < SpaceCount ? index : 0];
 }
 
-std::optional<Space> FindPredefined(std::string_view name)
-{
-    auto same = [](std::string_view a, std::string_view b) {
-        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-                   return (x >= 'A' && x <= 'Z' ? static_cast<char>(x - 'A' + 'a') : x) == y;
-               });
-    };
-    if (same(name, "xyz")) return Space::XyzD65;
-    for (const SpaceInfo& info : Infos)
-        if (info.predefined && same(name, info.name)) return info.space;
-    return std::nullopt;
-}
+std::span<const CssName> CssNames() { return CssNameTable; }
+
+std::optional<Space> FindPredefined(std::string_view name) { return FindCss(name, IsPredefined); }
+std::optional<Space> FindInterpolation(std::string_view name) { return FindCss(name, IsAny); }
+
+std::string PredefinedNames() { return ListCss(IsPredefined); }
+std::string InterpolationNames() { return ListCss(IsAny); }
 
 double SrgbToLinear(double component) { return LinearSrgb(Sane(component)); }
 double LinearToSrgb(double linear) { return GammaSrgb(Sane(linear)); }

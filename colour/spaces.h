@@ -36,6 +36,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
+#include <string>
 #include <string_view>
 
 #include "colour/tonegrid.h"
@@ -93,8 +95,26 @@ inline constexpr double MappingJnd = 0.02;
 inline constexpr double MappingEpsilon = 0.0001;
 
 const SpaceInfo& Info(Space space);
+
+// The names CSS gives the spaces, lowercase, in the order CSS Color 5 lists
+// color-mix()'s interpolation spaces (the order a refusal lists them in):
+// every predefined space (SpaceInfo::predefined, the spaces of color()),
+// lab, oklab, hsl, hwb, lch and oklch; "xyz" is a second name of xyz-d65.
+// color-mix() interpolates in each of them.
+struct CssName {
+    std::string_view name;
+    Space space;
+};
+std::span<const CssName> CssNames();
+
 // A space of CSS color() by its name, in any letter case; "xyz" is xyz-d65.
 std::optional<Space> FindPredefined(std::string_view name);
+// A space of color-mix()'s "in SPACE" by its name, in any letter case.
+std::optional<Space> FindInterpolation(std::string_view name);
+// The names of those spaces as a refusal lists them: "srgb, srgb-linear,
+// display-p3, ..., xyz-d50 or xyz-d65" and "srgb, ..., lch or oklch".
+std::string PredefinedNames();
+std::string InterpolationNames();
 
 // The colour in CIE XYZ relative to D65, and back.
 Coords ToXyzD65(const Colour& color);

@@ -16,8 +16,10 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <vector>
 
 #include "colour/colourtext.h"
+#include "colour/detail/namelisting.h"
 
 namespace tonegrid::colourtext {
 namespace {
@@ -26,39 +28,52 @@ using tonegrid::spaces::Coords;
 using tonegrid::spaces::Space;
 using tonegrid::TColorRGB;
 
+// A form is named by its function ("rgb", "lab"), a color() form by its
+// space's CSS names ("display-p3"; "xyz" and "xyz-d65"), hex as "hex".
 struct FormSpec {
     TextForm form;
-    std::string_view name;  // for --to and FindTextForm
     Space space;  // the space of its coordinates
-    std::string_view function;  // "lab", "color", ...
+    std::string_view function;  // "lab", "color", ...; empty for hex
     std::array<bool, 3> percent;
     int chromaIndex;  // the component whose zero makes the hue meaningless, or -1
     int fixedDecimals;  // for colours written as given (FormatColour)
 };
 
 constexpr std::array<FormSpec, TextFormCount> Forms{{
-    {TextForm::Hex, "hex", Space::Srgb, "", {}, -1, 0},
-    {TextForm::Rgb, "rgb", Space::Srgb, "rgb", {}, -1, 0},
-    {TextForm::Hsl, "hsl", Space::Hsl, "hsl", {false, true, true}, 1, 0},
-    {TextForm::Hwb, "hwb", Space::Hwb, "hwb", {false, true, true}, -1, 0},
-    {TextForm::Lab, "lab", Space::Lab, "lab", {}, -1, 4},
-    {TextForm::Lch, "lch", Space::Lch, "lch", {}, 1, 4},
-    {TextForm::Oklab, "oklab", Space::Oklab, "oklab", {}, -1, 6},
-    {TextForm::Oklch, "oklch", Space::Oklch, "oklch", {}, 1, 6},
-    {TextForm::Srgb, "srgb", Space::Srgb, "color", {}, -1, 6},
-    {TextForm::SrgbLinear, "srgb-linear", Space::SrgbLinear, "color", {}, -1, 6},
-    {TextForm::DisplayP3, "display-p3", Space::DisplayP3, "color", {}, -1, 6},
-    {TextForm::A98Rgb, "a98-rgb", Space::A98Rgb, "color", {}, -1, 6},
-    {TextForm::ProphotoRgb, "prophoto-rgb", Space::ProphotoRgb, "color", {}, -1, 6},
-    {TextForm::Rec2020, "rec2020", Space::Rec2020, "color", {}, -1, 6},
-    {TextForm::XyzD65, "xyz-d65", Space::XyzD65, "color", {}, -1, 6},
-    {TextForm::XyzD50, "xyz-d50", Space::XyzD50, "color", {}, -1, 6},
+    {TextForm::Hex, Space::Srgb, "", {}, -1, 0},
+    {TextForm::Rgb, Space::Srgb, "rgb", {}, -1, 0},
+    {TextForm::Hsl, Space::Hsl, "hsl", {false, true, true}, 1, 0},
+    {TextForm::Hwb, Space::Hwb, "hwb", {false, true, true}, -1, 0},
+    {TextForm::Lab, Space::Lab, "lab", {}, -1, 4},
+    {TextForm::Lch, Space::Lch, "lch", {}, 1, 4},
+    {TextForm::Oklab, Space::Oklab, "oklab", {}, -1, 6},
+    {TextForm::Oklch, Space::Oklch, "oklch", {}, 1, 6},
+    {TextForm::Srgb, Space::Srgb, "color", {}, -1, 6},
+    {TextForm::SrgbLinear, Space::SrgbLinear, "color", {}, -1, 6},
+    {TextForm::DisplayP3, Space::DisplayP3, "color", {}, -1, 6},
+    {TextForm::A98Rgb, Space::A98Rgb, "color", {}, -1, 6},
+    {TextForm::ProphotoRgb, Space::ProphotoRgb, "color", {}, -1, 6},
+    {TextForm::Rec2020, Space::Rec2020, "color", {}, -1, 6},
+    {TextForm::XyzD65, Space::XyzD65, "color", {}, -1, 6},
+    {TextForm::XyzD50, Space::XyzD50, "color", {}, -1, 6},
 }};
 
 const FormSpec& SpecOf(TextForm form)
 {
     const auto index = static_cast<std::size_t>(form);
     return Forms[index < TextFormCount ? index : 0];
+}
+
+// Each name of the form, in the order a refusal lists them.
+template <typename Each>
+void ForEachName(const FormSpec& spec, Each each)
+{
+    if (spec.function != "color") {
+        each(spec.function.empty() ? std::string_view("hex") : spec.function);
+        return;
+    }
+    for (const tonegrid::spaces::CssName& css : tonegrid::spaces::CssNames())
+        if (css.space == spec.space) each(css.name);
 }
 
 // More decimals than any colour needs; the search ends here.
@@ -225,13 +240,28 @@ bool LinearFits(const FormSpec& spec, const Coords& linear, const Coords& writte
 
 std::optional<TextForm> FindTextForm(std::string_view name)
 {
-    if (name == "xyz") return TextForm::XyzD65;
-    for (const FormSpec& spec : Forms)
-        if (spec.name == name) return spec.form;
+    for (const FormSpec& spec : Forms) {
+        bool named = false;
+        ForEachName(spec, [&](std::string_view formName) { named |= formName == name; });
+        if (named) return spec.form;
+    }
     return std::nullopt;
 }
 
-std::string_view TextFormName(TextForm form) { return SpecOf(form).name; }
+std::string_view TextFormName(TextForm form)
+{
+    const FormSpec& spec = SpecOf(form);
+    if (spec.function.empty()) return "hex";
+    return spec.function == "color" ? tonegrid::spaces::Info(spec.space).name : spec.function;
+}
+
+std::string TextFormNames()
+{
+    std::vector<std::string_view> names;
+    for (const FormSpec& spec : Forms)
+        ForEachName(spec, [&](std::string_view name) { names.push_back(name); });
+    return tonegrid::detail::ListedWithOr(names);
+}
 
 // The rectangular form (OKLab, CIELAB) of a polar form's candidate, the hue
 // turned from the colour's own hue by the rounding's small angle: cos and sin

@@ -3,11 +3,15 @@
 // mix, and colours read from standard input.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 #include "cli/commands.h"
 #include "cli/convert.h"
+#include "cli/options.h"
 #include "colour/colourtext.h"
 #include "colour/contrast.h"
 #include "stream_files.h"
@@ -171,6 +175,42 @@ TEST(ContrastRequirementTest, SetsTheExitStatus)
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_NE(lines[0].find("\"pass\":false"), std::string::npos) << lines[0];
     EXPECT_NE(lines[1].find("\"pass\":true"), std::string::npos) << lines[1];
+}
+
+// The words of a text: runs of letters, digits and '-'.
+std::set<std::string> Words(std::string_view text)
+{
+    std::set<std::string> words;
+    std::string word;
+    for (const char c : text) {
+        if (std::isalnum(static_cast<unsigned char>(c)) || c == '-') {
+            word.push_back(c);
+        } else if (!word.empty()) {
+            words.insert(word);
+            word.clear();
+        }
+    }
+    return words;
+}
+
+// The help texts list the names by hand: mix's names every space --in takes
+// (and --in takes each), tonegrid's names every form --to takes.
+TEST(DeriveCommandsTest, HelpTextsNameEverySpaceAndForm)
+{
+    const std::set<std::string> mixHelp = Words(RunCommand("mix", {"--help"}).out);
+    const std::set<std::string> help = Words(cli::HelpText());
+    for (const tonegrid::spaces::CssName& css : tonegrid::spaces::CssNames()) {
+        const std::string name(css.name);
+        EXPECT_TRUE(mixHelp.contains(name)) << name;
+        EXPECT_EQ(RunCommand("mix", {"--in", name.c_str(), "red", "blue"}).status, cli::ExitOk) << name;
+        if (tonegrid::spaces::Info(css.space).predefined) {
+            EXPECT_TRUE(help.contains(name)) << name;  // a color() form of --to
+        }
+    }
+    for (std::size_t i = 0; i < tonegrid::colourtext::TextFormCount; ++i) {
+        const auto form = static_cast<tonegrid::colourtext::TextForm>(i);
+        EXPECT_TRUE(help.contains(std::string(tonegrid::colourtext::TextFormName(form)))) << i;
+    }
 }
 
 TEST(DeriveCommandsTest, HaveHelp)

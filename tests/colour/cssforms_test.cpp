@@ -3,6 +3,8 @@
 // refused where its grammar refuses them, and the writers of every form.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <optional>
 #include <string>
 
 #include "colour/colourtext.h"
@@ -191,6 +193,36 @@ TEST(CssFormsFormatTest, FormNames)
     }
     EXPECT_EQ(tonegrid::colourtext::FindTextForm("lab-d65"), std::nullopt);
     EXPECT_EQ(tonegrid::colourtext::FindTextForm("HEX"), std::nullopt);
+}
+
+// Every name CSS gives a space reaches that space wherever a text names one:
+// color() (only the predefined spaces), color-mix()'s "in" (any letter case
+// in both), and the forms of --to (the space's own form).
+TEST(CssFormsFormatTest, EverySpaceNameReadsWhereverASpaceIsNamed)
+{
+    for (const tonegrid::spaces::CssName& css : tonegrid::spaces::CssNames()) {
+        const std::string name(css.name);
+        std::string upper = name;
+        for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        const tonegrid::spaces::SpaceInfo& info = tonegrid::spaces::Info(css.space);
+
+        const ParseResult inColor = ParseColour("color(" + upper + " 0.2 0.4 0.6)");
+        EXPECT_EQ(inColor.ok, info.predefined) << name << ": " << inColor.Message();
+        if (inColor.ok) {
+            EXPECT_EQ(inColor.source.space, css.space) << name;
+        }
+
+        const ParseResult mixed =
+            ParseColour("color-mix(in " + upper + ", #3366cc 40%, color(display-p3 0 1 0))");
+        ASSERT_TRUE(mixed.ok) << name << ": " << mixed.Message();
+        // A mix in hsl or hwb comes out as sRGB, as hsl() and hwb() do.
+        const bool cylindricalSrgb = css.space == Space::Hsl || css.space == Space::Hwb;
+        EXPECT_EQ(mixed.source.space, cylindricalSrgb ? Space::Srgb : css.space) << name;
+
+        const std::optional<TextForm> form = tonegrid::colourtext::FindTextForm(name);
+        ASSERT_TRUE(form) << name;
+        EXPECT_EQ(tonegrid::colourtext::TextFormName(*form), info.name) << name;
+    }
 }
 
 }  // namespace
