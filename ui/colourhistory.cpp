@@ -21,7 +21,8 @@ const std::string FirstPaletteName = "My colours";
 
 }  // namespace
 
-TColourHistory::TColourHistory(TForm& window, TColourHost& host) : QObject(&window), window_(window), host_(host)
+TColourHistory::TColourHistory(TForm& window, TColourHost& host)
+    : QObject(&window), window_(window), host_(host)
 {
     setObjectName(QStringLiteral("ColourHistory"));
     quiet_.setSingleShot(true);
@@ -32,7 +33,8 @@ TColourHistory::TColourHistory(TForm& window, TColourHost& host) : QObject(&wind
         quiet_.stop();
         Settle(colour);
     });
-    connect(&host, &TColourHost::ColourSettled, this, [this](TColorRGB from, TColorRGB to) { Step(from, to); });
+    connect(&host, &TColourHost::ColourSettled, this,
+            [this](TColorRGB from, TColorRGB to) { Step(from, to); });
     // Ctrl+Z right after slider keys takes back those keys' change.
     connect(&host.Undo(), &TUndoList::Settling, this, [this] {
         if (quiet_.isActive()) {

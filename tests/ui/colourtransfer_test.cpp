@@ -136,7 +136,8 @@ TEST_P(PasteText, CtrlVTakesTheColourAsTheColourDialogDoes)
     QTest::keyClick(Form().TrackBar1, Qt::Key_V, Qt::ControlModifier);
 
     EXPECT_EQ(Colour(), GetParam().colour);
-    EXPECT_EQ(Differences(Shown(Form()), ShownAfterTakeColour(GetParam().colour)), std::vector<std::string>{});
+    EXPECT_EQ(Differences(Shown(Form()), ShownAfterTakeColour(GetParam().colour)),
+              std::vector<std::string>{});
     EXPECT_FALSE(Notice()->isVisible());
 }
 

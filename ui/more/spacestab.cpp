@@ -118,10 +118,7 @@ void TSpacesTab::Show(tonegrid::TColorRGB colour)
     }
 }
 
-QString TSpacesTab::CurrentText(TextForm form) const
-{
-    return SpaceText(host_.CurrentColour(), form);
-}
+QString TSpacesTab::CurrentText(TextForm form) const { return SpaceText(host_.CurrentColour(), form); }
 
 QLineEdit* TSpacesTab::Field(TextForm form) const
 {
