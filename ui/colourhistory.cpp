@@ -102,7 +102,7 @@ void TColourHistory::Watch()
 bool TColourHistory::eventFilter(QObject* watched, QEvent* event)
 {
     // Only addresses are compared: while the window is destroyed its
-    // controls still send events after THBForm's own part is gone.
+    // controls still send events once its class's own part is gone.
     if (watched == &window_) {
         if (event->type() == QEvent::ActivationChange && store_ && window_.isActiveWindow()) store_->Reload();
         return false;

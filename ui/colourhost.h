@@ -4,7 +4,8 @@
 // colour, to read, to take as one settled change and to hear of; the
 // notice and the screen readers' announcements; the clipboard; the undo
 // list; the colour history with the palette store; and the window-wide
-// actions their menus offer. The window implements it (THBForm::Host).
+// actions their menus offer. The main window's TWindowHost implements it
+// (window/windowhost.h); a test may stand in with a host of its own.
 #include <QObject>
 #include <QString>
 #include "colour/tonegrid.h"

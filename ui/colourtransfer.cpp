@@ -169,7 +169,7 @@ void TColourTransfer::Paste() { Take(QGuiApplication::clipboard()->mimeData(QCli
 bool TColourTransfer::eventFilter(QObject* watched, QEvent* event)
 {
     // Only addresses are compared here: while the window is destroyed its
-    // controls still send events after THBForm's own part is gone.
+    // controls still send events once its class's own part is gone.
     if (watched == window_) return ColourDropEvent(event, [this](const QMimeData* data) { Take(data); });
     if (watched == panel_) return PanelMouseEvent(event);
     return false;

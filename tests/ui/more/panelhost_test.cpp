@@ -106,7 +106,7 @@ protected:
     TMorePanel* panel_ = nullptr;
 };
 
-TEST_P(PanelHostTest, EachActionIsOneColourTakenThroughTheHost)
+TEST_P(PanelHostTest, EachActionTakesItsColoursThroughTheHost)
 {
     const HostRow& row = GetParam();
     host_->Show(row.start);
