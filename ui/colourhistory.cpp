@@ -7,12 +7,9 @@
 #include <QMouseEvent>
 #include "colour/colourtext.h"
 #include "palette/store.h"
-#include "forms/livestatus.h"
+#include "forms/form.h"
 #include "forms/trackbar.h"
-#include "ui/colourtransfer.h"
-#include "ui/window/hbform.h"
-#include "ui/more/morepanel.h"
-#include "ui/notice.h"
+#include "ui/colourhost.h"
 #include "ui/paletteedits.h"
 #include "ui/undolist.h"
 
@@ -24,32 +21,34 @@ const std::string FirstPaletteName = "My colours";
 
 }  // namespace
 
-TColourHistory::TColourHistory(THBForm& form) : QObject(&form), form_(form)
+TColourHistory::TColourHistory(TForm& window, TColourHost& host)
+    : QObject(&window), window_(window), host_(host)
 {
     setObjectName(QStringLiteral("ColourHistory"));
     quiet_.setSingleShot(true);
     quiet_.setInterval(QuietTime);
     connect(&quiet_, &QTimer::timeout, this, [this] { SettleIfChangedFrom(beforeSteps_); });
-    connect(&form, &THBForm::ColourTaken, this, [this](TColorRGB colour) {
+    connect(&host, &TColourHost::ColourTaken, this, [this](TColorRGB colour) {
         // A colour taken ends any run of key steps: it is what counts now.
         quiet_.stop();
         Settle(colour);
     });
-    connect(&form, &THBForm::ColourSettled, this, [this](TColorRGB from, TColorRGB to) { Step(from, to); });
+    connect(&host, &TColourHost::ColourSettled, this,
+            [this](TColorRGB from, TColorRGB to) { Step(from, to); });
     // Ctrl+Z right after slider keys takes back those keys' change.
-    connect(form.UndoList, &TUndoList::Settling, this, [this] {
+    connect(&host.Undo(), &TUndoList::Settling, this, [this] {
         if (quiet_.isActive()) {
             quiet_.stop();
             SettleIfChangedFrom(beforeSteps_);
         }
     });
 
-    add_ = AddWindowAction(form, QStringLiteral("AddColourAction"), QStringLiteral("Add current colour"),
+    add_ = AddWindowAction(window, QStringLiteral("AddColourAction"), QStringLiteral("Add current colour"),
                            {QKeySequence(Qt::CTRL | Qt::Key_D)});
     add_->setToolTip(WithShortcut(QStringLiteral("Add the current colour to the palette"), *add_));
     connect(add_, &QAction::triggered, this, &TColourHistory::AddCurrentColour);
 
-    form.installEventFilter(this);
+    window.installEventFilter(this);
     Watch();
 }
 
@@ -67,17 +66,15 @@ palette::Store& TColourHistory::Store()
 
 void TColourHistory::Told(const QString& message)
 {
-    form_.ColourTransfer->Notice()->Show(message);
-    form_.CopyStatus->Announce(message);
+    host_.ShowNotice(message);
+    host_.Announce(message);
 }
 
 void TColourHistory::Settle(TColorRGB colour) { Store().Settle(colour); }
 
-TColorRGB TColourHistory::WindowColour() const { return TMorePanel::CurrentColour(form_); }
-
 void TColourHistory::SettleIfChangedFrom(TColorRGB before)
 {
-    if (const TColorRGB now = WindowColour(); now != before) {
+    if (const TColorRGB now = host_.CurrentColour(); now != before) {
         Settle(now);
         Step(before, now);
     }
@@ -89,25 +86,25 @@ void TColourHistory::Step(TColorRGB from, TColorRGB to)
 {
     const QString what = std::exchange(nextStep_, QString());
     if (from == to) return;
-    form_.UndoList->Push(
+    host_.Undo().Push(
         what.isEmpty()
             ? QStringLiteral("colour %1").arg(QString::fromStdString(tonegrid::colourtext::FormatHex(to)))
             : what,
-        [this, from] { form_.TakeColor(from); }, [this, to] { form_.TakeColor(to); });
+        [this, from] { host_.TakeColour(from); }, [this, to] { host_.TakeColour(to); });
 }
 
 void TColourHistory::Watch()
 {
-    for (TTrackBar* slider : form_.ClientArea()->findChildren<TTrackBar*>())
+    for (TTrackBar* slider : window_.ClientArea()->findChildren<TTrackBar*>())
         if (watched_.insert(slider).second) slider->installEventFilter(this);
 }
 
 bool TColourHistory::eventFilter(QObject* watched, QEvent* event)
 {
     // Only addresses are compared: while the window is destroyed its
-    // controls still send events after THBForm's own part is gone.
-    if (watched == &form_) {
-        if (event->type() == QEvent::ActivationChange && store_ && form_.isActiveWindow()) store_->Reload();
+    // controls still send events once its class's own part is gone.
+    if (watched == &window_) {
+        if (event->type() == QEvent::ActivationChange && store_ && window_.isActiveWindow()) store_->Reload();
         return false;
     }
     if (!watched_.contains(watched)) return false;
@@ -120,7 +117,7 @@ bool TColourHistory::eventFilter(QObject* watched, QEvent* event)
             SettleIfChangedFrom(beforeSteps_);
         }
         pressed_ = watched;
-        beforePress_ = WindowColour();
+        beforePress_ = host_.CurrentColour();
         break;
     case QEvent::MouseButtonRelease:
         if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton || pressed_ != watched) break;
@@ -132,7 +129,7 @@ bool TColourHistory::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::KeyPress:
     case QEvent::Wheel:
-        if (!quiet_.isActive()) beforeSteps_ = WindowColour();
+        if (!quiet_.isActive()) beforeSteps_ = host_.CurrentColour();
         quiet_.start();
         break;
     default: break;
@@ -140,16 +137,9 @@ bool TColourHistory::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-std::string TColourHistory::LiveId(std::string id) const
-{
-    for (auto found = ids_.find(id); found != ids_.end(); found = ids_.find(id)) id = found->second;
-    return id;
-}
-
 std::string TColourHistory::ChosenPalette()
 {
     const auto& palettes = Store().Palettes();
-    chosen_ = LiveId(chosen_);
     for (const palette::Palette& p : palettes)
         if (p.id == chosen_) return chosen_;
     chosen_ = palettes.empty() ? std::string() : palettes.front().id;
@@ -167,7 +157,7 @@ std::string TColourHistory::PaletteToAddTo()
 {
     std::string id = ChosenPalette();
     if (id.empty()) {
-        id = paletteedits::NewPalette(form_, FirstPaletteName);
+        id = paletteedits::NewPalette(host_, FirstPaletteName);
     }
     return id;
 }
@@ -175,9 +165,9 @@ std::string TColourHistory::PaletteToAddTo()
 void TColourHistory::AddCurrentColour()
 {
     const std::string id = PaletteToAddTo();
-    const TColorRGB colour = WindowColour();
+    const TColorRGB colour = host_.CurrentColour();
     palette::Store& store = Store();
-    paletteedits::AddColour(form_, id, {{}, colour});
+    paletteedits::AddColour(host_, id, {{}, colour});
     // Said also where the panel is closed, so that the key is seen to work.
     for (const palette::Palette& p : store.Palettes())
         if (p.id == id)

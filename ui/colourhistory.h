@@ -1,7 +1,7 @@
 #pragma once
 // TColourHistory: which colours the user settles on, and the store they go
 // to. Settled: a colour the window takes (paste, drop, the colour dialog, a
-// typed value, a pick from the screen, a swatch clicked: THBForm::TakeColor),
+// typed value, a pick from the screen, a swatch clicked: TakeColour),
 // a slider released after a drag or a click on its track, and a slider
 // moved by keys or the wheel once it has been quiet for QuietTime. Not
 // settled: each step of a drag, the colour of the command line. The history
@@ -12,7 +12,6 @@
 // window is activated (another window may have changed it).
 // The window's "Add current colour" (Ctrl+D) lives here too, with the
 // palette it adds to (the one the "Palette" tab shows).
-#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -22,7 +21,8 @@
 #include "colour/tonegrid.h"
 
 class QAction;
-class THBForm;
+class TColourHost;
+class TForm;
 namespace palette {
 class Store;
 }
@@ -33,8 +33,9 @@ public:
     // Milliseconds a slider moved by keys or the wheel must be still.
     static constexpr int QuietTime = 600;
 
-    // Watches `form`'s sliders; the form owns the object.
-    explicit TColourHistory(THBForm& form);
+    // Watches the sliders of `window` and hears of the colours `host`
+    // takes; the window owns the object.
+    TColourHistory(TForm& window, TColourHost& host);
     ~TColourHistory() override;
 
     // The store, read when first asked for.
@@ -56,9 +57,6 @@ public:
     void ChoosePalette(const std::string& id);
     // The chosen palette, made ("My colours") when there is none.
     std::string PaletteToAddTo();
-    // A palette's id after undo has brought it back under a new one.
-    std::string LiveId(std::string id) const;
-    void Renamed(const std::string& from, const std::string& to) { ids_[from] = to; }
 
     // Ctrl+D: the window's colour to the end of the chosen palette.
     QAction* AddAction() const { return add_; }
@@ -74,13 +72,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    tonegrid::TColorRGB WindowColour() const;
     void SettleIfChangedFrom(tonegrid::TColorRGB before);
     // A settled change of the window's colour: one step of the undo history.
     void Step(tonegrid::TColorRGB from, tonegrid::TColorRGB to);
     void Told(const QString& message);
 
-    THBForm& form_;
+    TForm& window_;
+    TColourHost& host_;
     std::unique_ptr<palette::Store> store_;
     std::set<const QObject*> watched_;
     // The slider under a left press, and the colour before it.
@@ -91,6 +89,5 @@ private:
     tonegrid::TColorRGB beforeSteps_{};
     QString nextStep_;
     std::string chosen_;
-    std::map<std::string, std::string> ids_;
     QAction* add_;
 };

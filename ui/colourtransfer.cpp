@@ -13,7 +13,9 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include "colour/colourtext.h"
-#include "ui/window/hbform.h"
+#include "forms/controls.h"
+#include "forms/form.h"
+#include "ui/colourhost.h"
 #include "ui/notice.h"
 
 using tonegrid::TColorRGB;
@@ -139,46 +141,49 @@ TColorRGB PanelColour(const TPanel& panel) { return UnpackRGB<TColorRGB>(ColorTo
 
 void CopyText(const QString& text) { QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard); }
 
-TColourTransfer::TColourTransfer(THBForm& form) : QObject(&form), form_(form), panel_(form.Panel1)
-{
-    setObjectName(QStringLiteral("ColourTransfer"));
-
-    paste_ = AddWindowAction(form, QStringLiteral("PasteAction"), QStringLiteral("Paste"),
-                             QKeySequence::keyBindings(QKeySequence::Paste));
-    copy_ = AddWindowAction(form, QStringLiteral("CopyAction"), QStringLiteral("Copy as hex"),
-                            QKeySequence::keyBindings(QKeySequence::Copy));
-    connect(paste_, &QAction::triggered, this, &TColourTransfer::Paste);
-    connect(copy_, &QAction::triggered, this, [&form] { form.Button5Click(&form); });
-
-    QRect area = form.Notebook2->geometry();
-    area.adjust(NoticeInset, NoticeInset, -NoticeInset, -NoticeInset);
-    notice_ = new TNotice(form.ClientArea(), area);
-
-    // Controls that take no drops pass them on to the window.
-    form.setAcceptDrops(true);
-    form.installEventFilter(this);
-    panel_->installEventFilter(this);
-}
-
-bool TColourTransfer::Take(const QMimeData* data)
+bool TakeColourFrom(TColourHost& host, const QMimeData* data)
 {
     const TColourReading reading = data ? ReadColour(*data) : ReadColour(QMimeData());
     if (!reading.colour) {
-        notice_->Show(reading.refusal);
+        host.ShowNotice(reading.refusal);
         return false;
     }
-    form_.TakeColor(*reading.colour);
-    if (!reading.note.isEmpty()) notice_->Show(reading.note);
+    host.TakeColour(*reading.colour);
+    if (!reading.note.isEmpty()) host.ShowNotice(reading.note);
     return true;
 }
+
+TColourTransfer::TColourTransfer(TForm& window, TColourHost& host, TPanel& dragSource, QRect noticeArea,
+                                 std::function<void()> copy)
+    : QObject(&window), window_(&window), host_(host), panel_(&dragSource)
+{
+    setObjectName(QStringLiteral("ColourTransfer"));
+
+    paste_ = AddWindowAction(window, QStringLiteral("PasteAction"), QStringLiteral("Paste"),
+                             QKeySequence::keyBindings(QKeySequence::Paste));
+    copy_ = AddWindowAction(window, QStringLiteral("CopyAction"), QStringLiteral("Copy as hex"),
+                            QKeySequence::keyBindings(QKeySequence::Copy));
+    connect(paste_, &QAction::triggered, this, &TColourTransfer::Paste);
+    connect(copy_, &QAction::triggered, this, std::move(copy));
+
+    noticeArea.adjust(NoticeInset, NoticeInset, -NoticeInset, -NoticeInset);
+    notice_ = new TNotice(window.ClientArea(), noticeArea);
+
+    // Controls that take no drops pass them on to the window.
+    window.setAcceptDrops(true);
+    window.installEventFilter(this);
+    panel_->installEventFilter(this);
+}
+
+bool TColourTransfer::Take(const QMimeData* data) { return TakeColourFrom(host_, data); }
 
 void TColourTransfer::Paste() { Take(QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard)); }
 
 bool TColourTransfer::eventFilter(QObject* watched, QEvent* event)
 {
     // Only addresses are compared here: while the window is destroyed its
-    // controls still send events after THBForm's own part is gone.
-    if (watched == &form_) return ColourDropEvent(event, [this](const QMimeData* data) { Take(data); });
+    // controls still send events once its class's own part is gone.
+    if (watched == window_) return ColourDropEvent(event, [this](const QMimeData* data) { Take(data); });
     if (watched == panel_) return PanelMouseEvent(event);
     return false;
 }

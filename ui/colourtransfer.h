@@ -3,19 +3,21 @@
 // Shift+Insert), drops anywhere on the window, drags from the big colour
 // panel, and Ctrl+C for the hex code. A colour that comes in reaches the
 // window exactly as a colour chosen in the colour dialog does
-// (THBForm::TakeColor); a text that is no colour changes nothing and shows a
-// notice for a few seconds.
+// (TColourHost::TakeColour); a text that is no colour changes nothing and
+// shows a notice for a few seconds.
 #include <functional>
 #include <optional>
 #include <QObject>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include "colour/colourtext.h"
 #include "colour/tonegrid.h"
 
 class QAction;
 class QMimeData;
-class THBForm;
+class TColourHost;
+class TForm;
 class TNotice;
 class TPanel;
 
@@ -50,13 +52,21 @@ QString TakenNote(const QString& text, const tonegrid::colourtext::ParseResult& 
 tonegrid::TColorRGB PanelColour(const TPanel& panel);
 // Puts a text on the clipboard, replacing what it held (as Button5 does).
 void CopyText(const QString& text);
+// Takes the colour a payload brings into `host`, as a paste does: a colour
+// outside sRGB with a note in the notice; without a colour, the notice says
+// why and it returns false. A null payload reads as an empty one.
+bool TakeColourFrom(TColourHost& host, const QMimeData* data);
 
 class TColourTransfer : public QObject {
     Q_OBJECT
 public:
-    // Adds the paste and copy shortcuts to `form`, takes drops on it and
-    // offers drags from its Panel1. The form owns the object.
-    explicit TColourTransfer(THBForm& form);
+    // Adds the paste and copy shortcuts to `window`, takes drops on it and
+    // offers drags from `dragSource`, the panel of the current colour; these
+    // are the window's own widgets, which no host stands for. The notice
+    // sits at the bottom of `noticeArea` (client-area coordinates); Ctrl+C
+    // runs `copy`. The window owns the object.
+    TColourTransfer(TForm& window, TColourHost& host, TPanel& dragSource, QRect noticeArea,
+                    std::function<void()> copy);
 
     // Ctrl+V and Shift+Insert (the platform's paste keys), window-wide.
     QAction* PasteAction() const { return paste_; }
@@ -76,8 +86,9 @@ protected:
 private:
     bool PanelMouseEvent(QEvent* event);
 
-    THBForm& form_;
-    TPanel* panel_;  // Panel1, the panel that colours are dragged from
+    QObject* window_;  // the drop target
+    TColourHost& host_;
+    TPanel* panel_;  // the panel that colours are dragged from
     QAction* paste_ = nullptr;
     QAction* copy_ = nullptr;
     TNotice* notice_ = nullptr;

@@ -2,7 +2,7 @@
 
 #include "palette/store.h"
 #include "ui/colourhistory.h"
-#include "ui/window/hbform.h"
+#include "ui/colourhost.h"
 #include "ui/more/swatchlist.h"
 #include "ui/undolist.h"
 
@@ -12,115 +12,115 @@ namespace {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
-const palette::Palette* Find(THBForm& form, const std::string& id)
+const palette::Palette* Find(TColourHost& host, const std::string& id)
 {
-    for (const palette::Palette& p : form.History->Store().Palettes())
+    for (const palette::Palette& p : host.History().Store().Palettes())
         if (p.id == id) return &p;
     return nullptr;
 }
 
-const palette::Colour* ColourAt(THBForm& form, const std::string& id, std::size_t index)
+const palette::Colour* ColourAt(TColourHost& host, const std::string& id, std::size_t index)
 {
-    const palette::Palette* p = Find(form, id);
+    const palette::Palette* p = Find(host, id);
     return p && index < p->colours.size() ? &p->colours[index] : nullptr;
 }
 
 // The store of the window, found again when a step runs (the history
 // object outlives every step: both belong to the window).
-palette::Store& StoreOf(THBForm* form) { return form->History->Store(); }
+palette::Store& StoreOf(TColourHost* host) { return host->History().Store(); }
 
 }  // namespace
 
-void AddColour(THBForm& form, const std::string& id, const palette::Colour& colour)
+void AddColour(TColourHost& host, const std::string& id, const palette::Colour& colour)
 {
-    const palette::Palette* p = Find(form, id);
+    const palette::Palette* p = Find(host, id);
     if (!p) return;
     const std::size_t index = p->colours.size();
-    StoreOf(&form).InsertColour(id, index, colour);
-    form.UndoList->Push(
+    StoreOf(&host).InsertColour(id, index, colour);
+    host.Undo().Push(
         QStringLiteral("add %1").arg(SwatchText(colour)),
-        [f = &form, id, index] { StoreOf(f).RemoveColour(id, index); },
-        [f = &form, id, index, colour] { StoreOf(f).InsertColour(id, index, colour); });
+        [h = &host, id, index] { StoreOf(h).RemoveColour(id, index); },
+        [h = &host, id, index, colour] { StoreOf(h).InsertColour(id, index, colour); });
 }
 
-void RemoveColour(THBForm& form, const std::string& id, std::size_t index)
+void RemoveColour(TColourHost& host, const std::string& id, std::size_t index)
 {
-    const palette::Colour* seen = ColourAt(form, id, index);
+    const palette::Colour* seen = ColourAt(host, id, index);
     if (!seen) return;
     const palette::Colour gone = *seen;
-    StoreOf(&form).RemoveColour(id, index);
-    form.UndoList->Push(
+    StoreOf(&host).RemoveColour(id, index);
+    host.Undo().Push(
         QStringLiteral("remove %1").arg(SwatchText(gone)),
-        [f = &form, id, index, gone] { StoreOf(f).InsertColour(id, index, gone); },
-        [f = &form, id, index] { StoreOf(f).RemoveColour(id, index); });
+        [h = &host, id, index, gone] { StoreOf(h).InsertColour(id, index, gone); },
+        [h = &host, id, index] { StoreOf(h).RemoveColour(id, index); });
 }
 
-void MoveColour(THBForm& form, const std::string& id, std::size_t from, std::size_t to)
+void MoveColour(TColourHost& host, const std::string& id, std::size_t from, std::size_t to)
 {
-    const palette::Colour* seen = ColourAt(form, id, from);
-    if (!seen || !ColourAt(form, id, to) || from == to) return;
+    const palette::Colour* seen = ColourAt(host, id, from);
+    if (!seen || !ColourAt(host, id, to) || from == to) return;
     const QString what = QStringLiteral("move %1").arg(SwatchText(*seen));
-    StoreOf(&form).MoveColour(id, from, to);
-    form.UndoList->Push(
-        what, [f = &form, id, from, to] { StoreOf(f).MoveColour(id, to, from); },
-        [f = &form, id, from, to] { StoreOf(f).MoveColour(id, from, to); });
+    StoreOf(&host).MoveColour(id, from, to);
+    host.Undo().Push(
+        what, [h = &host, id, from, to] { StoreOf(h).MoveColour(id, to, from); },
+        [h = &host, id, from, to] { StoreOf(h).MoveColour(id, from, to); });
 }
 
-void RenameColour(THBForm& form, const std::string& id, std::size_t index, const std::string& name)
+void RenameColour(TColourHost& host, const std::string& id, std::size_t index, const std::string& name)
 {
-    const palette::Colour* seen = ColourAt(form, id, index);
+    const palette::Colour* seen = ColourAt(host, id, index);
     if (!seen || seen->name == name) return;
     const std::string old = seen->name;
     const QString what = QStringLiteral("rename %1").arg(SwatchText(*seen));
-    StoreOf(&form).RenameColour(id, index, name);
-    form.UndoList->Push(
-        what, [f = &form, id, index, old] { StoreOf(f).RenameColour(id, index, old); },
-        [f = &form, id, index, name] { StoreOf(f).RenameColour(id, index, name); });
+    StoreOf(&host).RenameColour(id, index, name);
+    host.Undo().Push(
+        what, [h = &host, id, index, old] { StoreOf(h).RenameColour(id, index, old); },
+        [h = &host, id, index, name] { StoreOf(h).RenameColour(id, index, name); });
 }
 
-std::string NewPalette(THBForm& form, const std::string& name, std::vector<palette::Colour> colours)
+std::string NewPalette(TColourHost& host, const std::string& name, std::vector<palette::Colour> colours)
 {
-    const std::size_t place = form.History->Store().Palettes().size();
-    const std::string id = StoreOf(&form).NewPalette(name, colours);
-    form.History->ChoosePalette(id);
+    const std::size_t place = host.History().Store().Palettes().size();
+    const std::string id = StoreOf(&host).NewPalette(name, colours);
+    host.History().ChoosePalette(id);
     const palette::Palette made{id, name, std::move(colours)};
-    form.UndoList->Push(
-        QStringLiteral("new palette \"%1\"").arg(Q(name)), [f = &form, id] { StoreOf(f).DeletePalette(id); },
-        [f = &form, made, place] {
-            StoreOf(f).RestorePalette(made, place);
-            f->History->ChoosePalette(made.id);
+    host.Undo().Push(
+        QStringLiteral("new palette \"%1\"").arg(Q(name)), [h = &host, id] { StoreOf(h).DeletePalette(id); },
+        [h = &host, made, place] {
+            StoreOf(h).RestorePalette(made, place);
+            h->History().ChoosePalette(made.id);
         });
     return id;
 }
 
-void RenamePalette(THBForm& form, const std::string& id, const std::string& name)
+void RenamePalette(TColourHost& host, const std::string& id, const std::string& name)
 {
-    const palette::Palette* p = Find(form, id);
+    const palette::Palette* p = Find(host, id);
     if (!p || p->name == name) return;
     const std::string old = p->name;
-    StoreOf(&form).RenamePalette(id, name);
-    form.UndoList->Push(
+    StoreOf(&host).RenamePalette(id, name);
+    host.Undo().Push(
         QStringLiteral("rename palette \"%1\"").arg(Q(old)),
-        [f = &form, id, old] { StoreOf(f).RenamePalette(id, old); },
-        [f = &form, id, name] { StoreOf(f).RenamePalette(id, name); });
+        [h = &host, id, old] { StoreOf(h).RenamePalette(id, old); },
+        [h = &host, id, name] { StoreOf(h).RenamePalette(id, name); });
 }
 
-void DeletePalette(THBForm& form, const std::string& id)
+void DeletePalette(TColourHost& host, const std::string& id)
 {
-    palette::Store& store = StoreOf(&form);
-    const palette::Palette* p = Find(form, id);
+    palette::Store& store = StoreOf(&host);
+    const palette::Palette* p = Find(host, id);
     if (!p) return;
     const palette::Palette gone = *p;
     const auto place = static_cast<std::size_t>(p - store.Palettes().data());
     store.DeletePalette(id);
-    form.UndoList->Push(
+    host.Undo().Push(
         QStringLiteral("delete palette \"%1\"").arg(Q(gone.name)),
-        [f = &form, gone, place] {
+        [h = &host, gone, place] {
             // Back with its id and in its place.
-            StoreOf(f).RestorePalette(gone, place);
-            f->History->ChoosePalette(gone.id);
+            StoreOf(h).RestorePalette(gone, place);
+            h->History().ChoosePalette(gone.id);
         },
-        [f = &form, id] { StoreOf(f).DeletePalette(id); });
+        [h = &host, id] { StoreOf(h).DeletePalette(id); });
 }
 
 }  // namespace paletteedits

@@ -8,18 +8,18 @@
 #include <vector>
 #include "palette/palette.h"
 
-class THBForm;
+class TColourHost;
 
 namespace paletteedits {
 
 // A colour added at the end of palette `id`.
-void AddColour(THBForm& form, const std::string& id, const palette::Colour& colour);
-void RemoveColour(THBForm& form, const std::string& id, std::size_t index);
-void MoveColour(THBForm& form, const std::string& id, std::size_t from, std::size_t to);
-void RenameColour(THBForm& form, const std::string& id, std::size_t index, const std::string& name);
+void AddColour(TColourHost& host, const std::string& id, const palette::Colour& colour);
+void RemoveColour(TColourHost& host, const std::string& id, std::size_t index);
+void MoveColour(TColourHost& host, const std::string& id, std::size_t from, std::size_t to);
+void RenameColour(TColourHost& host, const std::string& id, std::size_t index, const std::string& name);
 // Returns the new palette's id; it becomes the chosen palette.
-std::string NewPalette(THBForm& form, const std::string& name, std::vector<palette::Colour> colours = {});
-void RenamePalette(THBForm& form, const std::string& id, const std::string& name);
-void DeletePalette(THBForm& form, const std::string& id);
+std::string NewPalette(TColourHost& host, const std::string& name, std::vector<palette::Colour> colours = {});
+void RenamePalette(TColourHost& host, const std::string& id, const std::string& name);
+void DeletePalette(TColourHost& host, const std::string& id);
 
 }  // namespace paletteedits

@@ -6,12 +6,12 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QWidget>
 #include "colour/colourtext.h"
 #include "forms/color.h"
 #include "pick/portalpick.h"
-#include "ui/window/hbform.h"
-#include "ui/notice.h"
 #include "pick/screenpicker.h"
+#include "ui/colourhost.h"
 
 using Outcome = TScreenPickResult::Outcome;
 
@@ -99,10 +99,10 @@ int PickOnCommandLine()
     return status;
 }
 
-TScreenPick::TScreenPick(THBForm& form, TNotice& notice) : QObject(&form), form_(form), notice_(notice)
+TScreenPick::TScreenPick(QWidget& window, TColourHost& host) : QObject(&window), host_(host)
 {
     setObjectName(QStringLiteral("ScreenPick"));
-    action_ = AddWindowAction(form, QStringLiteral("PickAction"), QStringLiteral("Pick from screen"),
+    action_ = AddWindowAction(window, QStringLiteral("PickAction"), QStringLiteral("Pick from screen"),
                               {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)});
     action_->setToolTip(WithShortcut(QStringLiteral("Pick a colour from the screen"), *action_));
     connect(action_, &QAction::triggered, this, &TScreenPick::Pick);
@@ -119,12 +119,12 @@ void TScreenPick::Finish(const TScreenPickResult& result)
 {
     picking_ = false;
     switch (result.outcome) {
-    case Outcome::Picked: form_.TakeColor(result.colour); break;
+    case Outcome::Picked: host_.TakeColour(result.colour); break;
     case Outcome::Cancelled:
-        notice_.Show(QStringLiteral("Picking cancelled; the colour is unchanged"));
+        host_.ShowNotice(QStringLiteral("Picking cancelled; the colour is unchanged"));
         break;
     case Outcome::Failed:
-        notice_.Show(QStringLiteral("Cannot pick from the screen: %1").arg(result.message));
+        host_.ShowNotice(QStringLiteral("Cannot pick from the screen: %1").arg(result.message));
         break;
     }
 }

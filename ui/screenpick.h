@@ -10,8 +10,8 @@
 #include "colour/tonegrid.h"
 
 class QAction;
-class THBForm;
-class TNotice;
+class QWidget;
+class TColourHost;
 
 enum class TPickerKind { Magnifier, Portal };
 
@@ -38,13 +38,13 @@ void PickFromScreen(QObject* context, std::function<void(const TScreenPickResult
 int PickOnCommandLine();
 
 // The window's "Pick from screen": a picked colour is taken as a colour from
-// the colour dialog is (THBForm::TakeColor); a cancel or a failure is said in
-// the window's notice and changes nothing.
+// the colour dialog is (TColourHost::TakeColour); a cancel or a failure is
+// said in the window's notice and changes nothing.
 class TScreenPick : public QObject {
     Q_OBJECT
 public:
-    // Adds the window-wide action to `form`; the form owns the object.
-    TScreenPick(THBForm& form, TNotice& notice);
+    // Adds the window-wide action to `window`, which owns the object.
+    TScreenPick(QWidget& window, TColourHost& host);
 
     // "Pick from screen", Ctrl+Shift+P.
     QAction* Action() const { return action_; }
@@ -55,8 +55,7 @@ public:
 private:
     void Finish(const TScreenPickResult& result);
 
-    THBForm& form_;
-    TNotice& notice_;
+    TColourHost& host_;
     QAction* action_;
     bool picking_ = false;
 };

@@ -1,6 +1,6 @@
 // Colours into the window by paste and drop, out by Ctrl+C and drag: a colour
 // that comes in must leave the window exactly as the colour dialog's path
-// (TakeColor) leaves it; a text that is no colour changes nothing and shows
+// (TakeColour) leaves it; a text that is no colour changes nothing and shows
 // the notice.
 #include <map>
 #include <string>
@@ -85,13 +85,13 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&Form()));
     }
 
-    // What a second window in the same state shows after TakeColor(colour).
-    static TShown ShownAfterTakeColor(TColorRGB colour)
+    // What a second window in the same state shows after TakeColour(colour).
+    static TShown ShownAfterTakeColour(TColorRGB colour)
     {
         THBForm reference;
         reference.BuildAllPages();
         LaggingState(reference);
-        reference.TakeColor(colour);
+        reference.TakeColour(colour);
         return Shown(reference);
     }
 
@@ -159,7 +159,8 @@ TEST_P(PasteText, CtrlVTakesTheColourAsTheColourDialogDoes)
     QTest::keyClick(Form().TrackBar1, Qt::Key_V, Qt::ControlModifier);
 
     EXPECT_EQ(Colour(), GetParam().colour);
-    EXPECT_EQ(Differences(Shown(Form()), ShownAfterTakeColor(GetParam().colour)), std::vector<std::string>{});
+    EXPECT_EQ(Differences(Shown(Form()), ShownAfterTakeColour(GetParam().colour)),
+              std::vector<std::string>{});
     const QString note = QString::fromUtf8(GetParam().note);
     EXPECT_EQ(Notice()->isVisible(), !note.isEmpty());
     if (!note.isEmpty()) {
@@ -211,7 +212,7 @@ TEST_F(ColourTransferTest, ColourTypeComesBeforeText)
     QGuiApplication::clipboard()->setMimeData(data, QClipboard::Clipboard);
     QTest::keyClick(Form().TrackBar2, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(Colour(), (TColorRGB{51, 102, 204}));
-    EXPECT_EQ(Differences(Shown(Form()), ShownAfterTakeColor({51, 102, 204})), std::vector<std::string>{});
+    EXPECT_EQ(Differences(Shown(Form()), ShownAfterTakeColour({51, 102, 204})), std::vector<std::string>{});
 }
 
 // ---- texts that are no colour ----
@@ -364,7 +365,7 @@ TEST_P(DropOnWindow, TakesTheColourAnywhere)
     EXPECT_TRUE(result.moveAccepted);
     EXPECT_TRUE(result.dropAccepted);
     EXPECT_EQ(Colour(), (TColorRGB{51, 102, 204}));
-    EXPECT_EQ(Differences(Shown(Form()), ShownAfterTakeColor({51, 102, 204})), std::vector<std::string>{});
+    EXPECT_EQ(Differences(Shown(Form()), ShownAfterTakeColour({51, 102, 204})), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, DropOnWindow,
@@ -405,7 +406,7 @@ TEST_F(ColourTransferTest, DroppedJunkChangesNothingAndSaysWhy)
 TEST_F(ColourTransferTest, CtrlCCopiesTheHexCodeAsTheButtonDoes)
 {
     Activate();
-    Form().TakeColor({10, 11, 255});
+    Form().TakeColour({10, 11, 255});
     SetClipboardText(QStringLiteral("something else"));
     QTest::keyClick(Form().TrackBar3, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("#0A0BFF"));

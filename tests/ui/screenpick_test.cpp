@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include "tests/support/qt_warnings.h"
 #include "tests/ui/ui_fixture.h"
+#include "ui/colourhost.h"
 #include "ui/colourtransfer.h"
 #include "ui/more/morepanel.h"
 #include "ui/more/moreswitch.h"
@@ -172,7 +173,7 @@ protected:
     {
         WindowTest::SetUp();
         qputenv("HUEBENCH_PICKER", "x11");
-        Form().TakeColor({51, 102, 204});
+        Form().TakeColour({51, 102, 204});
     }
     void TearDown() override
     {
@@ -187,7 +188,7 @@ protected:
             count += widget->objectName() == QLatin1String("ScreenPicker");
         return count;
     }
-    TColorRGB Colour() { return TMorePanel::CurrentColour(Form()); }
+    TColorRGB Colour() { return Form().Host->CurrentColour(); }
 };
 
 TEST_F(WindowPickTest, TheShortcutStartsOnePickAndAFailureIsSaidWithTheColourKept)

@@ -165,14 +165,14 @@ TEST_F(UndoHistoryTest, EveryStepIsTakenBackInOrderAndDoneAgain)
 
 TEST_F(UndoHistoryTest, ANewStepAfterUndoForgetsWhatWasTakenBackAndKeysAreTheStandardOnes)
 {
-    Form().TakeColor({0x77, 0x77, 0x77});
-    Form().TakeColor({0x66, 0x33, 0x99});
-    Form().TakeColor({1, 2, 3});
+    Form().TakeColour({0x77, 0x77, 0x77});
+    Form().TakeColour({0x66, 0x33, 0x99});
+    Form().TakeColour({1, 2, 3});
     Undo().Undo();
     Undo().Undo();
     EXPECT_EQ(Colour(), (TColorRGB{0x77, 0x77, 0x77}));
     EXPECT_EQ(Undo().RedoAction()->text(), QStringLiteral("Redo colour #663399"));
-    Form().TakeColor({9, 9, 9});
+    Form().TakeColour({9, 9, 9});
     EXPECT_FALSE(Undo().RedoAction()->isEnabled());
     Undo().Undo();
     EXPECT_EQ(Colour(), (TColorRGB{0x77, 0x77, 0x77}));

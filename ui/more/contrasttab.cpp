@@ -15,13 +15,12 @@
 #include "colour/colourtext.h"
 #include "colour/passingcontrast.h"
 #include "ui/colourhistory.h"
+#include "ui/colourhost.h"
 #include "ui/colourtransfer.h"
-#include "ui/copymenus.h"
 #include "ui/editfield.h"
-#include "ui/window/hbform.h"
-#include "ui/notice.h"
 #include "ui/more/swatch.h"
 #include "ui/undolist.h"
+#include "ui/valuemenu.h"
 
 using tonegrid::contrast::Mark;
 using tonegrid::TColorRGB;
@@ -59,7 +58,7 @@ QString MarkText(bool passes)
 
 QString MarkName(Mark mark) { return QLatin1String(WordsOf(mark).name); }
 
-TContrastTab::TContrastTab(QWidget* parent, THBForm& form) : QWidget(parent), form_(form)
+TContrastTab::TContrastTab(QWidget* parent, TColourHost& host) : QWidget(parent), host_(host)
 {
     setObjectName(QStringLiteral("ContrastTab"));
     auto* grid = new QGridLayout(this);
@@ -176,11 +175,11 @@ bool TContrastTab::TakeBackground(const QMimeData* data)
 {
     const TColourReading reading = data ? ReadColour(*data) : ReadColour(QMimeData());
     if (!reading.colour) {
-        form_.ColourTransfer->Notice()->Show(reading.refusal);
+        host_.ShowNotice(reading.refusal);
         return false;
     }
     SetBackground(*reading.colour);
-    if (!reading.note.isEmpty()) form_.ColourTransfer->Notice()->Show(reading.note);
+    if (!reading.note.isEmpty()) host_.ShowNotice(reading.note);
     return true;
 }
 
@@ -189,17 +188,17 @@ void TContrastTab::MakeItPass()
     const std::optional<tonegrid::contrast::LightnessFix> fix =
         tonegrid::contrast::PassingLightness(colour_, background_);
     if (!fix || fix->color == colour_) return;
-    form_.History->NameNextStep(QStringLiteral("\"Make it pass\""));
-    form_.TakeColor(fix->color);
+    host_.History().NameNextStep(QStringLiteral("\"Make it pass\""));
+    host_.TakeColour(fix->color);
 }
 
-QAction* TContrastTab::UndoAction() const { return form_.UndoList->Action(); }
+QAction* TContrastTab::UndoAction() const { return host_.Undo().Action(); }
 
 void TContrastTab::Swap()
 {
     const TColorRGB text = background_;
     SetBackground(colour_);
-    form_.TakeColor(text);
+    host_.TakeColour(text);
 }
 
 QString TContrastTab::FiguresTable() const
@@ -221,10 +220,10 @@ bool TContrastTab::FillMenu(QMenu& menu, QWidget* figure) const
     if (found == figures_.end()) return false;
     QLabel* label = found->second;
     AddValueCopyItems(
-        menu, [this, label] { form_.CopyToClipboard(label->text()); },
-        [this] { form_.CopyToClipboard(FiguresTable(), QStringLiteral("all values")); });
+        menu, [this, label] { host_.CopyToClipboard(label->text()); },
+        [this] { host_.CopyToClipboard(FiguresTable(), QStringLiteral("all values")); });
     menu.addSeparator();
-    menu.addAction(form_.ColourTransfer->PasteAction());
+    menu.addAction(host_.PasteAction());
     return true;
 }
 
@@ -233,7 +232,7 @@ bool TContrastTab::FillMenu(QMenu& menu, QWidget* figure) const
 bool TContrastTab::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != sample_)
-        return ExecCopyMenu(form_, watched, event,
+        return ExecCopyMenu(*window(), watched, event,
                             [this](QMenu& menu, QWidget* figure) { return FillMenu(menu, figure); });
     if (ColourDropEvent(event, [this](const QMimeData* data) { TakeBackground(data); })) return true;
     switch (event->type()) {
@@ -248,10 +247,10 @@ bool TContrastTab::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     case QEvent::ContextMenu: {
-        QMenu menu(&form_);
+        QMenu menu(window());
         menu.setObjectName(QStringLiteral("BackgroundMenu"));
         menu.addAction(QStringLiteral("Copy background as hex"), &menu,
-                       [this] { form_.CopyToClipboard(Hex(background_)); });
+                       [this] { host_.CopyToClipboard(Hex(background_)); });
         menu.addAction(QStringLiteral("Paste as background"), &menu, [this] {
             TakeBackground(QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard));
         });

@@ -15,7 +15,7 @@ class QLineEdit;
 class QMenu;
 class QMimeData;
 class QPushButton;
-class THBForm;
+class TColourHost;
 class TSwatch;
 
 // What a mark's result reads: "✓ pass" or "✗ fail".
@@ -26,7 +26,7 @@ QString MarkName(tonegrid::contrast::Mark mark);
 class TContrastTab : public QWidget {
     Q_OBJECT
 public:
-    TContrastTab(QWidget* parent, THBForm& form);
+    TContrastTab(QWidget* parent, TColourHost& host);
 
     void Show(tonegrid::TColorRGB colour);
     tonegrid::TColorRGB Background() const { return background_; }
@@ -56,7 +56,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    THBForm& form_;
+    TColourHost& host_;
     tonegrid::TColorRGB colour_{0, 0, 0};
     tonegrid::TColorRGB background_{255, 255, 255};
     TSwatch* sample_;

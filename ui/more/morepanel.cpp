@@ -2,21 +2,20 @@
 
 #include <QAction>
 #include <QToolButton>
+#include "ui/colourhost.h"
 #include "ui/more/contrasttab.h"
-#include "ui/window/hbform.h"
-#include "ui/screenpick.h"
 #include "ui/more/palettetab.h"
 #include "ui/more/spacestab.h"
 #include "ui/more/visiontab.h"
 
-TMorePanel::TMorePanel(QWidget* parent, THBForm& form) : QTabWidget(parent), form_(form)
+TMorePanel::TMorePanel(QWidget* parent, TColourHost& host) : QTabWidget(parent), host_(host)
 {
     setObjectName(QStringLiteral("MorePanel"));
     setAccessibleName(QStringLiteral("More"));
-    spaces_ = new TSpacesTab(this, form);
-    contrast_ = new TContrastTab(this, form);
+    spaces_ = new TSpacesTab(this, host);
+    contrast_ = new TContrastTab(this, host);
     vision_ = new TVisionTab(this);
-    palette_ = new TPaletteTab(this, form);
+    palette_ = new TPaletteTab(this, host);
     addTab(spaces_, QStringLiteral("&Spaces"));
     addTab(contrast_, QStringLiteral("Co&ntrast"));
     addTab(vision_, QStringLiteral("&Vision"));
@@ -26,17 +25,17 @@ TMorePanel::TMorePanel(QWidget* parent, THBForm& form) : QTabWidget(parent), for
     setTabToolTip(2, QStringLiteral("The colour as seen with colour-vision deficiencies"));
     setTabToolTip(3, QStringLiteral("The colours you settled on, and your palettes"));
     // "Pick…" in the tab bar's corner, beside the tabs whatever their number.
-    if (form.ScreenPick) {
+    if (QAction* pickAction = host.PickAction()) {
         auto* pick = new QToolButton(this);
         pick->setObjectName(QStringLiteral("PickButton"));
         pick->setText(QStringLiteral("Pick\u2026"));
-        pick->setToolTip(form.ScreenPick->Action()->toolTip());
+        pick->setToolTip(pickAction->toolTip());
         pick->setAccessibleName(QStringLiteral("Pick from screen"));
-        connect(pick, &QToolButton::clicked, form.ScreenPick, &TScreenPick::Pick);
+        connect(pick, &QToolButton::clicked, pickAction, &QAction::trigger);
         setCornerWidget(pick, Qt::TopRightCorner);
     }
 
-    connect(&form, &THBForm::ColourShown, this, [this](tonegrid::TColorRGB colour) {
+    connect(&host, &TColourHost::ColourShown, this, [this](tonegrid::TColorRGB colour) {
         if (!isHidden()) Show(colour);
     });
     // The palettes are read when first looked at.
@@ -44,19 +43,12 @@ TMorePanel::TMorePanel(QWidget* parent, THBForm& form) : QTabWidget(parent), for
         if (!isHidden() && currentWidget() == palette_) palette_->Look();
     });
     connect(contrast_, &TContrastTab::BackgroundChanged, this,
-            [this] { vision_->Show(CurrentColour(form_), contrast_->Background()); });
-}
-
-tonegrid::TColorRGB TMorePanel::CurrentColour(const THBForm& form)
-{
-    return {static_cast<std::uint8_t>(form.TrackBar1->Position()),
-            static_cast<std::uint8_t>(form.TrackBar2->Position()),
-            static_cast<std::uint8_t>(form.TrackBar3->Position())};
+            [this] { vision_->Show(host_.CurrentColour(), contrast_->Background()); });
 }
 
 void TMorePanel::Refresh()
 {
-    Show(CurrentColour(form_));
+    Show(host_.CurrentColour());
     if (currentWidget() == palette_) palette_->Look();
 }
 

@@ -5,7 +5,7 @@
 #include <QTabWidget>
 #include "colour/tonegrid.h"
 
-class THBForm;
+class TColourHost;
 class TSpacesTab;
 class TContrastTab;
 class TVisionTab;
@@ -14,22 +14,20 @@ class TPaletteTab;
 class TMorePanel : public QTabWidget {
     Q_OBJECT
 public:
-    TMorePanel(QWidget* parent, THBForm& form);
+    TMorePanel(QWidget* parent, TColourHost& host);
 
     TSpacesTab* Spaces() const { return spaces_; }
     TContrastTab* Contrast() const { return contrast_; }
     TVisionTab* Vision() const { return vision_; }
     TPaletteTab* Palette() const { return palette_; }
 
-    // The window's current colour, from its RGB sliders.
-    static tonegrid::TColorRGB CurrentColour(const THBForm& form);
     // Brings every tab to the window's colour (when the panel is opened).
     void Refresh();
 
 private:
     void Show(tonegrid::TColorRGB colour);
 
-    THBForm& form_;
+    TColourHost& host_;
     TSpacesTab* spaces_;
     TContrastTab* contrast_;
     TVisionTab* vision_;

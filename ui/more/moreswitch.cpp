@@ -4,13 +4,12 @@
 #include <QAction>
 #include <QScreen>
 #include <QWindow>
-#include "ui/colourtransfer.h"
+#include "forms/controls.h"
+#include "forms/form.h"
+#include "ui/colourhost.h"
 #include "ui/more/contrasttab.h"
-#include "ui/notice.h"
-#include "ui/more/panelsettings.h"
-#include "ui/window/hbform.h"
-#include "ui/window/layout.h"
 #include "ui/more/morepanel.h"
+#include "ui/more/panelsettings.h"
 
 namespace {
 
@@ -30,17 +29,18 @@ QPoint KeptOnScreen(const QRect& frame, const QRect& area)
     return {frame.x(), std::max(area.top(), frame.y() - overhang)};
 }
 
-TMoreSwitch::TMoreSwitch(THBForm& form) : QObject(&form), form_(form)
+TMoreSwitch::TMoreSwitch(TForm& window, TColourHost& host, QSize classic)
+    : QObject(&window), window_(window), host_(host), classic_(classic)
 {
     setObjectName(QStringLiteral("MoreSwitch"));
-    toggle_ = new QAction(QStringLiteral("More"), &form);
+    toggle_ = new QAction(QStringLiteral("More"), &window);
     toggle_->setObjectName(QStringLiteral("MoreAction"));
     toggle_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     toggle_->setShortcutContext(Qt::WindowShortcut);
-    form.addAction(toggle_);
+    window.addAction(toggle_);
     connect(toggle_, &QAction::triggered, this, &TMoreSwitch::Toggle);
 
-    button_ = new TButton(form.ClientArea());
+    button_ = new TButton(window.ClientArea());
     button_->setObjectName(QStringLiteral("MoreButton"));
     button_->setGeometry(ButtonPlace);
     button_->SetCaption(MoreCaption);
@@ -53,8 +53,8 @@ TMoreSwitch::TMoreSwitch(THBForm& form) : QObject(&form), form_(form)
 TMorePanel* TMoreSwitch::BuildPanel()
 {
     if (panel_) return panel_;
-    panel_ = new TMorePanel(form_.ClientArea(), form_);
-    panel_->setGeometry(0, WindowLayout().clientHeight, WindowLayout().clientWidth, MorePanelHeight);
+    panel_ = new TMorePanel(window_.ClientArea(), host_);
+    panel_->setGeometry(0, classic_.height(), classic_.width(), MorePanelHeight);
     panel_->setCurrentIndex(tab_);
     if (background_) panel_->Contrast()->SetBackground(*background_);
     connect(panel_, &QTabWidget::currentChanged, this, [this](int index) {
@@ -74,23 +74,22 @@ void TMoreSwitch::Apply(bool open)
 {
     open_ = open;
     if (open) BuildPanel();
-    const TWindowDesc& window = WindowLayout();
     // The window grows or shrinks at its bottom: its frame keeps its place.
-    const QPoint place = form_.frameGeometry().topLeft();
-    form_.SetClientSize(window.clientWidth, window.clientHeight + (open ? MorePanelHeight : 0));
+    const QPoint place = window_.frameGeometry().topLeft();
+    window_.SetClientSize(classic_.width(), classic_.height() + (open ? MorePanelHeight : 0));
     if (panel_) panel_->setVisible(open);
     if (open) panel_->Refresh();
     button_->SetCaption(open ? LessCaption : MoreCaption);
     button_->setAccessibleName(open ? QStringLiteral("Less") : QStringLiteral("More"));
-    if (!form_.isVisible() || !form_.windowHandle()) return;
-    QRect frame = form_.frameGeometry();
+    if (!window_.isVisible() || !window_.windowHandle()) return;
+    QRect frame = window_.frameGeometry();
     frame.moveTopLeft(place);
-    if (QScreen* screen = form_.screen(); screen && open)
+    if (QScreen* screen = window_.screen(); screen && open)
         frame.moveTopLeft(KeptOnScreen(frame, screen->availableGeometry()));
     // Placed through the window itself: a window manager may move a window
     // whose fixed size changes (openbox puts it in the corner), while Qt
     // still believes it where it was, so that a move() to there does nothing.
-    form_.windowHandle()->setFramePosition(frame.topLeft());
+    window_.windowHandle()->setFramePosition(frame.topLeft());
 }
 
 void TMoreSwitch::SetOpen(bool open)
@@ -116,6 +115,5 @@ TPanelSettings TMoreSwitch::Settings() const { return {open_, tab_, {}, backgrou
 void TMoreSwitch::Save() const
 {
     if (WritePanelSettings(Settings())) return;
-    form_.ColourTransfer->Notice()->Show(
-        QStringLiteral("The settings file %1 could not be written").arg(PanelSettingsPath()));
+    host_.ShowNotice(QStringLiteral("The settings file %1 could not be written").arg(PanelSettingsPath()));
 }

@@ -7,11 +7,13 @@
 #include <QObject>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include "ui/more/panelsettings.h"
 
 class QAction;
 class TButton;
-class THBForm;
+class TColourHost;
+class TForm;
 class TMorePanel;
 
 // Height of the panel in the window's pixels.
@@ -24,8 +26,11 @@ QPoint KeptOnScreen(const QRect& frame, const QRect& area);
 class TMoreSwitch : public QObject {
     Q_OBJECT
 public:
-    // Adds the button and its shortcut to `form`; the form owns the object.
-    explicit TMoreSwitch(THBForm& form);
+    // Adds the button and its shortcut to `window`, whose client area is
+    // `classic` without the panel, which opens under it; the panel's tabs
+    // talk to `host`. The window owns the object: it is the one whose size
+    // and place opening and closing change.
+    TMoreSwitch(TForm& window, TColourHost& host, QSize classic);
 
     TButton* Button() const { return button_; }
     QAction* ToggleAction() const { return toggle_; }
@@ -46,7 +51,9 @@ private:
     void Save() const;
     TMorePanel* BuildPanel();
 
-    THBForm& form_;
+    TForm& window_;
+    TColourHost& host_;
+    QSize classic_;
     TButton* button_;
     QAction* toggle_;
     TMorePanel* panel_ = nullptr;

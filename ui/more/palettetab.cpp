@@ -14,11 +14,9 @@
 #include <QVBoxLayout>
 #include "colour/colourtext.h"
 #include "palette/store.h"
-#include "forms/livestatus.h"
 #include "ui/colourhistory.h"
+#include "ui/colourhost.h"
 #include "ui/colourtransfer.h"
-#include "ui/window/hbform.h"
-#include "ui/notice.h"
 #include "ui/more/palettefiles.h"
 #include "ui/more/spacestab.h"
 #include "ui/more/swatchlist.h"
@@ -59,7 +57,7 @@ QPushButton* Button(QWidget* parent, const char* object, const QString& caption,
 
 }  // namespace
 
-TPaletteTab::TPaletteTab(QWidget* parent, THBForm& form) : QWidget(parent), form_(form)
+TPaletteTab::TPaletteTab(QWidget* parent, TColourHost& host) : QWidget(parent), host_(host)
 {
     setObjectName(QStringLiteral("PaletteTab"));
     auto* rows = new QVBoxLayout(this);
@@ -100,7 +98,7 @@ TPaletteTab::TPaletteTab(QWidget* parent, THBForm& form) : QWidget(parent), form
                      QStringLiteral("Give the palette another name"));
     delete_ = Button(this, "DeletePalette", QStringLiteral("Delete"), QStringLiteral("Delete palette"),
                      QStringLiteral("Delete the palette (Ctrl+Z brings it back)"));
-    QAction* addAction = form.History->AddAction();
+    QAction* addAction = host.History().AddAction();
     add_ = Button(this, "AddColour", QStringLiteral("Add current"), addAction->text(), addAction->toolTip());
     import_ = Button(this, "ImportPalette", QStringLiteral("Import…"), QStringLiteral("Import palettes"),
                      QStringLiteral("Read palettes from a GIMP, Adobe swatch, CSS, JSON or text file, each "
@@ -160,10 +158,10 @@ TPaletteTab::TPaletteTab(QWidget* parent, THBForm& form) : QWidget(parent), form
 
     connect(history_, &TSwatchList::Taken, this, [this](int row) { TakeSwatch(*history_, row); });
     connect(history_, &TSwatchList::Dropped, this, [this](const QMimeData* data) {
-        if (const auto colour = DroppedColour(data)) form_.History->Settle(*colour);
+        if (const auto colour = DroppedColour(data)) host_.History().Settle(*colour);
     });
     connect(history_, &TSwatchList::MenuAsked, this, [this](int row, const QPoint& at) {
-        QMenu menu(&form_);
+        QMenu menu(window());
         menu.setObjectName(QStringLiteral("HistoryMenu"));
         FillHistoryMenu(menu, row);
         menu.exec(at);
@@ -171,25 +169,25 @@ TPaletteTab::TPaletteTab(QWidget* parent, THBForm& form) : QWidget(parent), form
     connect(history_, &TSwatchList::RemoveAsked, this, [this](int row) {
         const auto& colours = history_->Colours();
         if (row >= 0 && row < int(colours.size()))
-            form_.History->Store().RemoveFromHistory(colours[std::size_t(row)].rgb);
+            host_.History().Store().RemoveFromHistory(colours[std::size_t(row)].rgb);
     });
     connect(colours_, &TSwatchList::RemoveAsked, this, &TPaletteTab::RemoveColour);
     connect(colours_, &TSwatchList::Taken, this, [this](int row) { TakeSwatch(*colours_, row); });
     connect(colours_, &TSwatchList::Dropped, this, [this](const QMimeData* data) {
         if (const auto colour = DroppedColour(data))
-            paletteedits::AddColour(form_, form_.History->PaletteToAddTo(), {{}, *colour});
+            paletteedits::AddColour(host_, host_.History().PaletteToAddTo(), {{}, *colour});
     });
     connect(colours_, &TSwatchList::Moved, this, [this](int from, int to) {
-        const std::string id = form_.History->ChosenPalette();
-        if (!id.empty()) paletteedits::MoveColour(form_, id, std::size_t(from), std::size_t(to));
+        const std::string id = host_.History().ChosenPalette();
+        if (!id.empty()) paletteedits::MoveColour(host_, id, std::size_t(from), std::size_t(to));
     });
     connect(colours_, &TSwatchList::Renamed, this, [this](int row, const QString& name) {
-        const std::string id = form_.History->ChosenPalette();
+        const std::string id = host_.History().ChosenPalette();
         if (!id.empty())
-            paletteedits::RenameColour(form_, id, std::size_t(row), name.trimmed().toStdString());
+            paletteedits::RenameColour(host_, id, std::size_t(row), name.trimmed().toStdString());
     });
     connect(colours_, &TSwatchList::MenuAsked, this, [this](int row, const QPoint& at) {
-        QMenu menu(&form_);
+        QMenu menu(window());
         menu.setObjectName(QStringLiteral("PaletteMenu"));
         FillPaletteMenu(menu, row);
         menu.exec(at);
@@ -197,14 +195,14 @@ TPaletteTab::TPaletteTab(QWidget* parent, THBForm& form) : QWidget(parent), form
 
     // The store may be read already (a colour settled before the panel
     // opened), or be read later by a colour settled while the tab is hidden.
-    if (form.History->StoreRead()) Connect();
-    connect(form.History, &TColourHistory::StoreReady, this, &TPaletteTab::Connect);
+    if (host.History().StoreRead()) Connect();
+    connect(&host.History(), &TColourHistory::StoreReady, this, &TPaletteTab::Connect);
 }
 
 void TPaletteTab::TakeSwatch(const TSwatchList& list, int row)
 {
     const auto& colours = list.Colours();
-    if (row >= 0 && row < int(colours.size())) form_.TakeColor(colours[std::size_t(row)].rgb);
+    if (row >= 0 && row < int(colours.size())) host_.TakeColour(colours[std::size_t(row)].rgb);
 }
 
 std::optional<TColorRGB> TPaletteTab::DroppedColour(const QMimeData* data)
@@ -216,23 +214,23 @@ std::optional<TColorRGB> TPaletteTab::DroppedColour(const QMimeData* data)
 
 void TPaletteTab::Look()
 {
-    form_.History->Store();  // read on the first look; Connect() follows
+    host_.History().Store();  // read on the first look; Connect() follows
 }
 
 void TPaletteTab::Connect()
 {
     if (connected_) return;
     connected_ = true;
-    connect(&form_.History->Store(), &palette::Store::Changed, this, &TPaletteTab::Refresh);
-    connect(form_.History, &TColourHistory::ChosenChanged, this, &TPaletteTab::Refresh);
+    connect(&host_.History().Store(), &palette::Store::Changed, this, &TPaletteTab::Refresh);
+    connect(&host_.History(), &TColourHistory::ChosenChanged, this, &TPaletteTab::Refresh);
     Refresh();
 }
 
 void TPaletteTab::Refresh()
 {
-    palette::Store& store = form_.History->Store();
+    palette::Store& store = host_.History().Store();
     history_->SetColours(Unnamed(store.History()));
-    const std::string chosen = form_.History->ChosenPalette();
+    const std::string chosen = host_.History().ChosenPalette();
     const QSignalBlocker blocker(choice_);
     choice_->clear();
     for (const palette::Palette& p : store.Palettes()) {
@@ -248,71 +246,71 @@ void TPaletteTab::Refresh()
 
 void TPaletteTab::Choose(int index)
 {
-    form_.History->ChoosePalette(choice_->itemData(index).toString().toStdString());
+    host_.History().ChoosePalette(choice_->itemData(index).toString().toStdString());
 }
 
 void TPaletteTab::Tell(const QString& message)
 {
-    form_.ColourTransfer->Notice()->Show(message);
-    form_.CopyStatus->Announce(message);
+    host_.ShowNotice(message);
+    host_.Announce(message);
 }
 
 void TPaletteTab::ClearHistory()
 {
-    if (form_.History->Store().History().empty()) return;
+    if (host_.History().Store().History().empty()) return;
     if (!Confirm(QStringLiteral("Forget all %1 colours of the history?")
-                     .arg(form_.History->Store().History().size())))
+                     .arg(host_.History().Store().History().size())))
         return;
-    form_.History->Store().ClearHistory();
+    host_.History().Store().ClearHistory();
 }
 
 void TPaletteTab::NewPalette()
 {
-    palette::Store& store = form_.History->Store();
+    palette::Store& store = host_.History().Store();
     const QString proposed = QStringLiteral("Palette %1").arg(store.Palettes().size() + 1);
     const std::optional<QString> name =
         AskName(QStringLiteral("New palette"), QStringLiteral("Name of the new palette:"), proposed);
     if (!name || name->trimmed().isEmpty()) return;
-    paletteedits::NewPalette(form_, name->trimmed().toStdString());
+    paletteedits::NewPalette(host_, name->trimmed().toStdString());
 }
 
 void TPaletteTab::RenamePalette()
 {
-    palette::Store& store = form_.History->Store();
-    const std::string id = form_.History->ChosenPalette();
+    palette::Store& store = host_.History().Store();
+    const std::string id = host_.History().ChosenPalette();
     const palette::Palette* p = Find(store.Palettes(), id);
     if (!p) return;
     const std::optional<QString> name =
         AskName(QStringLiteral("Rename palette"), QStringLiteral("New name of the palette:"), Q(p->name));
     if (!name || name->trimmed().isEmpty()) return;
-    paletteedits::RenamePalette(form_, id, name->trimmed().toStdString());
+    paletteedits::RenamePalette(host_, id, name->trimmed().toStdString());
 }
 
 void TPaletteTab::DeletePalette()
 {
-    const std::string id = form_.History->ChosenPalette();
-    const palette::Palette* p = Find(form_.History->Store().Palettes(), id);
+    const std::string id = host_.History().ChosenPalette();
+    const palette::Palette* p = Find(host_.History().Store().Palettes(), id);
     if (!p) return;
     const QString name = Q(p->name);
-    paletteedits::DeletePalette(form_, id);
+    paletteedits::DeletePalette(host_, id);
     Tell(QStringLiteral("Deleted palette \"%1\" \u2014 Ctrl+Z brings it back").arg(name));
 }
 
 void TPaletteTab::RemoveColour(int row)
 {
-    const std::string id = form_.History->ChosenPalette();
-    if (!id.empty() && row >= 0) paletteedits::RemoveColour(form_, id, std::size_t(row));
+    const std::string id = host_.History().ChosenPalette();
+    if (!id.empty() && row >= 0) paletteedits::RemoveColour(host_, id, std::size_t(row));
 }
 
 void TPaletteTab::PinToPalette(int historyRow)
 {
     const auto& colours = history_->Colours();
     if (historyRow < 0 || historyRow >= int(colours.size())) return;
-    palette::Store& store = form_.History->Store();
-    const std::string id = form_.History->PaletteToAddTo();
-    paletteedits::AddColour(form_, id, colours[std::size_t(historyRow)]);
+    palette::Store& store = host_.History().Store();
+    const std::string id = host_.History().PaletteToAddTo();
+    paletteedits::AddColour(host_, id, colours[std::size_t(historyRow)]);
     if (const palette::Palette* p = Find(store.Palettes(), id))
-        form_.CopyStatus->Announce(
+        host_.Announce(
             QStringLiteral("Pinned %1 to %2").arg(SwatchText(colours[std::size_t(historyRow)]), Q(p->name)));
 }
 
@@ -321,7 +319,7 @@ void TPaletteTab::AddCopyItems(QMenu& menu, TColorRGB colour)
     for (const TSpaceRow& row : SpaceRows) {
         const QString text = SpaceText(colour, row.form);
         menu.addAction(QStringLiteral("Copy as %1").arg(QLatin1String(row.label)), &menu,
-                       [this, text] { form_.CopyToClipboard(text); });
+                       [this, text] { host_.CopyToClipboard(text); });
     }
 }
 
@@ -337,7 +335,7 @@ void TPaletteTab::FillHistoryMenu(QMenu& menu, int row)
         menu.addAction(QStringLiteral("&Remove"), &menu, [this, row] {
             const auto& colours = history_->Colours();
             if (row < int(colours.size()))
-                form_.History->Store().RemoveFromHistory(colours[std::size_t(row)].rgb);
+                host_.History().Store().RemoveFromHistory(colours[std::size_t(row)].rgb);
         });
         menu.addSeparator();
     }
@@ -355,9 +353,9 @@ void TPaletteTab::FillPaletteMenu(QMenu& menu, int row)
         menu.addAction(QStringLiteral("&Remove"), &menu, [this, row] { RemoveColour(row); });
         menu.addSeparator();
     }
-    menu.addAction(form_.History->AddAction());
-    menu.addAction(form_.UndoList->Action());
-    menu.addAction(form_.UndoList->RedoAction());
+    menu.addAction(host_.History().AddAction());
+    menu.addAction(host_.Undo().Action());
+    menu.addAction(host_.Undo().RedoAction());
 }
 
 void TPaletteTab::Import()
@@ -375,10 +373,10 @@ void TPaletteTab::Import(const QString& path)
     }
     std::string first;
     for (const palette::Palette& p : read.palettes) {
-        const std::string id = paletteedits::NewPalette(form_, p.name, p.colours);
+        const std::string id = paletteedits::NewPalette(host_, p.name, p.colours);
         if (first.empty()) first = id;
     }
-    if (!first.empty()) form_.History->ChoosePalette(first);
+    if (!first.empty()) host_.History().ChoosePalette(first);
     Tell(QStringLiteral("Imported %1 palette(s) from %2")
              .arg(read.palettes.size())
              .arg(QFileInfo(path).fileName()));
@@ -392,7 +390,7 @@ void TPaletteTab::Export()
 
 void TPaletteTab::Export(const QString& path)
 {
-    const palette::Palette* p = Find(form_.History->Store().Palettes(), form_.History->ChosenPalette());
+    const palette::Palette* p = Find(host_.History().Store().Palettes(), host_.History().ChosenPalette());
     if (!p) return;
     const QString error = ExportPalette(*p, path);
     Tell(error.isEmpty() ? QStringLiteral("Exported \"%1\" to %2").arg(Q(p->name), path) : error);

@@ -16,13 +16,13 @@ class QComboBox;
 class QMenu;
 class QMimeData;
 class QPushButton;
-class THBForm;
+class TColourHost;
 class TSwatchList;
 
 class TPaletteTab : public QWidget {
     Q_OBJECT
 public:
-    TPaletteTab(QWidget* parent, THBForm& form);
+    TPaletteTab(QWidget* parent, TColourHost& host);
 
     // Reads the store, if not yet, and shows it (the tab is being looked at).
     void Look();
@@ -63,7 +63,7 @@ private:
     void Tell(const QString& message);
     void Choose(int index);
 
-    THBForm& form_;
+    TColourHost& host_;
     TSwatchList* history_;
     QPushButton* clear_;
     QComboBox* choice_;

@@ -6,11 +6,10 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QToolButton>
+#include "ui/colourhost.h"
 #include "ui/colourtransfer.h"
 #include "ui/editfield.h"
-#include "ui/more/morepanel.h"
 #include "ui/undolist.h"
-#include "ui/window/hbform.h"
 
 using tonegrid::colourtext::TextForm;
 
@@ -57,7 +56,7 @@ QString SpaceText(tonegrid::TColorRGB colour, TextForm form)
     return QString::fromStdString(tonegrid::colourtext::Format(colour, form));
 }
 
-TSpacesTab::TSpacesTab(QWidget* parent, THBForm& form) : QWidget(parent), form_(form)
+TSpacesTab::TSpacesTab(QWidget* parent, TColourHost& host) : QWidget(parent), host_(host)
 {
     setObjectName(QStringLiteral("SpacesTab"));
     auto* grid = new QGridLayout(this);
@@ -100,9 +99,9 @@ TSpacesTab::TSpacesTab(QWidget* parent, THBForm& form) : QWidget(parent), form_(
         // A refused text stays only while the row has the focus.
         RevertWhenLeft(*row.field, [this, form = row.row.form] { return CurrentText(form); });
         connect(row.copy, &QToolButton::clicked, this,
-                [this, row] { form_.CopyToClipboard(CurrentText(row.row.form)); });
+                [this, row] { host_.CopyToClipboard(CurrentText(row.row.form)); });
         connect(row.field, &QWidget::customContextMenuRequested, this, [this, row](const QPoint& at) {
-            QMenu menu(&form_);
+            QMenu menu(window());
             menu.setObjectName(QStringLiteral("CopyMenu"));
             FillMenu(menu, row.row.form);
             menu.exec(row.field->mapToGlobal(at));
@@ -119,10 +118,7 @@ void TSpacesTab::Show(tonegrid::TColorRGB colour)
     }
 }
 
-QString TSpacesTab::CurrentText(TextForm form) const
-{
-    return SpaceText(TMorePanel::CurrentColour(form_), form);
-}
+QString TSpacesTab::CurrentText(TextForm form) const { return SpaceText(host_.CurrentColour(), form); }
 
 QLineEdit* TSpacesTab::Field(TextForm form) const
 {
@@ -136,12 +132,12 @@ void TSpacesTab::FillMenu(QMenu& menu, TextForm form) const
     for (const Row& row : rows_)
         if (row.row.form == form)
             menu.addAction(QStringLiteral("Copy ") + QLatin1String(row.row.label), &menu,
-                           [this, form] { form_.CopyToClipboard(CurrentText(form)); });
+                           [this, form] { host_.CopyToClipboard(CurrentText(form)); });
     menu.addSeparator();
-    menu.addAction(form_.ColourTransfer->PasteAction());
+    menu.addAction(host_.PasteAction());
     menu.addSeparator();
-    menu.addAction(form_.UndoList->Action());
-    menu.addAction(form_.UndoList->RedoAction());
+    menu.addAction(host_.Undo().Action());
+    menu.addAction(host_.Undo().RedoAction());
 }
 
 // The field's text goes to the window as a pasted text does; a refused
@@ -150,5 +146,5 @@ void TSpacesTab::Take(const Row& row)
 {
     QMimeData data;
     data.setText(row.field->text());
-    form_.ColourTransfer->Take(&data);
+    TakeColourFrom(host_, &data);
 }

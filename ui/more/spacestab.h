@@ -12,7 +12,7 @@
 class QLineEdit;
 class QMenu;
 class QToolButton;
-class THBForm;
+class TColourHost;
 
 // A row: its label, the form it writes and the name its controls go by
 // ("Oklch": the field "SpacesOklch", the button "CopyOklch").
@@ -29,7 +29,7 @@ QString SpaceText(tonegrid::TColorRGB colour, tonegrid::colourtext::TextForm for
 class TSpacesTab : public QWidget {
     Q_OBJECT
 public:
-    TSpacesTab(QWidget* parent, THBForm& form);
+    TSpacesTab(QWidget* parent, TColourHost& host);
 
     void Show(tonegrid::TColorRGB colour);
 
@@ -48,6 +48,6 @@ private:
     // The row's text of the window's colour (what Copy copies).
     QString CurrentText(tonegrid::colourtext::TextForm form) const;
 
-    THBForm& form_;
+    TColourHost& host_;
     std::vector<Row> rows_;
 };

@@ -36,7 +36,7 @@ void THBForm::Button4Click(QObject* /*Sender*/)
     // A cancelled dialog shows the colour it opened on again, as before; only
     // a confirmed one is a colour the user settled on.
     if (ColorDialog1->exec() == QDialog::Accepted)
-        TakeColor(UnpackRGB<tonegrid::TColorRGB>(
+        TakeColour(UnpackRGB<tonegrid::TColorRGB>(
             static_cast<std::uint32_t>(FromQColor(ColorDialog1->selectedColor()))));
     else
         ShowColor(UnpackRGB<tonegrid::TColorRGB>(static_cast<std::uint32_t>(color)));
@@ -52,7 +52,7 @@ void THBForm::ShowColor(tonegrid::TColorRGB Color)
     RGBTrackBarChange(this);
 }
 
-void THBForm::TakeColor(tonegrid::TColorRGB Color)
+void THBForm::TakeColour(tonegrid::TColorRGB Color)
 {
     const tonegrid::TColorRGB Before = SliderColor();
     ShowColor(Color);

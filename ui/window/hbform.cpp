@@ -6,7 +6,7 @@
 #include "ui/window/accessibility.h"
 #include "ui/colourhistory.h"
 #include "ui/colourtransfer.h"
-#include "ui/copymenus.h"
+#include "ui/window/copymenus.h"
 #include "ui/editfield.h"
 #include "ui/icon.h"
 #include "ui/window/layout.h"
@@ -14,6 +14,7 @@
 #include "ui/notice.h"
 #include "ui/screenpick.h"
 #include "ui/undolist.h"
+#include "ui/window/windowhost.h"
 
 THBForm* HBForm = nullptr;
 
@@ -61,14 +62,18 @@ THBForm::THBForm(QWidget* parent) : TForm(parent)
     // 4. The starting colour, without the pushes to the other model pages.
     DisplayRGB(tonegrid::ColorBlack);
 
-    // 5. Paste, drops, drags, Ctrl+C, picking from the screen and the copy menus.
-    ColourTransfer = new TColourTransfer(*this);
-    ScreenPick = new TScreenPick(*this, *ColourTransfer->Notice());
+    // 5. The window as the panel and the shared pieces see it. Paste, drops,
+    //    drags from Panel1, Ctrl+C (as Button5), the notice over the display
+    //    pages, picking from the screen and the copy menus.
+    Host = new TWindowHost(*this);
+    ColourTransfer =
+        new TColourTransfer(*this, *Host, *Panel1, Notebook2->geometry(), [this] { Button5Click(this); });
+    ScreenPick = new TScreenPick(*this, *Host);
     CopyMenus = new TCopyMenus(*this, *ColourTransfer);
     // The one Ctrl+Z, and the history, which listens to the colour taken and
     // the sliders (its store is read when first needed).
     UndoList = new TUndoList(*this);
-    History = new TColourHistory(*this);
+    History = new TColourHistory(*this, *Host);
 
     // 6. From here on a page is built as it is about to show. The
     //    temperature scale and the pictures come with their pages.
@@ -76,7 +81,7 @@ THBForm::THBForm(QWidget* parent) : TForm(parent)
 
     // 7. The "More" button, last in the tab order; its panel is built when
     //    first opened.
-    More = new TMoreSwitch(*this);
+    More = new TMoreSwitch(*this, *Host, {WindowLayout().clientWidth, WindowLayout().clientHeight});
 }
 
 void THBForm::FormKeyPress(QObject* /*Sender*/, char& Key)

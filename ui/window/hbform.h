@@ -17,6 +17,7 @@
 class QColorDialog;
 class TLiveStatus;
 class TColourHistory;
+class TColourHost;
 class TColourTransfer;
 class TCopyMenus;
 class TMoreSwitch;
@@ -115,7 +116,7 @@ public:
     // A colour from outside the window (paste, drop, the colour dialog, a
     // swatch): shown exactly as a colour chosen in the colour dialog is, and
     // then counted as a colour the user settled on (ColourTaken).
-    void TakeColor(tonegrid::TColorRGB Color);
+    void TakeColour(tonegrid::TColorRGB Color);
     // The same showing, not counted as settled: the command line's colour,
     // the colour dialog cancelled.
     void ShowColor(tonegrid::TColorRGB Color);
@@ -142,6 +143,9 @@ public:
     TUndoList* UndoList = nullptr;
     // The colours settled on, the palettes and their store (colourhistory.h).
     TColourHistory* History = nullptr;
+    // The window as the "More" panel and the shared pieces see it
+    // (colourhost.h, windowhost.h).
+    TColourHost* Host = nullptr;
 
     // The five model pages that follow the colour (the RGB page aside).
     enum class TModelPage { None, CMYK, HSV, NLRGB, YPbPr, xyY };
@@ -157,14 +161,16 @@ public:
 signals:
     // DisplayRGB has shown `Color`.
     void ColourShown(tonegrid::TColorRGB Color);
-    // TakeColor has shown `Color`, a colour the user settled on.
+    // TakeColour has shown `Color`, a colour the user settled on.
     void ColourTaken(tonegrid::TColorRGB Color);
     // The same, with the colour shown before (for the undo history).
     void ColourSettled(tonegrid::TColorRGB From, tonegrid::TColorRGB To);
 
 private:
-    // The current colour, read from the three RGB sliders.
+    // The current colour, read from the three RGB sliders; the panel reads
+    // it through the host.
     tonegrid::TColorRGB SliderColor() const;
+    friend class TWindowHost;
 
     // Brings the model pages to the current colour as the RGB master does,
     // in its order (CMY(K), HSV, R'G'B', Y'PbPr, xyY): each page's sliders,

@@ -8,7 +8,7 @@
 #include <QAccessible>
 #include "ui/window/accessibility.h"
 #include "ui/colourhistory.h"
-#include "ui/copymenus.h"
+#include "ui/window/copymenus.h"
 #include "ui/window/hbform.h"
 #include "ui/window/layout.h"
 

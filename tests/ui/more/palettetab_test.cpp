@@ -200,11 +200,11 @@ TEST_F(PaletteTabTest, TheStoreIsReadOnlyWhenFirstNeeded)
 TEST_F(PaletteTabTest, TheStripShowsTheLatestFirstAndAClickedSwatchMovesToTheFront)
 {
     const TColorRGB a{200, 0, 0}, b{0, 200, 0}, c{0, 0, 200};
-    for (const TColorRGB colour : {a, b, c}) Form().TakeColor(colour);
+    for (const TColorRGB colour : {a, b, c}) Form().TakeColour(colour);
     TSwatchList& strip = *Tab().HistoryStrip();
     EXPECT_EQ(Said(strip), (QStringList{Hex(c), Hex(b), Hex(a)}));
     // A colour taken again moves to the front, not in twice.
-    Form().TakeColor(a);
+    Form().TakeColour(a);
     EXPECT_EQ(Said(strip), (QStringList{Hex(a), Hex(c), Hex(b)}));
     // A click on the last swatch takes its colour and brings it forward.
     strip.show();
@@ -238,7 +238,7 @@ TEST_F(PaletteTabTest, TheStripShowsTheLatestFirstAndAClickedSwatchMovesToTheFro
 TEST_F(PaletteTabTest, AnotherWindowsChangesShowWhenTheWindowIsActivated)
 {
     TPaletteTab& tab = Tab();
-    Form().TakeColor({10, 20, 30});
+    Form().TakeColour({10, 20, 30});
     // A second window (its own store on the same folder) adds a palette.
     palette::Store other(Store().Folder());
     other.NewPalette("From the other window", {{"Rust", {183, 65, 14}}});
@@ -259,8 +259,8 @@ TEST_F(PaletteTabTest, PinNameRemoveAndDeleteWithCtrlZBringingBack)
 {
     TPaletteTab& tab = Tab();
     const TColorRGB sea{0x2e, 0x8b, 0x57}, sand{0xc2, 0xb2, 0x80};
-    Form().TakeColor(sand);
-    Form().TakeColor(sea);
+    Form().TakeColour(sand);
+    Form().TakeColour(sea);
     // Pinning makes the first palette and puts the colour in it.
     QMenu menu;
     tab.FillHistoryMenu(menu, 0);
@@ -272,7 +272,7 @@ TEST_F(PaletteTabTest, PinNameRemoveAndDeleteWithCtrlZBringingBack)
     QAction* add = History().AddAction();
     EXPECT_EQ(add->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
     EXPECT_TRUE(add->toolTip().contains(QStringLiteral("Ctrl+D")));
-    Form().TakeColor(sand);
+    Form().TakeColour(sand);
     add->trigger();
     ASSERT_EQ(Store().Palettes().front().colours.size(), 2u);
     EXPECT_EQ(Form().ColourTransfer->Notice()->Text(), QStringLiteral("Added #C2B280 to \"My colours\""));
@@ -367,7 +367,7 @@ TEST_F(PaletteTabTest, NewRenameAndChooseAPalette)
     // The colour goes to the palette chosen in the box.
     tab.PaletteChoice()->setCurrentIndex(0);
     emit tab.PaletteChoice()->activated(0);
-    Form().TakeColor({1, 2, 3});
+    Form().TakeColour({1, 2, 3});
     History().AddAction()->trigger();
     ASSERT_EQ(Store().Palettes().size(), 2u);
     EXPECT_EQ(Store().Palettes()[0].name, "Warm");
@@ -398,7 +398,7 @@ TEST_F(PaletteTabTest, ABadFileImportsNothingAndSaysWhereAGoodOneComesBackWhole)
         << told.toStdString();
 
     // Export, then import: a new palette with the same colours and names.
-    Form().TakeColor({0x11, 0x22, 0x33});
+    Form().TakeColour({0x11, 0x22, 0x33});
     History().AddAction()->trigger();
     Store().RenameColour(Store().Palettes().front().id, 0, "Deep blue");
     const QString path = DataFolder() + QStringLiteral("/out.gpl");

@@ -15,7 +15,7 @@
 #include "tests/ui/ui_fixture.h"
 #include "tests/support/accessible_helpers.h"
 #include "ui/colourtransfer.h"
-#include "ui/copymenus.h"
+#include "ui/window/copymenus.h"
 #include "ui/notice.h"
 
 namespace {
@@ -139,7 +139,7 @@ TEST_F(AccessibilityTest, ColourPanelsAreNamedByTheirColours)
         {"Panel7", "GB colour #0066CC"},
     };
     EXPECT_EQ(Iface(Find<TPanel>("Panel1"))->text(QAccessible::Name), "RGB colour #000000");
-    Form().TakeColor({51, 102, 204});
+    Form().TakeColour({51, 102, 204});
     for (const auto& [panel, name] : panels)
         EXPECT_EQ(Iface(Find<TPanel>(panel))->text(QAccessible::Name), name) << panel;
     // A colour set on another page renames them too.
@@ -152,7 +152,7 @@ TEST_F(AccessibilityTest, ColourPanelsAreNamedByTheirColours)
 
 TEST_F(AccessibilityTest, CopiesAreAnnounced)
 {
-    Form().TakeColor({51, 102, 204});
+    Form().TakeColour({51, 102, 204});
     TLiveStatus* status = Form().CopyStatus;
     ASSERT_NE(status, nullptr);
     EXPECT_EQ(Iface(status)->role(), QAccessible::Notification);

@@ -142,7 +142,7 @@ const Story Stories[] = {
          SetRGB(form, {10, 140, 250});
          form.TrackBar4->SetPosition(60);
          form.RGBBrightnessTrackBarChange(form.TrackBar4);
-         form.TakeColor({51, 102, 204});
+         form.TakeColour({51, 102, 204});
      }},
     {"HsvPageOpenedAndMovedKeepsItsOwnPositions",
      [](THBForm& form) {

@@ -12,7 +12,7 @@
 #include <QTest>
 #include "tests/ui/ui_fixture.h"
 #include "tests/support/qt_warnings.h"
-#include "ui/copymenus.h"
+#include "ui/window/copymenus.h"
 
 namespace {
 
@@ -92,7 +92,7 @@ protected:
         Form().show();
         QApplication::setActiveWindow(&Form());
         ASSERT_TRUE(QTest::qWaitForWindowActive(&Form()));
-        Form().TakeColor({51, 102, 204});
+        Form().TakeColour({51, 102, 204});
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     }
 

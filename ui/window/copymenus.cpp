@@ -1,16 +1,17 @@
 // The copy menus of the value labels, readouts and colour panels.
-#include "ui/copymenus.h"
+#include "ui/window/copymenus.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <QAction>
-#include <QContextMenuEvent>
 #include <QMenu>
 #include <QStringList>
 #include "colour/colourtext.h"
 #include "ui/colourtransfer.h"
-#include "ui/window/hbform.h"
 #include "ui/screenpick.h"
+#include "ui/valuemenu.h"
+#include "ui/window/hbform.h"
 
 namespace {
 
@@ -100,23 +101,6 @@ void TCopyMenus::Watch()
     for (const LabelSlot label : ModelValueLabels) watch(form_.*label);
     for (const ParameterRow& row : ParameterRows) watch(form_.*row.value);
     for (const PanelSlot panel : Panels) watch(form_.*panel);
-}
-
-void AddValueCopyItems(QMenu& menu, const std::function<void()>& one, const std::function<void()>& all)
-{
-    menu.addAction(QStringLiteral("Copy"), &menu, one);
-    if (all) menu.addAction(QStringLiteral("Copy all values"), &menu, all);
-}
-
-bool ExecCopyMenu(QWidget& parent, QObject* watched, QEvent* event,
-                  const std::function<bool(QMenu&, QWidget*)>& fill)
-{
-    if (event->type() != QEvent::ContextMenu || !watched->isWidgetType()) return false;
-    QMenu menu(&parent);
-    menu.setObjectName(QStringLiteral("CopyMenu"));
-    if (!fill(menu, static_cast<QWidget*>(watched))) return false;
-    menu.exec(static_cast<QContextMenuEvent*>(event)->globalPos());
-    return true;
 }
 
 bool TCopyMenus::Fill(QMenu& menu, QWidget* control) const

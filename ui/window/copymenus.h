@@ -5,7 +5,6 @@
 // as hex", "Copy as rgb()", "Copy as hsl()" of the panel's colour. Every menu
 // ends with the window's "Paste", a panel's then with "Pick from screen";
 // shortcuts show beside their items.
-#include <functional>
 #include <set>
 #include <QObject>
 #include <QString>
@@ -19,16 +18,6 @@ class THBForm;
 // The "Parameters" page as text: one "name<TAB>value" line per row, top to
 // bottom, the names as the page shows them; lines joined by "\n".
 QString ParameterTable(const THBForm& form);
-
-// The items of a value's copy menu, here and in the "More" panel: "Copy"
-// (`one`) and, when `all` is given, "Copy all values" (`all`).
-void AddValueCopyItems(QMenu& menu, const std::function<void()>& one, const std::function<void()>& all = {});
-
-// At a context-menu event on a widget: opens a copy menu ("CopyMenu") over
-// `parent`, filled by `fill` (false: the widget has none). Returns whether
-// the event was taken.
-bool ExecCopyMenu(QWidget& parent, QObject* watched, QEvent* event,
-                  const std::function<bool(QMenu&, QWidget*)>& fill);
 
 class TCopyMenus : public QObject {
     Q_OBJECT
