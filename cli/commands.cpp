@@ -30,8 +30,12 @@ constexpr std::array<Command, 9> Table{{
      "the difference of two colours as given (before any gamut mapping): CIEDE2000\n"
      "      (the default), CIE76 or the OKLab distance",
      RunDeltaE},
-    {"palette", "palette convert [--from FMT] [--to FMT] IN OUT | palette show [--from FMT] [--json] FILE",
-     "palette files converted between gpl, ase, css, json and txt, or listed", RunPalette},
+    {"palette",
+     "palette convert [--from FMT] [--to FMT] IN OUT | palette show [--from FMT] [--json] FILE | "
+     "palette check [--target T] [--fail-on WHAT] [--json] FILE",
+     "palette files converted between gpl, ase, css, json and txt, listed, or checked for contrast and "
+     "colour-vision conflicts",
+     RunPalette},
 }};
 
 }  // namespace

@@ -1,5 +1,5 @@
-// tonegrid palette: palette files converted from one format to another, or
-// listed. The formats are those of palette/formats.h, chosen by the files'
+// tonegrid palette: palette files converted from one format to another,
+// listed, or checked (cli/palettecheck.h). The formats are those of palette/formats.h, chosen by the files'
 // extensions or by --from and --to.
 #include <array>
 #include <cerrno>
@@ -10,6 +10,7 @@
 #include "cli/commandio.h"
 #include "cli/commands.h"
 #include "cli/convert.h"
+#include "cli/palettecheck.h"
 #include "colour/colourtext.h"
 #include "palette/formats.h"
 
@@ -20,8 +21,14 @@ namespace {
 constexpr std::string_view Help =
     "Usage: tonegrid palette convert [--from FORMAT] [--to FORMAT] IN OUT\n"
     "       tonegrid palette show [--from FORMAT] [--json] FILE\n"
+    "       tonegrid palette check [--from FORMAT] [--target TARGET]\n"
+    "                              [--fail-on conflicts|contrast] [--json] FILE\n"
     "convert reads the palettes of IN and writes them to OUT; show lists the\n"
-    "palettes of FILE and their colours. FORMAT is gpl (GIMP palette), ase\n"
+    "palettes of FILE and their colours; check gives, for each palette, the\n"
+    "contrast of every colour as text on every other (WCAG ratio with the\n"
+    "target's mark, APCA Lc) and the pairs that protan, deutan, tritan or\n"
+    "achromatic vision can hardly tell apart (deltaEOK below 0.05 simulated,\n"
+    "at least 0.05 with normal vision). FORMAT is gpl (GIMP palette), ase\n"
     "(Adobe Swatch Exchange), css (CSS custom properties), json (Huebench's\n"
     "palette file) or txt (one colour a line); without --from or --to it comes\n"
     "from the file's extension. \"-\" reads standard input or writes standard\n"
@@ -31,13 +38,21 @@ constexpr std::string_view Help =
     "Options:\n"
     "  --from FORMAT     the format of IN or FILE\n"
     "  --to FORMAT       the format of OUT\n"
-    "  --json            show: the palettes as Huebench's JSON palette file\n"
+    "  --json            show: the palettes as Huebench's JSON palette file;\n"
+    "                    check: one JSON object a palette, figures unrounded\n"
+    "  --target TARGET   check: aa (4.5:1, the default), aa-large (3:1), aaa\n"
+    "                    (7:1), aaa-large (4.5:1), or an APCA |Lc| of lc45,\n"
+    "                    lc60, lc75 or lc90\n"
+    "  --fail-on WHAT    check: exit status 1 when a pair is hard to tell apart\n"
+    "                    (conflicts) or when a pair of colours reaches the\n"
+    "                    target neither way round (contrast)\n"
     "  -h, --help        this text\n"
     "\n"
-    "Exit status: 0 done, 1 a file could not be read or written, 2 usage error.\n";
+    "Exit status: 0 done, 1 a file could not be read or written (or check\n"
+    "found what --fail-on names), 2 usage error.\n";
 
 constexpr std::string_view Name = "palette";
-constexpr std::array<std::string_view, 2> ValueOptions{"--from", "--to"};
+constexpr std::array<std::string_view, 4> ValueOptions{"--from", "--to", "--target", "--fail-on"};
 constexpr std::string_view FormatNames = "gpl, ase, css, json or txt";
 
 struct FileCloser {
@@ -136,6 +151,57 @@ void AppendListing(std::string& out, const std::vector<palette::Palette>& palett
     }
 }
 
+// A usage error when an option of check is given to another subcommand.
+std::string CheckOnlyOption(const CommandArguments& read)
+{
+    for (const std::string_view option : {"--target", "--fail-on"})
+        if (read.Value(option)) return "option '" + std::string(option) + "' is for check";
+    return {};
+}
+
+int Check(const CommandArguments& read, std::FILE* in, std::FILE* out, std::FILE* err)
+{
+    if (read.Value("--to")) return UsageError(err, Name, "option '--to' is for convert");
+    if (read.operands.size() != 2) return UsageError(err, Name, "check takes one FILE");
+    tonegrid::design::Target target = tonegrid::design::Target::AaNormal;
+    if (const std::optional<std::string_view> name = read.Value("--target")) {
+        const std::optional<tonegrid::design::Target> found = tonegrid::design::FindTarget(*name);
+        if (!found)
+            return UsageError(err, Name,
+                              "option '--target': '" + std::string(*name) +
+                                  "' is not aa, aa-large, aaa, aaa-large, lc45, lc60, lc75 or lc90");
+        target = *found;
+    }
+    FailOn failOn = FailOn::Nothing;
+    if (const std::optional<std::string_view> what = read.Value("--fail-on")) {
+        if (*what == "conflicts")
+            failOn = FailOn::Conflicts;
+        else if (*what == "contrast")
+            failOn = FailOn::Contrast;
+        else
+            return UsageError(
+                err, Name, "option '--fail-on': '" + std::string(*what) + "' is not conflicts or contrast");
+    }
+    const std::string_view path = read.operands[1];
+    const Chosen from = ChooseFormat(read, "--from", path);
+    if (!from.error.empty()) return UsageError(err, Name, from.error);
+    const auto palettes = ReadPalettes(path, from.format, in, err);
+    if (!palettes) return ExitNotAColour;
+    std::string text;
+    PaletteFindings found;
+    for (std::size_t p = 0; p < palettes->size(); ++p) {
+        if (p && read.format != OutputFormat::Json) text.push_back('\n');
+        const PaletteFindings one =
+            AppendPaletteCheck(text, (*palettes)[p], target, read.format == OutputFormat::Json);
+        found.conflicts += one.conflicts;
+        found.weakPairs += one.weakPairs;
+    }
+    std::fwrite(text.data(), 1, text.size(), out);
+    const bool failed = (failOn == FailOn::Conflicts && found.conflicts > 0) ||
+                        (failOn == FailOn::Contrast && found.weakPairs > 0);
+    return failed ? ExitNotAColour : ExitOk;
+}
+
 int Show(const CommandArguments& read, std::FILE* in, std::FILE* out, std::FILE* err)
 {
     if (read.Value("--to")) return UsageError(err, Name, "option '--to' is for convert");
@@ -156,7 +222,8 @@ int Show(const CommandArguments& read, std::FILE* in, std::FILE* out, std::FILE*
 
 int Convert(const CommandArguments& read, std::FILE* in, std::FILE* out, std::FILE* err)
 {
-    if (read.format == OutputFormat::Json) return UsageError(err, Name, "option '--json' is for show");
+    if (read.format == OutputFormat::Json)
+        return UsageError(err, Name, "option '--json' is for show or check");
     if (read.operands.size() != 3) return UsageError(err, Name, "convert takes IN and OUT");
     const std::string_view inPath = read.operands[1], outPath = read.operands[2];
     const Chosen from = ChooseFormat(read, "--from", inPath);
@@ -185,10 +252,13 @@ int RunPalette(std::span<const char* const> arguments, std::FILE* in, std::FILE*
     const CommandArguments read = ReadCommandArguments(arguments, ValueOptions);
     if (!read.error.empty()) return UsageError(err, Name, read.error);
     if (read.help) return PrintHelp(out, Help);
-    if (read.operands.empty()) return UsageError(err, Name, "expected convert or show");
+    if (read.operands.empty()) return UsageError(err, Name, "expected convert, show or check");
+    if (read.operands[0] == "check") return Check(read, in, out, err);
+    if (const std::string misplaced = CheckOnlyOption(read); !misplaced.empty())
+        return UsageError(err, Name, misplaced);
     if (read.operands[0] == "show") return Show(read, in, out, err);
     if (read.operands[0] == "convert") return Convert(read, in, out, err);
-    return UsageError(err, Name, "'" + std::string(read.operands[0]) + "' is not convert or show");
+    return UsageError(err, Name, "'" + std::string(read.operands[0]) + "' is not convert, show or check");
 }
 
 }  // namespace cli

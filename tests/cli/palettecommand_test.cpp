@@ -12,6 +12,7 @@
 #include <vector>
 #include "cli/commands.h"
 #include "cli/convert.h"
+#include "json_reader.h"
 #include "palette/formats.h"
 #include "stream_files.h"
 #include "tests/base/atomicwrite_checks.h"
@@ -193,6 +194,48 @@ TEST_F(PaletteCommand, TheOutputIsWrittenAtomically)
     atomicwrite::CheckKill(convert, "out.json");
 }
 
+// A red and a green that deutan vision merges, a blue and a yellow; and a
+// palette of black and white alone, which passes everything.
+TEST_F(PaletteCommand, CheckFindsMergedPairsAndWeakContrastForCi)
+{
+    Put("brand.gpl", "GIMP Palette\nName: Brand\n214  39  40 red\n 90 138   0 green\n 31 119 180 blue\n255 "
+                     "215   0 yellow\n");
+    Put("ink.gpl", "GIMP Palette\nName: Ink\n0 0 0 black\n255 255 255 white\n");
+
+    const Outcome brand = RunPalette({"check", Path("brand.gpl")});
+    EXPECT_EQ(brand.status, cli::ExitOk) << brand.err;
+    EXPECT_NE(brand.out.find("Palette: Brand (4 colours)\n"), std::string::npos) << brand.out;
+    EXPECT_NE(brand.out.find("\n  1 and 2 under deutan: "), std::string::npos) << brand.out;
+    EXPECT_EQ(brand.out.find("under tritan"), std::string::npos) << brand.out;
+    EXPECT_EQ(RunPalette({"check", "--fail-on", "conflicts", Path("brand.gpl")}).status, cli::ExitNotAColour);
+    EXPECT_EQ(RunPalette({"check", "--fail-on", "contrast", Path("brand.gpl")}).status, cli::ExitNotAColour);
+
+    const Outcome ink = RunPalette({"check", "--target", "aaa", Path("ink.gpl")});
+    EXPECT_NE(ink.out.find("21.00:1  \u2713 Lc"), std::string::npos) << ink.out;
+    EXPECT_NE(ink.out.find("apart (\u0394EOK below 0.05): none\n"), std::string::npos) << ink.out;
+    for (const char* failOn : {"conflicts", "contrast"})
+        EXPECT_EQ(RunPalette({"check", "--target", "lc90", "--fail-on", failOn, Path("ink.gpl")}).status,
+                  cli::ExitOk)
+            << failOn;
+
+    // JSON: one object a palette, every ordered pair, the merged pairs by index.
+    const Outcome json = RunPalette({"check", "--json", Path("brand.gpl")});
+    ASSERT_EQ(json.status, cli::ExitOk);
+    const std::optional<jsontest::Value> doc = jsontest::Reader(json.out).ReadDocument();
+    ASSERT_TRUE(doc) << json.out;
+    const auto member = [&](const std::string& name) -> const jsontest::Value* {
+        for (const auto& [key, value] : doc->members)
+            if (key == name) return &value;
+        return nullptr;
+    };
+    ASSERT_TRUE(member("pairs") && member("conflicts") && member("target"));
+    EXPECT_EQ(member("target")->text, "aa");
+    EXPECT_EQ(member("pairs")->items.size(), 12u);
+    ASSERT_FALSE(member("conflicts")->items.empty());
+    EXPECT_EQ(member("conflicts")->items.front().members.at(0).second.text, "0");
+    EXPECT_EQ(member("conflicts")->items.front().members.at(1).second.text, "1");
+}
+
 TEST(PaletteCommandUsage, RefusalsSayWhatIsWrong)
 {
     struct Row {
@@ -200,8 +243,15 @@ TEST(PaletteCommandUsage, RefusalsSayWhatIsWrong)
         std::string message;
     };
     const Row rows[] = {
-        {{}, "expected convert or show"},
-        {{"list", "x.gpl"}, "'list' is not convert or show"},
+        {{}, "expected convert, show or check"},
+        {{"list", "x.gpl"}, "'list' is not convert, show or check"},
+        {{"check"}, "check takes one FILE"},
+        {{"check", "--to", "gpl", "a.gpl"}, "option '--to' is for convert"},
+        {{"check", "--target", "AA", "a.gpl"},
+         "option '--target': 'AA' is not aa, aa-large, aaa, aaa-large, lc45, lc60, lc75 or lc90"},
+        {{"check", "--fail-on", "both", "a.gpl"}, "option '--fail-on': 'both' is not conflicts or contrast"},
+        {{"show", "--target", "aa", "a.gpl"}, "option '--target' is for check"},
+        {{"convert", "--fail-on", "contrast", "a.gpl", "b.gpl"}, "option '--fail-on' is for check"},
         {{"show"}, "show takes one FILE"},
         {{"show", "a.gpl", "b.gpl"}, "show takes one FILE"},
         {{"convert", "a.gpl"}, "convert takes IN and OUT"},
@@ -210,7 +260,7 @@ TEST(PaletteCommandUsage, RefusalsSayWhatIsWrong)
         {{"convert", "-", "b.gpl"}, "'-' needs --from gpl, ase, css, json or txt"},
         {{"convert", "--from", "aco", "a", "b.gpl"},
          "option '--from': 'aco' is not gpl, ase, css, json or txt"},
-        {{"convert", "--json", "a.gpl", "b.gpl"}, "option '--json' is for show"},
+        {{"convert", "--json", "a.gpl", "b.gpl"}, "option '--json' is for show or check"},
         {{"show", "--to", "gpl", "a.gpl"}, "option '--to' is for convert"},
         {{"show", "--from"}, "option '--from' needs a value"},
         {{"show", "--frobnicate", "a.gpl"}, "unknown option '--frobnicate'"},
