@@ -89,6 +89,15 @@ std::optional<double> ReadPercent(std::string_view text)
     return value;
 }
 
+std::string MixText(std::string_view method, std::string_view a, std::string_view b, double percentB)
+{
+    std::string text("color-mix(");
+    text.append(method).append(", ").append(a).append(", ").append(b).push_back(' ');
+    AppendShortest(text, percentB);
+    text.append("%)");
+    return text;
+}
+
 void AppendWritten(std::string& out, const tonegrid::colourtext::ParseResult& colour,
                    tonegrid::colourtext::TextForm form)
 {

@@ -26,8 +26,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 #include <vector>
 
+#include "colour/colourtext.h"
 #include "colour/detail/cssreader.h"
 
 namespace tonegrid::colourtext::detail {
@@ -221,7 +223,7 @@ struct Entry {
 // The percentages normalised into each entry's share (the shares sum to 1);
 // returns the alpha multiplier. Percentages that sum to 0% give equal shares
 // and alpha 0.
-double Share(std::vector<Entry>& entries)
+double Share(std::span<Entry> entries)
 {
     double given = 0;
     std::size_t omitted = 0;
@@ -327,6 +329,41 @@ std::optional<Entry> ReadEntry(Cursor& cur)
     return entry;
 }
 
+// The entries mixed, their percentages normalised first, in `space` along
+// the hue `method`: the colour color-mix() computes.
+Parsed MixEntries(std::span<Entry> entries, const MixSpace& space, Hue method)
+{
+    const double alphaFactor = Share(entries);
+    ColourValue mixed = ToMixSpace(entries[0].colour, space);
+    double soFar = entries[0].share;
+    for (std::size_t i = 1; i < entries.size(); ++i) {
+        const double share = entries[i].share;
+        const double t = soFar + share > 0 ? share / (soFar + share) : 0;
+        mixed = MixTwo(mixed, ToMixSpace(entries[i].colour, space), t, space, method);
+        soFar += share;
+    }
+    mixed.alpha *= alphaFactor;
+    return Show(mixed);
+}
+
+// One colour of a mix given alone: read as color-mix() reads its colours
+// (one level deep, so 'transparent' is a colour), the whole text.
+std::optional<Parsed> ReadMixColour(std::string_view text, ParseResult& refusal)
+{
+    Cursor cur{text};
+    cur.depth = 1;
+    cur.SkipSpace();
+    std::optional<Parsed> colour = ReadColour(cur);
+    if (colour) {
+        cur.SkipSpace();
+        if (cur.AtEnd()) return colour;
+        cur.Fail(cur.pos, "the end of the text");
+    }
+    refusal.position = cur.failPos;
+    refusal.expected = cur.expected;
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<Parsed> ReadColorMix(Cursor& cur)
@@ -366,17 +403,45 @@ std::optional<Parsed> ReadColorMix(Cursor& cur)
         }
         cur.SkipSpace();
     }
-    const double alphaFactor = Share(entries);
-    ColourValue mixed = ToMixSpace(entries[0].colour, *space);
-    double soFar = entries[0].share;
-    for (std::size_t i = 1; i < entries.size(); ++i) {
-        const double share = entries[i].share;
-        const double t = soFar + share > 0 ? share / (soFar + share) : 0;
-        mixed = MixTwo(mixed, ToMixSpace(entries[i].colour, *space), t, *space, method);
-        soFar += share;
-    }
-    mixed.alpha *= alphaFactor;
-    return Show(mixed);
+    return MixEntries(entries, *space, method);
 }
 
 }  // namespace tonegrid::colourtext::detail
+
+namespace tonegrid::colourtext {
+
+std::optional<MixMethod> FindMixMethod(std::string_view text)
+{
+    detail::Cursor cur{text};
+    cur.SkipSpace();
+    if (!detail::SameWord(cur.Word(), "in") || !detail::IsSpace(cur.Peek())) return std::nullopt;
+    const detail::MixSpace* space = nullptr;
+    detail::Hue hue = detail::Hue::Shorter;
+    if (!detail::ReadMethod(cur, space, hue) || !cur.AtEnd()) return std::nullopt;
+    return MixMethod{static_cast<std::uint8_t>(space - detail::kSpaces.data()), static_cast<std::uint8_t>(hue)};
+}
+
+MixOutcome MixColours(MixMethod method, std::string_view a, std::string_view b, double percentB)
+{
+    MixOutcome outcome;
+    std::array<detail::Entry, 2> entries;
+    for (int i = 0; i < 2; ++i) {
+        std::optional<detail::Parsed> colour = detail::ReadMixColour(i == 0 ? a : b, outcome.result);
+        if (!colour) {
+            outcome.refused = i + 1;
+            return outcome;
+        }
+        entries[static_cast<std::size_t>(i)].colour = colour->value;
+    }
+    entries[1].percent = percentB;
+    const detail::Parsed mixed = detail::MixEntries(
+        entries, detail::kSpaces[method.space < detail::kSpaces.size() ? method.space : 10],
+        static_cast<detail::Hue>(method.hue & 3));
+    outcome.result.ok = true;
+    outcome.result.color = mixed.color;
+    outcome.result.source = mixed.source;
+    outcome.result.inSrgb = mixed.inSrgb;
+    return outcome;
+}
+
+}  // namespace tonegrid::colourtext
