@@ -140,10 +140,18 @@ void SplitColours(std::string_view line, std::vector<std::string_view>& parts)
         start = end + 1;
     };
     for (std::size_t i = 0; i < line.size(); ++i) {
-        const char c = line[i];
-        if (c == '(') ++depth;
-        if (c == ')' && depth > 0) --depth;
-        if (depth == 0 && (c == ',' || c == ' ' || c == '\t')) cut(i);
+        switch (line[i]) {
+        case '(': ++depth; break;
+        case ')':
+            if (depth > 0) --depth;
+            break;
+        case ',':
+        case ' ':
+        case '\t':
+            if (depth == 0) cut(i);
+            break;
+        default: break;
+        }
     }
     cut(line.size());
 }

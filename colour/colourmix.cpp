@@ -130,16 +130,20 @@ ColourValue ToMixSpace(const ColourValue& colour, const MixSpace& to)
     // A hex code or a name: linear light from the table, no power function
     // (not for hsl and hwb, which the conversion reaches from sRGB directly).
     const bool table = colour.bytes && to.space != Space::Hsl && to.space != Space::Hwb;
-    out.coords = table
-                     ? tonegrid::spaces::Convert(
-                           {Space::SrgbLinear, tonegrid::spaces::LinearFromBytes(*colour.bytes)}, to.space)
-                     : tonegrid::spaces::Convert({colour.space, Achromatic(colour.space, coords)}, to.space);
+    if (table && to.space == Space::Oklab)  // the default space, the way Convert takes without its checks
+        out.coords = tonegrid::spaces::OklabOfLinearSrgb(tonegrid::spaces::LinearFromBytes(*colour.bytes));
+    else if (table)
+        out.coords = tonegrid::spaces::Convert(
+            {Space::SrgbLinear, tonegrid::spaces::LinearFromBytes(*colour.bytes)}, to.space);
+    else
+        out.coords = tonegrid::spaces::Convert({colour.space, Achromatic(colour.space, coords)}, to.space);
     out.alpha = colour.alpha;
     out.alphaMissing = colour.alphaMissing;
     const std::array<Analog, 3> from = AnalogsOf(colour.space);
     // A powerless hue of the colour's own space is carried as missing too.
     const bool hueless = HuePowerless(colour.space, colour.coords);
-    for (std::size_t i = 0; i < 3; ++i) {
+    const bool carried = hueless || colour.missing[0] || colour.missing[1] || colour.missing[2];
+    for (std::size_t i = 0; i < 3 && carried; ++i) {
         if (to.analogs[i] == Analog::Other) continue;
         for (std::size_t j = 0; j < 3; ++j) {
             const bool gone = colour.missing[j] || (hueless && from[j] == Analog::Hue);

@@ -189,7 +189,12 @@ tonegrid::TColorRGB ToBytes(const Coords& srgb)
 
 Coords FromBytes(tonegrid::TColorRGB color)
 {
-    return {color.red / 255.0, color.green / 255.0, color.blue / 255.0};
+    static const std::array<double, 256> unit = [] {
+        std::array<double, 256> table{};
+        for (int v = 0; v < 256; ++v) table[v] = v / 255.0;
+        return table;
+    }();
+    return {unit[color.red], unit[color.green], unit[color.blue]};
 }
 
 Coords LinearFromBytes(tonegrid::TColorRGB color)
@@ -207,7 +212,11 @@ Shown ToShown(const Colour& color)
     // Outside sRGB's own forms, the way to sRGB ends in linear sRGB and the
     // transfer function: its decisions are taken on the linear values.
     if (color.space != Space::Srgb && color.space != Space::Hsl && color.space != Space::Hwb) {
-        if (const std::optional<tonegrid::TColorRGB> bytes = BytesOfLinear(Convert(color, Space::SrgbLinear)))
+        const bool finite = std::all_of(color.coords.begin(), color.coords.end(),
+                                        [](double c) { return std::fabs(c) <= CoordinateLimit; });
+        const Coords linear =
+            finite ? LinearSrgbOfFinite(color.space, color.coords) : Convert(color, Space::SrgbLinear);
+        if (const std::optional<tonegrid::TColorRGB> bytes = BytesOfLinear(linear))
             return {*bytes, true};
         return {ToBytes(MapToSrgb(color)), false};
     }
