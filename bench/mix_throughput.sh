@@ -8,11 +8,7 @@
 # first time (from the npm registry). Prints pairs per second of wall time
 # and per second of processor time (best of RUNS each; node's start
 # included), and the ratios.
-set -euo pipefail
-build=${1:?usage: mix_throughput.sh BUILD-DIR [PAIRS] [RUNS]}
-count=${2:-1000000}
-runs=${3:-3}
-source "$(dirname "$0")/culori.sh" culori_mix.mjs
+source "$(dirname "$0")/culori.sh" culori_mix.mjs "$@"
 
 pairs=$data/pairs_$count.txt
 if [ ! -s "$pairs" ]; then
@@ -44,4 +40,4 @@ echo "of the first 1000 mixes, $differ differ from culori's by more than one ste
 
 read -r wall_tonegrid cpu_tonegrid < <(best "$runs" "$pairs" "$tonegrid" mix)
 read -r wall_culori cpu_culori < <(best "$runs" "$pairs" node "$culori/culori_mix.mjs")
-report "tonegrid mix" pairs "$count" "$wall_tonegrid" "$cpu_tonegrid" "$wall_culori" "$cpu_culori"
+report "tonegrid mix" pairs "$wall_tonegrid" "$cpu_tonegrid" "$wall_culori" "$cpu_culori"

@@ -8,11 +8,7 @@
 # first time (from the npm registry). Prints colours per second of wall time
 # and per second of processor time (best of RUNS each; node's start included),
 # and the ratios.
-set -euo pipefail
-build=${1:?usage: oklch_throughput.sh BUILD-DIR [COLOURS] [RUNS]}
-count=${2:-1000000}
-runs=${3:-3}
-source "$(dirname "$0")/culori.sh" culori_oklch.mjs
+source "$(dirname "$0")/culori.sh" culori_oklch.mjs "$@"
 
 hex=$data/colours_$count.hex
 if [ ! -s "$hex" ]; then
@@ -29,4 +25,4 @@ fi
 
 read -r wall_tonegrid cpu_tonegrid < <(best "$runs" "$hex" "$tonegrid" --to oklch)
 read -r wall_culori cpu_culori < <(best "$runs" "$hex" node "$culori/culori_oklch.mjs")
-report "tonegrid --to oklch" colours "$count" "$wall_tonegrid" "$cpu_tonegrid" "$wall_culori" "$cpu_culori"
+report "tonegrid --to oklch" colours "$wall_tonegrid" "$cpu_tonegrid" "$wall_culori" "$cpu_culori"

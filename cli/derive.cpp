@@ -51,7 +51,7 @@ std::optional<Written> ReadWritten(const CommandArguments& read, std::string& er
     return written;
 }
 
-std::optional<std::string> ReadMixMethod(const CommandArguments& read, std::string& error)
+std::optional<MixWay> ReadMixMethod(const CommandArguments& read, std::string& error)
 {
     const std::string_view space = read.Value("--in").value_or("oklab");
     const MixSpace* found = nullptr;
@@ -78,7 +78,12 @@ std::optional<std::string> ReadMixMethod(const CommandArguments& read, std::stri
         }
         method.append(" ").append(*hue).append(" hue");
     }
-    return method;
+    const std::optional<tonegrid::colourtext::MixMethod> mixMethod = tonegrid::colourtext::FindMixMethod(method);
+    if (!mixMethod) {  // the tables above name only color-mix()'s own spaces and methods
+        error = "'" + method + "' is no color-mix() method";
+        return std::nullopt;
+    }
+    return MixWay{method, *mixMethod};
 }
 
 std::optional<double> ReadPercent(std::string_view text)

@@ -23,9 +23,14 @@ struct Written {
 std::optional<Written> ReadWritten(const CommandArguments& read, std::string& error);
 
 // color-mix()'s interpolation method from --in SPACE (oklab when not given)
-// and --hue METHOD: "in oklch longer hue". An error text for a space or
-// method not known, or a hue method with a space without hue.
-std::optional<std::string> ReadMixMethod(const CommandArguments& read, std::string& error);
+// and --hue METHOD: its text, "in oklch longer hue", and the same read for
+// MixColours. An error text for a space or method not known, or a hue
+// method with a space without hue.
+struct MixWay {
+    std::string text;
+    tonegrid::colourtext::MixMethod method;
+};
+std::optional<MixWay> ReadMixMethod(const CommandArguments& read, std::string& error);
 
 // A percentage 0..100 given as "30", "30%" or "30.5%".
 std::optional<double> ReadPercent(std::string_view text);

@@ -43,8 +43,7 @@ constexpr std::string_view Help =
 constexpr std::array<std::string_view, 4> ValueOptions{"--in", "--hue", "--amount", ToOption};
 
 struct Mix {
-    std::string method;  // "in oklch longer hue"
-    tonegrid::colourtext::MixMethod read;  // the same, read once
+    MixWay way;
     double amount;  // B's share in percent
     Written written;
 };
@@ -54,7 +53,7 @@ void ReportPair(std::string_view aText, std::string_view bText, const Mix& mix, 
     aText = TrimmedText(aText);
     bText = TrimmedText(bText);
     const tonegrid::colourtext::MixOutcome mixed =
-        tonegrid::colourtext::MixColours(mix.read, aText, bText, mix.amount);
+        tonegrid::colourtext::MixColours(mix.way.method, aText, bText, mix.amount);
     if (mixed.refused) {
         output.NotAColour(mixed.refused == 1 ? aText : bText, mixed.result);
         return;
@@ -67,7 +66,7 @@ void ReportPair(std::string_view aText, std::string_view bText, const Mix& mix, 
         out.append(",\"amount\":");
         AppendShortest(out, mix.amount);
         out.append(",\"css\":");
-        AppendJsonString(out, MixText(mix.method, aText, bText, mix.amount));
+        AppendJsonString(out, MixText(mix.way.text, aText, bText, mix.amount));
     });
     output.Done();
 }
@@ -80,8 +79,8 @@ int RunMix(std::span<const char* const> arguments, std::FILE* in, std::FILE* out
     if (!read.error.empty()) return UsageError(err, "mix", read.error);
     if (read.help) return PrintHelp(out, Help);
     std::string error;
-    const std::optional<std::string> method = ReadMixMethod(read, error);
-    if (!method) return UsageError(err, "mix", error);
+    const std::optional<MixWay> way = ReadMixMethod(read, error);
+    if (!way) return UsageError(err, "mix", error);
     const std::optional<Written> written = ReadWritten(read, error);
     if (!written) return UsageError(err, "mix", error);
     double amount = 50;
@@ -94,9 +93,7 @@ int RunMix(std::span<const char* const> arguments, std::FILE* in, std::FILE* out
     }
     if (read.operands.size() != 0 && read.operands.size() != 2)
         return UsageError(err, "mix", "mix takes two colours, A and B");
-    const std::optional<tonegrid::colourtext::MixMethod> mixMethod = tonegrid::colourtext::FindMixMethod(*method);
-    if (!mixMethod) return UsageError(err, "mix", "option '--in': '" + *method + "' is no color-mix() method");
-    const Mix mix{*method, *mixMethod, amount, *written};
+    const Mix mix{*way, amount, *written};
     CommandOutput output(out, err);
     if (read.operands.size() == 2) {
         ReportPair(read.operands[0], read.operands[1], mix, output);

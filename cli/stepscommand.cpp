@@ -43,14 +43,14 @@ std::optional<long> ReadCount(std::string_view text)
     return static_cast<long>(*value);
 }
 
-void ReportSteps(std::string_view aText, std::string_view bText, long count, const std::string& method,
-                 tonegrid::colourtext::MixMethod read, const Written& written, CommandOutput& output)
+void ReportSteps(std::string_view aText, std::string_view bText, long count, const MixWay& way,
+                 const Written& written, CommandOutput& output)
 {
     aText = TrimmedText(aText);
     bText = TrimmedText(bText);
     for (long i = 0; i < count; ++i) {
         const double amount = 100.0 * static_cast<double>(i) / static_cast<double>(count - 1);
-        const tonegrid::colourtext::MixOutcome mixed = tonegrid::colourtext::MixColours(read, aText, bText, amount);
+        const tonegrid::colourtext::MixOutcome mixed = tonegrid::colourtext::MixColours(way.method, aText, bText, amount);
         if (mixed.refused) {
             output.NotAColour(mixed.refused == 1 ? aText : bText, mixed.result);  // said of the colour
             return;
@@ -59,7 +59,7 @@ void ReportSteps(std::string_view aText, std::string_view bText, long count, con
             out.append("\"step\":").append(std::to_string(i)).append(",\"amount\":");
             AppendShortest(out, amount);
             out.append(",\"css\":");
-            AppendJsonString(out, MixText(method, aText, bText, amount));
+            AppendJsonString(out, MixText(way.text, aText, bText, amount));
         });
         output.Done();
     }
@@ -73,12 +73,10 @@ int RunSteps(std::span<const char* const> arguments, std::FILE* in, std::FILE* o
     if (!read.error.empty()) return UsageError(err, "steps", read.error);
     if (read.help) return PrintHelp(out, Help);
     std::string error;
-    const std::optional<std::string> method = ReadMixMethod(read, error);
-    if (!method) return UsageError(err, "steps", error);
+    const std::optional<MixWay> way = ReadMixMethod(read, error);
+    if (!way) return UsageError(err, "steps", error);
     const std::optional<Written> written = ReadWritten(read, error);
     if (!written) return UsageError(err, "steps", error);
-    const std::optional<tonegrid::colourtext::MixMethod> mixMethod = tonegrid::colourtext::FindMixMethod(*method);
-    if (!mixMethod) return UsageError(err, "steps", "option '--in': '" + *method + "' is no color-mix() method");
     if (read.operands.size() != 0 && read.operands.size() != 3)
         return UsageError(err, "steps", "steps takes two colours and a count, A B N");
     CommandOutput output(out, err);
@@ -88,14 +86,14 @@ int RunSteps(std::span<const char* const> arguments, std::FILE* in, std::FILE* o
             output.Error("not a count: " + std::string(n) + ": expected a whole number 2 to 10000");
             return;
         }
-        ReportSteps(a, b, *count, *method, *mixMethod, *written, output);
+        ReportSteps(a, b, *count, *way, *written, output);
     };
     if (read.operands.size() == 3) {
         const std::optional<long> count = ReadCount(read.operands[2]);
         if (!count)
             return UsageError(err, "steps",
                               "N: '" + std::string(read.operands[2]) + "' is not a whole number 2 to 10000");
-        ReportSteps(read.operands[0], read.operands[1], *count, *method, *mixMethod, *written, output);
+        ReportSteps(read.operands[0], read.operands[1], *count, *way, *written, output);
     } else {
         ForEachInputLine(in, [&](std::string_view line) {
             const std::vector<std::string_view> parts = SplitColours(line);
