@@ -118,6 +118,23 @@ tonegrid::spaces::Coords Achromatic(Space space, tonegrid::spaces::Coords c)
 
 namespace {
 
+// What a space's second and third components are as a set: saturation and
+// lightness or whiteness and blackness, the a and b axes, chroma and hue.
+enum class Pair { None, HslHwb, Axes, Polar };
+
+Pair PairOf(Space space)
+{
+    switch (space) {
+    case Space::Hsl:
+    case Space::Hwb: return Pair::HslHwb;
+    case Space::Lab:
+    case Space::Oklab: return Pair::Axes;
+    case Space::Lch:
+    case Space::Oklch: return Pair::Polar;
+    default: return Pair::None;
+    }
+}
+
 // A colour converted to the mixing space, its missing components carried.
 ColourValue ToMixSpace(const ColourValue& colour, const MixSpace& to)
 {
@@ -150,6 +167,18 @@ ColourValue ToMixSpace(const ColourValue& colour, const MixSpace& to)
             if (gone && from[j] == to.analogs[i]) out.missing[i] = true;
         }
     }
+    // Analogous sets carried whole when all of one is missing: whiteness and
+    // blackness as saturation and lightness, the a and b axes as chroma and
+    // hue, and back.
+    const Pair fromPair = PairOf(colour.space);
+    const Pair toPair = PairOf(to.space);
+    const bool analogous = (fromPair == Pair::HslHwb && toPair == Pair::HslHwb) ||
+                           (fromPair == Pair::Axes && toPair == Pair::Polar) ||
+                           (fromPair == Pair::Polar && toPair == Pair::Axes);
+    if (analogous && colour.missing[1] && colour.missing[2]) out.missing[1] = out.missing[2] = true;
+    // An achromatic colour stays so in HSL: its conversion's rounding would
+    // give a near-white or near-black any saturation.
+    if (hueless && to.space == Space::Hsl) out.coords[1] = 0;
     for (std::size_t i = 0; i < 3; ++i)
         if (to.analogs[i] == Analog::Hue && HuePowerless(to.space, out.coords)) out.missing[i] = true;
     return out;
@@ -225,7 +254,8 @@ struct Entry {
 };
 
 // The percentages normalised into each entry's share (the shares sum to 1);
-// returns the alpha multiplier. Percentages that sum to 0% give equal shares
+// returns the alpha multiplier. Percentages that sum to 0% mix each colour
+// half and half into the mix of those before it, with alpha 0
 // and alpha 0.
 double Share(std::span<Entry> entries)
 {
@@ -244,7 +274,10 @@ double Share(std::span<Entry> entries)
         sum += e.share;
     }
     if (!(sum > 0)) {
-        for (Entry& e : entries) e.share = 1.0 / static_cast<double>(entries.size());
+        // Each colour half and half into the mix of those before it.
+        double half = 1;
+        for (std::size_t i = entries.size(); i-- > 1;) entries[i].share = half /= 2;
+        entries[0].share = half;
         return 0;
     }
     for (Entry& e : entries) e.share /= sum;
@@ -300,7 +333,14 @@ std::optional<double> ReadPercentage(Cursor& cur)
     const std::size_t start = cur.pos;
     const std::optional<Token> token = ReadToken(cur, kPercentage);
     if (!token) return std::nullopt;
-    if (token->kind != Kind::Percentage || !(token->value >= 0 && token->value <= 100)) {
+    if (token->kind != Kind::Percentage) {
+        cur.Fail(start, kPercentage);
+        return std::nullopt;
+    }
+    // A math function's percentage is clamped into range; a number written
+    // out of range is an error.
+    if (IsLetter(cur.text[start])) return std::clamp(token->value, 0.0, 100.0);
+    if (!(token->value >= 0 && token->value <= 100)) {
         cur.Fail(start, kPercentage);
         return std::nullopt;
     }
