@@ -5,8 +5,9 @@
 // scale; h s l and h w b with hue in degrees and the rest in percent as
 // plain numbers; l a b and l c h as lab() and lch() write them; r g b of
 // color() in 0..1, x y z in the xyz spaces; alpha 0..1). A missing component
-// of the origin counts as 0, and an origin with a powerless hue is converted
-// as exactly achromatic. The components are then read as the function
+// of the origin counts as 0, an origin with a powerless hue is converted
+// as exactly achromatic, and an origin that reaches lch() or oklch() with a
+// chroma too small to give its hue power has chroma 0. The components are then read as the function
 // reads its own, keywords and math functions included (colourtext.cpp).
 #include <algorithm>
 #include <array>
@@ -66,10 +67,14 @@ Bindings Bind(const ColourValue& origin, const RelativeForm& form)
     tonegrid::spaces::Coords coords = origin.coords;
     for (std::size_t i = 0; i < coords.size(); ++i)
         if (origin.missing[i]) coords[i] = 0;
-    const tonegrid::spaces::Coords converted =
+    // Converted into LCh or OKLCh, a chroma too small to give the hue power
+    // is exactly none: the origin is grey there.
+    const bool polar = form.space == tonegrid::spaces::Space::Lch || form.space == tonegrid::spaces::Space::Oklch;
+    tonegrid::spaces::Coords converted =
         origin.space == form.space
             ? coords
             : tonegrid::spaces::Convert({origin.space, Achromatic(origin.space, coords)}, form.space);
+    if (polar && origin.space != form.space && HuePowerless(form.space, converted)) converted[1] = 0;
     Bindings bindings;
     for (std::size_t i = 0; i < 3; ++i) {
         bindings.names[i] = form.names[i];
