@@ -532,13 +532,7 @@ std::optional<Parsed> ReadFunction(Cursor& cur, std::string_view word, std::size
     cur.Accept('(');
     cur.SkipSpace();
     std::optional<Parsed> origin;
-    const std::size_t fromStart = cur.pos;
     if (AcceptFrom(cur)) {
-        if (!FindRelativeForm(form->name,
-                              form->convert ? std::nullopt : std::optional(tonegrid::spaces::Space::Srgb))) {
-            cur.Fail(fromStart, "the components (rgba() and hsla() have no relative form)");
-            return std::nullopt;
-        }
         const Nesting nesting(cur);
         if (nesting.TooDeep()) {
             cur.Fail(cur.pos, kShallower);

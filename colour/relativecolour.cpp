@@ -1,5 +1,5 @@
 // Relative colours, CSS Color 5: "<function>(from <origin> c c c [/ alpha])"
-// for rgb, hsl, hwb, lab, lch, oklab, oklch and color() (not rgba or hsla).
+// for rgb, rgba, hsl, hsla, hwb, lab, lch, oklab, oklch and color().
 // The origin, any colour, is converted to the function's space; its
 // components become the channel keywords (r g b in rgb() on the 0..255
 // scale; h s l and h w b with hue in degrees and the rest in percent as
@@ -22,10 +22,12 @@ struct NamedForm {
     RelativeForm form;
 };
 
-// rgba() and hsla() have no relative form.
-constexpr std::array<NamedForm, 7> kForms{{
+// rgba() and hsla() are rgb() and hsl() in their relative form too.
+constexpr std::array<NamedForm, 9> kForms{{
     {"rgb", {tonegrid::spaces::Space::Srgb, {"r", "g", "b"}, 255}},
+    {"rgba", {tonegrid::spaces::Space::Srgb, {"r", "g", "b"}, 255}},
     {"hsl", {tonegrid::spaces::Space::Hsl, {"h", "s", "l"}, 1}},
+    {"hsla", {tonegrid::spaces::Space::Hsl, {"h", "s", "l"}, 1}},
     {"hwb", {tonegrid::spaces::Space::Hwb, {"h", "w", "b"}, 1}},
     {"lab", {tonegrid::spaces::Space::Lab, {"l", "a", "b"}, 1}},
     {"lch", {tonegrid::spaces::Space::Lch, {"l", "c", "h"}, 1}},

@@ -209,6 +209,13 @@ const std::vector<KnownDifference> kKnownDifferences = {
     {"color-invalid-relative-color.html",
      R"((hsl|hwb)\(from (rebeccapurple|rgb\(10%, 20%, 30%, 40%\)) h (10% 10|10 10%)\))",
      "numbers and percentages mixed in relative hsl() and hwb(): refused only by an older page"},
+    // The stored color-invalid-relative-color.html refuses relative rgba()
+    // and hsla(); the newest color-valid-relative-color.html (servo's mirror)
+    // reads them as rgb() and hsl(), as CSS Color 5 now does, and so does the
+    // reader.
+    {"color-invalid-relative-color.html",
+     R"((rgba\(from (rebeccapurple|rgb\(10%, 20%, 30%, 40%\)) r g b|hsla\(from (rebeccapurple|rgb\(10%, 20%, 30%, 40%\)) h s l)( / alpha)?\))",
+     "relative rgba() and hsla(): refused only by an older page"},
     // color-mix-out-of-gamut.html expects black for lab() and lch() of
     // lightness 0 (with much chroma) mixed in hsl or hwb, while
     // relative-color-out-of-gamut.html expects the same colours converted to
