@@ -78,7 +78,8 @@ std::optional<MixWay> ReadMixMethod(const CommandArguments& read, std::string& e
         }
         method.append(" ").append(*hue).append(" hue");
     }
-    const std::optional<tonegrid::colourtext::MixMethod> mixMethod = tonegrid::colourtext::FindMixMethod(method);
+    const std::optional<tonegrid::colourtext::MixMethod> mixMethod =
+        tonegrid::colourtext::FindMixMethod(method);
     if (!mixMethod) {  // the tables above name only color-mix()'s own spaces and methods
         error = "'" + method + "' is no color-mix() method";
         return std::nullopt;

@@ -50,8 +50,8 @@ void AppendJsonColour(std::string& out, const tonegrid::colourtext::ParseResult&
 // {<members>,<the colour>} whose leading members `members` writes; it is
 // called only for JSON.
 template <typename Members>
-void AppendMadeColour(std::string& out, const Written& written, const tonegrid::colourtext::ParseResult& colour,
-                      Members members)
+void AppendMadeColour(std::string& out, const Written& written,
+                      const tonegrid::colourtext::ParseResult& colour, Members members)
 {
     if (written.format == OutputFormat::Json) {
         out.push_back('{');

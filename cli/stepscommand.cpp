@@ -50,7 +50,8 @@ void ReportSteps(std::string_view aText, std::string_view bText, long count, con
     bText = TrimmedText(bText);
     for (long i = 0; i < count; ++i) {
         const double amount = 100.0 * static_cast<double>(i) / static_cast<double>(count - 1);
-        const tonegrid::colourtext::MixOutcome mixed = tonegrid::colourtext::MixColours(way.method, aText, bText, amount);
+        const tonegrid::colourtext::MixOutcome mixed =
+            tonegrid::colourtext::MixColours(way.method, aText, bText, amount);
         if (mixed.refused) {
             output.NotAColour(mixed.refused == 1 ? aText : bText, mixed.result);  // said of the colour
             return;

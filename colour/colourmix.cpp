@@ -462,7 +462,8 @@ std::optional<MixMethod> FindMixMethod(std::string_view text)
     const detail::MixSpace* space = nullptr;
     detail::Hue hue = detail::Hue::Shorter;
     if (!detail::ReadMethod(cur, space, hue) || !cur.AtEnd()) return std::nullopt;
-    return MixMethod{static_cast<std::uint8_t>(space - detail::kSpaces.data()), static_cast<std::uint8_t>(hue)};
+    return MixMethod{static_cast<std::uint8_t>(space - detail::kSpaces.data()),
+                     static_cast<std::uint8_t>(hue)};
 }
 
 MixOutcome MixColours(MixMethod method, std::string_view a, std::string_view b, double percentB)

@@ -71,8 +71,9 @@ constexpr std::array<std::int8_t, 256> kHexValues = [] {
     std::array<std::int8_t, 256> values{};
     for (int c = 0; c < 256; ++c) {
         const char l = Lower(static_cast<char>(c));
-        values[static_cast<std::size_t>(c)] = static_cast<std::int8_t>(
-            IsDigit(l) ? l - '0' : l >= 'a' && l <= 'f' ? l - 'a' + 10 : -1);
+        values[static_cast<std::size_t>(c)] = static_cast<std::int8_t>(IsDigit(l)             ? l - '0'
+                                                                       : l >= 'a' && l <= 'f' ? l - 'a' + 10
+                                                                                              : -1);
     }
     return values;
 }();

@@ -109,10 +109,11 @@ const LinearThresholds& Thresholds()
                                        [b](double x) { return ShownByte(LinearToSrgb(x)) >= b; });
         t.byteStart[256] = std::numeric_limits<double>::infinity();
         for (std::size_t k = 0; k < t.bucketByte.size(); ++k) {
-            const double start = std::bit_cast<double>((LinearThresholds::FirstBucket + k)
-                                                       << LinearThresholds::BucketShift);
+            const double start =
+                std::bit_cast<double>((LinearThresholds::FirstBucket + k) << LinearThresholds::BucketShift);
             t.bucketByte[k] = static_cast<std::uint8_t>(
-                std::upper_bound(t.byteStart.begin() + 1, t.byteStart.end(), start) - (t.byteStart.begin() + 1));
+                std::upper_bound(t.byteStart.begin() + 1, t.byteStart.end(), start) -
+                (t.byteStart.begin() + 1));
         }
         return t;
     }();
@@ -216,8 +217,7 @@ Shown ToShown(const Colour& color)
                                         [](double c) { return std::fabs(c) <= CoordinateLimit; });
         const Coords linear =
             finite ? LinearSrgbOfFinite(color.space, color.coords) : Convert(color, Space::SrgbLinear);
-        if (const std::optional<tonegrid::TColorRGB> bytes = BytesOfLinear(linear))
-            return {*bytes, true};
+        if (const std::optional<tonegrid::TColorRGB> bytes = BytesOfLinear(linear)) return {*bytes, true};
         return {ToBytes(MapToSrgb(color)), false};
     }
     const Coords srgb = Convert(color, Space::Srgb);

@@ -71,7 +71,8 @@ Bindings Bind(const ColourValue& origin, const RelativeForm& form)
         if (origin.missing[i]) coords[i] = 0;
     // Converted into LCh or OKLCh, a chroma too small to give the hue power
     // is exactly none: the origin is grey there.
-    const bool polar = form.space == tonegrid::spaces::Space::Lch || form.space == tonegrid::spaces::Space::Oklch;
+    const bool polar =
+        form.space == tonegrid::spaces::Space::Lch || form.space == tonegrid::spaces::Space::Oklch;
     tonegrid::spaces::Coords converted =
         origin.space == form.space
             ? coords

@@ -164,7 +164,8 @@ TEST(GamutTest, ShownBytesOfLinearLightAgreeWithTheTransferFunction)
 {
     const auto check = [](double x) {
         const double srgb = tonegrid::spaces::LinearToSrgb(x);
-        const bool inside = srgb >= -tonegrid::spaces::GamutEpsilon && srgb <= 1 + tonegrid::spaces::GamutEpsilon;
+        const bool inside =
+            srgb >= -tonegrid::spaces::GamutEpsilon && srgb <= 1 + tonegrid::spaces::GamutEpsilon;
         const tonegrid::spaces::Shown shown = tonegrid::spaces::ToShown({Space::SrgbLinear, {x, 0.5, x}});
         ASSERT_EQ(shown.inSrgb, inside) << x;
         if (inside) {
