@@ -8,22 +8,7 @@
 # first time (from the npm registry). Prints pairs per second of wall time
 # and per second of processor time (best of RUNS each; node's start
 # included), and the ratios.
-set -euo pipefail
-build=${1:?usage: mix_throughput.sh BUILD-DIR [PAIRS] [RUNS]}
-count=${2:-1000000}
-runs=${3:-3}
-tonegrid=$build/tonegrid
-[ -x "$tonegrid" ] || { echo "no $tonegrid: build the tonegrid_program target first" >&2; exit 1; }
-command -v node >/dev/null && command -v npm >/dev/null || { echo "needs node and npm" >&2; exit 1; }
-
-data=$build/bench
-culori=$data/culori
-mkdir -p "$culori"
-if [ ! -d "$culori/node_modules/culori" ]; then
-  echo "installing culori into $culori"
-  (cd "$culori" && npm init -y >/dev/null && npm install culori@4 --no-audit --no-fund >/dev/null)
-fi
-cp "$(dirname "$0")/culori_mix.mjs" "$culori/"
+source "$(dirname "$0")/culori.sh" culori_mix.mjs "$@"
 
 pairs=$data/pairs_$count.txt
 if [ ! -s "$pairs" ]; then
@@ -53,15 +38,6 @@ differ=$(paste -d ' ' <("$tonegrid" mix <"$data/pairs_1000.txt") <(node "$culori
          if (d > 1) n++ } END { print n + 0 }')
 echo "of the first 1000 mixes, $differ differ from culori's by more than one step"
 
-source "$(dirname "$0")/timing.sh"
-
 read -r wall_tonegrid cpu_tonegrid < <(best "$runs" "$pairs" "$tonegrid" mix)
 read -r wall_culori cpu_culori < <(best "$runs" "$pairs" node "$culori/culori_mix.mjs")
-
-awk -v n="$count" -v a="$wall_tonegrid" -v b="$wall_culori" -v ca="$cpu_tonegrid" -v cb="$cpu_culori" \
-    -v runs="$runs" -v cpus="$(nproc)" 'BEGIN {
-  printf "pairs: %d, best of %d runs, %d processors\n", n, runs, cpus
-  printf "tonegrid mix:        %9.0f pairs/s wall, %9.0f pairs per processor-second\n", n / a, n / ca
-  printf "culori (node):       %9.0f pairs/s wall, %9.0f pairs per processor-second\n", n / b, n / cb
-  printf "ratio: %.1f times by wall time, %.1f times by processor time\n", b / a, cb / ca
-}'
+report "tonegrid mix" pairs "$wall_tonegrid" "$cpu_tonegrid" "$wall_culori" "$cpu_culori"

@@ -30,7 +30,7 @@ std::optional<Written> ReadWritten(const CommandArguments& read, std::string& er
     return written;
 }
 
-std::optional<std::string> ReadMixMethod(const CommandArguments& read, std::string& error)
+std::optional<MixWay> ReadMixMethod(const CommandArguments& read, std::string& error)
 {
     const std::string_view space = read.Value("--in").value_or("oklab");
     const tonegrid::spaces::CssName* found = nullptr;
@@ -56,7 +56,13 @@ std::optional<std::string> ReadMixMethod(const CommandArguments& read, std::stri
         }
         method.append(" ").append(*hue).append(" hue");
     }
-    return method;
+    const std::optional<tonegrid::colourtext::MixMethod> mixMethod =
+        tonegrid::colourtext::FindMixMethod(method);
+    if (!mixMethod) {  // the tables above name only color-mix()'s own spaces and methods
+        error = "'" + method + "' is no color-mix() method";
+        return std::nullopt;
+    }
+    return MixWay{method, *mixMethod};
 }
 
 std::optional<double> ReadPercent(std::string_view text)
@@ -65,6 +71,15 @@ std::optional<double> ReadPercent(std::string_view text)
     const std::optional<double> value = realtext::ReadReal(text);
     if (!value || *value < 0 || *value > 100) return std::nullopt;
     return value;
+}
+
+std::string MixText(std::string_view method, std::string_view a, std::string_view b, double percentB)
+{
+    std::string text("color-mix(");
+    text.append(method).append(", ").append(a).append(", ").append(b).push_back(' ');
+    AppendShortest(text, percentB);
+    text.append("%)");
+    return text;
 }
 
 void AppendWritten(std::string& out, const tonegrid::colourtext::ParseResult& colour,
@@ -109,10 +124,18 @@ void SplitColours(std::string_view line, std::vector<std::string_view>& parts)
         start = end + 1;
     };
     for (std::size_t i = 0; i < line.size(); ++i) {
-        const char c = line[i];
-        if (c == '(') ++depth;
-        if (c == ')' && depth > 0) --depth;
-        if (depth == 0 && (c == ',' || c == ' ' || c == '\t')) cut(i);
+        switch (line[i]) {
+        case '(': ++depth; break;
+        case ')':
+            if (depth > 0) --depth;
+            break;
+        case ',':
+        case ' ':
+        case '\t':
+            if (depth == 0) cut(i);
+            break;
+        default: break;
+        }
     }
     cut(line.size());
 }

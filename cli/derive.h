@@ -23,9 +23,14 @@ struct Written {
 std::optional<Written> ReadWritten(const CommandArguments& read, std::string& error);
 
 // color-mix()'s interpolation method from --in SPACE (oklab when not given)
-// and --hue METHOD: "in oklch longer hue". An error text for a space or
-// method not known, or a hue method with a space without hue.
-std::optional<std::string> ReadMixMethod(const CommandArguments& read, std::string& error);
+// and --hue METHOD: its text, "in oklch longer hue", and the same read for
+// MixColours. An error text for a space or method not known, or a hue
+// method with a space without hue.
+struct MixWay {
+    std::string text;
+    tonegrid::colourtext::MixMethod method;
+};
+std::optional<MixWay> ReadMixMethod(const CommandArguments& read, std::string& error);
 
 // A percentage 0..100 given as "30", "30%" or "30.5%".
 std::optional<double> ReadPercent(std::string_view text);
@@ -34,9 +39,31 @@ std::optional<double> ReadPercent(std::string_view text);
 // that read back, one outside in its own coordinates.
 void AppendWritten(std::string& out, const tonegrid::colourtext::ParseResult& colour,
                    tonegrid::colourtext::TextForm form);
+// color-mix(METHOD, A, B P%): the CSS text of a mix (for JSON's "css").
+std::string MixText(std::string_view method, std::string_view a, std::string_view b, double percentB);
+
 // "\"hex\":\"#RRGGBB\",\"space\":\"oklab\",\"coords\":[l,a,b],\"in_srgb\":true"
 // with the coordinates unrounded.
 void AppendJsonColour(std::string& out, const tonegrid::colourtext::ParseResult& colour);
+
+// One made colour as a line of output: --to's text, or with --json the object
+// {<members>,<the colour>} whose leading members `members` writes; it is
+// called only for JSON.
+template <typename Members>
+void AppendMadeColour(std::string& out, const Written& written,
+                      const tonegrid::colourtext::ParseResult& colour, Members members)
+{
+    if (written.format == OutputFormat::Json) {
+        out.push_back('{');
+        members(out);
+        out.push_back(',');
+        AppendJsonColour(out, colour);
+        out.append("}\n");
+    } else {
+        AppendWritten(out, colour, written.form);
+        out.push_back('\n');
+    }
+}
 
 // The colours of one input line: split at white space or commas outside
 // parentheses, so that "rgb(0 0 0) white" is two colours.

@@ -1,8 +1,10 @@
-// tonegrid mix A B: the colour CSS's color-mix() makes of the two, written
-// as the same color-mix() text and read by the colour-text reader, so that
-// the command and the CSS agree by construction.
+// tonegrid mix A B: the colour CSS's color-mix() makes of the two, mixed by
+// the colour-text library's own color-mix() code (MixColours) without
+// writing and reading the text, so that the command and the CSS agree by
+// construction.
 #include <array>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include "cli/commandio.h"
 #include "cli/commands.h"
@@ -41,52 +43,31 @@ constexpr std::string_view Help =
 constexpr std::array<std::string_view, 4> ValueOptions{"--in", "--hue", "--amount", ToOption};
 
 struct Mix {
-    std::string method;  // "in oklch longer hue"
+    MixWay way;
     double amount;  // B's share in percent
     Written written;
-    std::string css;  // the text of the pair being mixed, kept to spare an allocation a pair
 };
 
-// color-mix(METHOD, A, B P%) for the reader, into `text`.
-void MixText(const Mix& mix, std::string_view a, std::string_view b, std::string& text)
-{
-    text.assign("color-mix(").append(mix.method).append(", ");
-    text.append(a).append(", ").append(b).push_back(' ');
-    AppendShortest(text, mix.amount);
-    text.append("%)");
-}
-
-void ReportPair(std::string_view aText, std::string_view bText, Mix& mix, CommandOutput& output)
+void ReportPair(std::string_view aText, std::string_view bText, const Mix& mix, CommandOutput& output)
 {
     aText = TrimmedText(aText);
     bText = TrimmedText(bText);
-    MixText(mix, aText, bText, mix.css);
-    const std::string& css = mix.css;
-    const tonegrid::colourtext::ParseResult mixed = tonegrid::colourtext::ParseColour(css);
-    if (!mixed) {
-        // Which colour is wrong, said of that colour; with both read alone,
-        // only nesting too deep can refuse the mix.
-        if (ReadColourOperand(aText, output) && ReadColourOperand(bText, output))
-            output.NotAColour(css, mixed);
+    const tonegrid::colourtext::MixOutcome mixed =
+        tonegrid::colourtext::MixColours(mix.way.method, aText, bText, mix.amount);
+    if (mixed.refused) {
+        output.NotAColour(mixed.refused == 1 ? aText : bText, mixed.result);
         return;
     }
-    std::string& out = output.Text();
-    if (mix.written.format == OutputFormat::Json) {
-        out.append("{\"a\":");
+    AppendMadeColour(output.Text(), mix.written, mixed.result, [&](std::string& out) {
+        out.append("\"a\":");
         AppendJsonString(out, aText);
         out.append(",\"b\":");
         AppendJsonString(out, bText);
         out.append(",\"amount\":");
         AppendShortest(out, mix.amount);
         out.append(",\"css\":");
-        AppendJsonString(out, css);
-        out.push_back(',');
-        AppendJsonColour(out, mixed);
-        out.append("}\n");
-    } else {
-        AppendWritten(out, mixed, mix.written.form);
-        out.push_back('\n');
-    }
+        AppendJsonString(out, MixText(mix.way.text, aText, bText, mix.amount));
+    });
     output.Done();
 }
 
@@ -98,8 +79,8 @@ int RunMix(std::span<const char* const> arguments, std::FILE* in, std::FILE* out
     if (!read.error.empty()) return UsageError(err, "mix", read.error);
     if (read.help) return PrintHelp(out, Help);
     std::string error;
-    const std::optional<std::string> method = ReadMixMethod(read, error);
-    if (!method) return UsageError(err, "mix", error);
+    const std::optional<MixWay> way = ReadMixMethod(read, error);
+    if (!way) return UsageError(err, "mix", error);
     const std::optional<Written> written = ReadWritten(read, error);
     if (!written) return UsageError(err, "mix", error);
     double amount = 50;
@@ -112,7 +93,7 @@ int RunMix(std::span<const char* const> arguments, std::FILE* in, std::FILE* out
     }
     if (read.operands.size() != 0 && read.operands.size() != 2)
         return UsageError(err, "mix", "mix takes two colours, A and B");
-    Mix mix{*method, amount, *written, {}};
+    const Mix mix{*way, amount, *written};
     CommandOutput output(out, err);
     if (read.operands.size() == 2) {
         ReportPair(read.operands[0], read.operands[1], mix, output);

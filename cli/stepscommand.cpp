@@ -1,5 +1,6 @@
 // tonegrid steps A B N: a gradient of N colours from A to B, ends included,
-// each the color-mix() of the two at an even step (as tonegrid mix makes it).
+// each the color-mix() of the two at an even step, mixed as tonegrid mix
+// mixes.
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -42,36 +43,25 @@ std::optional<long> ReadCount(std::string_view text)
     return static_cast<long>(*value);
 }
 
-void ReportSteps(std::string_view aText, std::string_view bText, long count, const std::string& method,
+void ReportSteps(std::string_view aText, std::string_view bText, long count, const MixWay& way,
                  const Written& written, CommandOutput& output)
 {
     aText = TrimmedText(aText);
     bText = TrimmedText(bText);
-    if (!ReadColourOperand(aText, output) || !ReadColourOperand(bText, output)) return;  // said of the colour
     for (long i = 0; i < count; ++i) {
         const double amount = 100.0 * static_cast<double>(i) / static_cast<double>(count - 1);
-        std::string css = "color-mix(" + method + ", ";
-        css.append(aText).append(", ").append(bText).push_back(' ');
-        AppendShortest(css, amount);
-        css.append("%)");
-        const tonegrid::colourtext::ParseResult mixed = tonegrid::colourtext::ParseColour(css);
-        if (!mixed) {
-            output.NotAColour(css, mixed);
+        const tonegrid::colourtext::MixOutcome mixed =
+            tonegrid::colourtext::MixColours(way.method, aText, bText, amount);
+        if (mixed.refused) {
+            output.NotAColour(mixed.refused == 1 ? aText : bText, mixed.result);  // said of the colour
             return;
         }
-        std::string& out = output.Text();
-        if (written.format == OutputFormat::Json) {
-            out.append("{\"step\":").append(std::to_string(i)).append(",\"amount\":");
+        AppendMadeColour(output.Text(), written, mixed.result, [&](std::string& out) {
+            out.append("\"step\":").append(std::to_string(i)).append(",\"amount\":");
             AppendShortest(out, amount);
             out.append(",\"css\":");
-            AppendJsonString(out, css);
-            out.push_back(',');
-            AppendJsonColour(out, mixed);
-            out.append("}\n");
-        } else {
-            AppendWritten(out, mixed, written.form);
-            out.push_back('\n');
-        }
+            AppendJsonString(out, MixText(way.text, aText, bText, amount));
+        });
         output.Done();
     }
 }
@@ -84,8 +74,8 @@ int RunSteps(std::span<const char* const> arguments, std::FILE* in, std::FILE* o
     if (!read.error.empty()) return UsageError(err, "steps", read.error);
     if (read.help) return PrintHelp(out, Help);
     std::string error;
-    const std::optional<std::string> method = ReadMixMethod(read, error);
-    if (!method) return UsageError(err, "steps", error);
+    const std::optional<MixWay> way = ReadMixMethod(read, error);
+    if (!way) return UsageError(err, "steps", error);
     const std::optional<Written> written = ReadWritten(read, error);
     if (!written) return UsageError(err, "steps", error);
     if (read.operands.size() != 0 && read.operands.size() != 3)
@@ -97,14 +87,14 @@ int RunSteps(std::span<const char* const> arguments, std::FILE* in, std::FILE* o
             output.Error("not a count: " + std::string(n) + ": expected a whole number 2 to 10000");
             return;
         }
-        ReportSteps(a, b, *count, *method, *written, output);
+        ReportSteps(a, b, *count, *way, *written, output);
     };
     if (read.operands.size() == 3) {
         const std::optional<long> count = ReadCount(read.operands[2]);
         if (!count)
             return UsageError(err, "steps",
                               "N: '" + std::string(read.operands[2]) + "' is not a whole number 2 to 10000");
-        ReportSteps(read.operands[0], read.operands[1], *count, *method, *written, output);
+        ReportSteps(read.operands[0], read.operands[1], *count, *way, *written, output);
     } else {
         ForEachInputLine(in, [&](std::string_view line) {
             const std::vector<std::string_view> parts = SplitColours(line);

@@ -27,8 +27,10 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <span>
 #include <vector>
 
+#include "colour/colourtext.h"
 #include "colour/detail/cssreader.h"
 
 namespace tonegrid::colourtext::detail {
@@ -125,6 +127,23 @@ tonegrid::spaces::Coords Achromatic(Space space, tonegrid::spaces::Coords c)
 
 namespace {
 
+// What a space's second and third components are as a set: saturation and
+// lightness or whiteness and blackness, the a and b axes, chroma and hue.
+enum class Pair { None, HslHwb, Axes, Polar };
+
+Pair PairOf(Space space)
+{
+    switch (space) {
+    case Space::Hsl:
+    case Space::Hwb: return Pair::HslHwb;
+    case Space::Lab:
+    case Space::Oklab: return Pair::Axes;
+    case Space::Lch:
+    case Space::Oklch: return Pair::Polar;
+    default: return Pair::None;
+    }
+}
+
 // A colour converted to the mixing space, its missing components carried.
 ColourValue ToMixSpace(const ColourValue& colour, const MixSpace& to)
 {
@@ -137,22 +156,38 @@ ColourValue ToMixSpace(const ColourValue& colour, const MixSpace& to)
     // A hex code or a name: linear light from the table, no power function
     // (not for hsl and hwb, which the conversion reaches from sRGB directly).
     const bool table = colour.bytes && to.space != Space::Hsl && to.space != Space::Hwb;
-    out.coords = table
-                     ? tonegrid::spaces::Convert(
-                           {Space::SrgbLinear, tonegrid::spaces::LinearFromBytes(*colour.bytes)}, to.space)
-                     : tonegrid::spaces::Convert({colour.space, Achromatic(colour.space, coords)}, to.space);
+    if (table && to.space == Space::Oklab)  // the default space, the way Convert takes without its checks
+        out.coords = tonegrid::spaces::OklabOfLinearSrgb(tonegrid::spaces::LinearFromBytes(*colour.bytes));
+    else if (table)
+        out.coords = tonegrid::spaces::Convert(
+            {Space::SrgbLinear, tonegrid::spaces::LinearFromBytes(*colour.bytes)}, to.space);
+    else
+        out.coords = tonegrid::spaces::Convert({colour.space, Achromatic(colour.space, coords)}, to.space);
     out.alpha = colour.alpha;
     out.alphaMissing = colour.alphaMissing;
     const std::array<Analog, 3> from = AnalogsOf(colour.space);
     // A powerless hue of the colour's own space is carried as missing too.
     const bool hueless = HuePowerless(colour.space, colour.coords);
-    for (std::size_t i = 0; i < 3; ++i) {
+    const bool carried = hueless || colour.missing[0] || colour.missing[1] || colour.missing[2];
+    for (std::size_t i = 0; i < 3 && carried; ++i) {
         if (to.analogs[i] == Analog::Other) continue;
         for (std::size_t j = 0; j < 3; ++j) {
             const bool gone = colour.missing[j] || (hueless && from[j] == Analog::Hue);
             if (gone && from[j] == to.analogs[i]) out.missing[i] = true;
         }
     }
+    // Analogous sets carried whole when all of one is missing: whiteness and
+    // blackness as saturation and lightness, the a and b axes as chroma and
+    // hue, and back.
+    const Pair fromPair = PairOf(colour.space);
+    const Pair toPair = PairOf(to.space);
+    const bool analogous = (fromPair == Pair::HslHwb && toPair == Pair::HslHwb) ||
+                           (fromPair == Pair::Axes && toPair == Pair::Polar) ||
+                           (fromPair == Pair::Polar && toPair == Pair::Axes);
+    if (analogous && colour.missing[1] && colour.missing[2]) out.missing[1] = out.missing[2] = true;
+    // An achromatic colour stays so in HSL: its conversion's rounding would
+    // give a near-white or near-black any saturation.
+    if (hueless && to.space == Space::Hsl) out.coords[1] = 0;
     for (std::size_t i = 0; i < 3; ++i)
         if (to.analogs[i] == Analog::Hue && HuePowerless(to.space, out.coords)) out.missing[i] = true;
     return out;
@@ -228,9 +263,10 @@ struct Entry {
 };
 
 // The percentages normalised into each entry's share (the shares sum to 1);
-// returns the alpha multiplier. Percentages that sum to 0% give equal shares
+// returns the alpha multiplier. Percentages that sum to 0% mix each colour
+// half and half into the mix of those before it, with alpha 0
 // and alpha 0.
-double Share(std::vector<Entry>& entries)
+double Share(std::span<Entry> entries)
 {
     double given = 0;
     std::size_t omitted = 0;
@@ -247,7 +283,10 @@ double Share(std::vector<Entry>& entries)
         sum += e.share;
     }
     if (!(sum > 0)) {
-        for (Entry& e : entries) e.share = 1.0 / static_cast<double>(entries.size());
+        // Each colour half and half into the mix of those before it.
+        double half = 1;
+        for (std::size_t i = entries.size(); i-- > 1;) entries[i].share = half /= 2;
+        entries[0].share = half;
         return 0;
     }
     for (Entry& e : entries) e.share /= sum;
@@ -301,7 +340,14 @@ std::optional<double> ReadPercentage(Cursor& cur)
     const std::size_t start = cur.pos;
     const std::optional<Token> token = ReadToken(cur, kPercentage);
     if (!token) return std::nullopt;
-    if (token->kind != Kind::Percentage || !(token->value >= 0 && token->value <= 100)) {
+    if (token->kind != Kind::Percentage) {
+        cur.Fail(start, kPercentage);
+        return std::nullopt;
+    }
+    // A math function's percentage is clamped into range; a number written
+    // out of range is an error.
+    if (IsLetter(cur.text[start])) return std::clamp(token->value, 0.0, 100.0);
+    if (!(token->value >= 0 && token->value <= 100)) {
         cur.Fail(start, kPercentage);
         return std::nullopt;
     }
@@ -332,6 +378,41 @@ std::optional<Entry> ReadEntry(Cursor& cur)
         cur.SkipSpace();
     }
     return entry;
+}
+
+// The entries mixed, their percentages normalised first, in `space` along
+// the hue `method`: the colour color-mix() computes.
+Parsed MixEntries(std::span<Entry> entries, const MixSpace& space, Hue method)
+{
+    const double alphaFactor = Share(entries);
+    ColourValue mixed = ToMixSpace(entries[0].colour, space);
+    double soFar = entries[0].share;
+    for (std::size_t i = 1; i < entries.size(); ++i) {
+        const double share = entries[i].share;
+        const double t = soFar + share > 0 ? share / (soFar + share) : 0;
+        mixed = MixTwo(mixed, ToMixSpace(entries[i].colour, space), t, space, method);
+        soFar += share;
+    }
+    mixed.alpha *= alphaFactor;
+    return Show(mixed);
+}
+
+// One colour of a mix given alone: read as color-mix() reads its colours
+// (one level deep, so 'transparent' is a colour), the whole text.
+std::optional<Parsed> ReadMixColour(std::string_view text, ParseResult& refusal)
+{
+    Cursor cur{text};
+    cur.depth = 1;
+    cur.SkipSpace();
+    std::optional<Parsed> colour = ReadColour(cur);
+    if (colour) {
+        cur.SkipSpace();
+        if (cur.AtEnd()) return colour;
+        cur.Fail(cur.pos, "the end of the text");
+    }
+    refusal.position = cur.failPos;
+    refusal.expected = cur.expected;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -373,17 +454,48 @@ std::optional<Parsed> ReadColorMix(Cursor& cur)
         }
         cur.SkipSpace();
     }
-    const double alphaFactor = Share(entries);
-    ColourValue mixed = ToMixSpace(entries[0].colour, *space);
-    double soFar = entries[0].share;
-    for (std::size_t i = 1; i < entries.size(); ++i) {
-        const double share = entries[i].share;
-        const double t = soFar + share > 0 ? share / (soFar + share) : 0;
-        mixed = MixTwo(mixed, ToMixSpace(entries[i].colour, *space), t, *space, method);
-        soFar += share;
-    }
-    mixed.alpha *= alphaFactor;
-    return Show(mixed);
+    return MixEntries(entries, *space, method);
 }
 
 }  // namespace tonegrid::colourtext::detail
+
+namespace tonegrid::colourtext {
+
+std::optional<MixMethod> FindMixMethod(std::string_view text)
+{
+    detail::Cursor cur{text};
+    cur.SkipSpace();
+    if (!detail::SameWord(cur.Word(), "in") || !detail::IsSpace(cur.Peek())) return std::nullopt;
+    const detail::MixSpace* space = nullptr;
+    detail::Hue hue = detail::Hue::Shorter;
+    if (!detail::ReadMethod(cur, space, hue) || !cur.AtEnd()) return std::nullopt;
+    return MixMethod{static_cast<std::uint8_t>(space - detail::kSpaces.data()),
+                     static_cast<std::uint8_t>(hue)};
+}
+
+MixOutcome MixColours(MixMethod method, std::string_view a, std::string_view b, double percentB)
+{
+    MixOutcome outcome;
+    std::array<detail::Entry, 2> entries;
+    for (int i = 0; i < 2; ++i) {
+        std::optional<detail::Parsed> colour = detail::ReadMixColour(i == 0 ? a : b, outcome.result);
+        if (!colour) {
+            outcome.refused = i + 1;
+            return outcome;
+        }
+        entries[static_cast<std::size_t>(i)].colour = colour->value;
+    }
+    entries[1].percent = percentB;
+    const detail::MixSpace& space = method.space < detail::kSpaces.size()
+                                        ? detail::kSpaces[method.space]
+                                        : *detail::FindMixSpace(tonegrid::spaces::Space::Oklab);
+    const detail::Parsed mixed = detail::MixEntries(entries, space, static_cast<detail::Hue>(method.hue & 3));
+    outcome.result.ok = true;
+    outcome.result.color = mixed.color;
+    outcome.result.source = mixed.source;
+    outcome.result.inSrgb = mixed.inSrgb;
+    outcome.result.alpha = mixed.value.alphaMissing ? 0.0 : mixed.value.alpha;
+    return outcome;
+}
+
+}  // namespace tonegrid::colourtext

@@ -66,12 +66,19 @@ namespace {
 using tonegrid::TColorRGB;
 using namespace detail;
 
-constexpr int HexValue(char c)
-{
-    if (IsDigit(c)) return c - '0';
-    const char l = Lower(c);
-    return l >= 'a' && l <= 'f' ? l - 'a' + 10 : -1;
-}
+// The value of each byte as a hex digit, -1 for a byte that is none.
+constexpr std::array<std::int8_t, 256> kHexValues = [] {
+    std::array<std::int8_t, 256> values{};
+    for (int c = 0; c < 256; ++c) {
+        const char l = Lower(static_cast<char>(c));
+        values[static_cast<std::size_t>(c)] = static_cast<std::int8_t>(IsDigit(l)             ? l - '0'
+                                                                       : l >= 'a' && l <= 'f' ? l - 'a' + 10
+                                                                                              : -1);
+    }
+    return values;
+}();
+
+constexpr int HexValue(char c) { return kHexValues[static_cast<unsigned char>(c)]; }
 
 // What a refusal says was expected.
 constexpr const char* kColour = "a colour name, a hex code or a colour function";
@@ -530,13 +537,7 @@ std::optional<Parsed> ReadFunction(Cursor& cur, std::string_view word, std::size
     cur.Accept('(');
     cur.SkipSpace();
     std::optional<Parsed> origin;
-    const std::size_t fromStart = cur.pos;
     if (AcceptFrom(cur)) {
-        if (!FindRelativeForm(form->name,
-                              form->convert ? std::nullopt : std::optional(tonegrid::spaces::Space::Srgb))) {
-            cur.Fail(fromStart, "the components (rgba() and hsla() have no relative form)");
-            return std::nullopt;
-        }
         const Nesting nesting(cur);
         if (nesting.TooDeep()) {
             cur.Fail(cur.pos, kShallower);
@@ -582,7 +583,9 @@ std::optional<Parsed> ReadFunction(Cursor& cur, std::string_view word, std::size
 std::optional<Parsed> ReadHex(Cursor& cur)
 {
     const std::size_t start = cur.pos;
-    const std::size_t count = cur.RunEnd(start, [](char c) { return HexValue(c) >= 0; }) - start;
+    std::size_t end = start;
+    while (end < cur.text.size() && HexValue(cur.text[end]) >= 0) ++end;
+    const std::size_t count = end - start;
     if (count > 8) {
         cur.Fail(start + 8, kEnd);
         return std::nullopt;

@@ -74,6 +74,27 @@ struct ParseResult {
 // into `text` itself (leading white space counted).
 ParseResult ParseColour(std::string_view text);
 
+// color-mix()'s interpolation method, "in SPACE [METHOD hue]", read once for
+// MixColours.
+struct MixMethod {
+    std::uint8_t space = 0;  // which of color-mix()'s spaces
+    std::uint8_t hue = 0;  // which hue method
+};
+// "in oklch longer hue", "in srgb": the method as color-mix() takes it (any
+// letter case); nothing when the text is not one.
+std::optional<MixMethod> FindMixMethod(std::string_view text);
+
+// What MixColours gives: the mix, or which colour was refused (1: A, 2: B),
+// the result's position then being within that colour's text.
+struct MixOutcome {
+    ParseResult result;
+    int refused = 0;
+};
+// The colour of color-mix(METHOD, A, B P%) (P = percentB, 0..100) without
+// that text: A and B are read as color-mix() reads its colours and mixed by
+// the code that mixes color-mix(), so both give the same colour to the bit.
+MixOutcome MixColours(MixMethod method, std::string_view a, std::string_view b, double percentB);
+
 // Serialisations for copying: "#RRGGBB" (uppercase, as the window's hex
 // readout), "rgb(51 102 204)", "hsl(220 60% 50%)" (whole degrees and
 // percentages, rounded to nearest).

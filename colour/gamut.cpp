@@ -8,9 +8,19 @@
 // raise the lower bound, others lower the upper bound, until the bounds are
 // within 0.0001 or a clipped colour is within 0.0001 of the difference; the
 // last clipped colour is the result.
+//
+// Shown bytes: sRGB's transfer function is monotone, so whether a linear-light
+// component lies inside the gamut after it, and the byte it rounds to, are
+// comparisons of the linear value with thresholds. The thresholds are found
+// once by bisection over the doubles on the transfer function itself, so the
+// comparisons decide exactly as the power function and the rounding would.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
 
 #include "colour/spaces.h"
 
@@ -34,6 +44,98 @@ double ClipDistance(const Coords& oklch, Coords& clipped)
     clipped = Clip(Convert({Space::Oklch, oklch}, Space::Srgb));
     return DeltaEOK(Convert({Space::Oklch, oklch}, Space::Oklab),
                     Convert({Space::Srgb, clipped}, Space::Oklab));
+}
+
+// Doubles as integers in their order (negative ones too), and back.
+std::uint64_t OrderKey(double x)
+{
+    const auto bits = std::bit_cast<std::uint64_t>(x);
+    return bits >> 63 ? ~bits : bits | (std::uint64_t{1} << 63);
+}
+double FromOrderKey(std::uint64_t key)
+{
+    return std::bit_cast<double>(key >> 63 ? key & ~(std::uint64_t{1} << 63) : ~key);
+}
+
+// The least double in (below, above] for which `holds` is true, `holds`
+// being false at `below`, true at `above` and monotone between.
+template <typename Holds>
+double Least(double below, double above, Holds holds)
+{
+    std::uint64_t lo = OrderKey(below);
+    std::uint64_t hi = OrderKey(above);
+    while (hi - lo > 1) {
+        const std::uint64_t mid = lo + (hi - lo) / 2;
+        (holds(FromOrderKey(mid)) ? hi : lo) = mid;
+    }
+    return FromOrderKey(hi);
+}
+
+// The least linear-light value whose sRGB component meets `holds`: searched
+// near `guess` first (a few ulps wide), then over the whole `below`..`above`.
+template <typename Holds>
+double Threshold(double guess, double below, double above, Holds holds)
+{
+    const double near = std::fabs(guess) * 1e-9 + 1e-300;
+    if (!holds(guess - near) && holds(guess + near)) return Least(guess - near, guess + near, holds);
+    return Least(below, above, holds);
+}
+
+std::uint8_t ShownByte(double srgb) { return ToBytes({srgb, 0, 0}).red; }
+
+// The thresholds of linear light: inside sRGB for low <= x <= high, and
+// the byte b from byteStart[b] on. For the search, the byte at the start of
+// each bucket of doubles from 2^-13 (below which every byte is 0) to 2 with
+// the same exponent and first 7 bits of mantissa.
+struct LinearThresholds {
+    double low, high;
+    std::array<double, 257> byteStart;  // byteStart[256] beyond every value
+    static constexpr int BucketShift = 45;
+    static constexpr std::uint64_t FirstBucket = std::bit_cast<std::uint64_t>(0x1p-13) >> BucketShift;
+    std::array<std::uint8_t, (std::bit_cast<std::uint64_t>(2.0) >> BucketShift) - FirstBucket> bucketByte;
+};
+
+const LinearThresholds& Thresholds()
+{
+    static const LinearThresholds thresholds = [] {
+        LinearThresholds t{};
+        t.low = Threshold(SrgbToLinear(-GamutEpsilon), -1, 0,
+                          [](double x) { return LinearToSrgb(x) >= -GamutEpsilon; });
+        t.high = std::nextafter(Threshold(SrgbToLinear(1 + GamutEpsilon), 1, 2,
+                                          [](double x) { return LinearToSrgb(x) > 1 + GamutEpsilon; }),
+                                0.0);
+        for (int b = 1; b < 256; ++b)
+            t.byteStart[b] = Threshold(SrgbToLinear((b - 0.5) / 255), 0, 2,
+                                       [b](double x) { return ShownByte(LinearToSrgb(x)) >= b; });
+        t.byteStart[256] = std::numeric_limits<double>::infinity();
+        for (std::size_t k = 0; k < t.bucketByte.size(); ++k) {
+            const double start =
+                std::bit_cast<double>((LinearThresholds::FirstBucket + k) << LinearThresholds::BucketShift);
+            t.bucketByte[k] = static_cast<std::uint8_t>(
+                std::upper_bound(t.byteStart.begin() + 1, t.byteStart.end(), start) -
+                (t.byteStart.begin() + 1));
+        }
+        return t;
+    }();
+    return thresholds;
+}
+
+// The shown bytes of linear-light sRGB, if it lies inside sRGB: the byte of
+// the value's bucket, then past the thresholds within the bucket.
+std::optional<tonegrid::TColorRGB> BytesOfLinear(const Coords& linear)
+{
+    const LinearThresholds& t = Thresholds();
+    std::array<std::uint8_t, 3> bytes{};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const double x = linear[i];
+        if (!(x >= t.low && x <= t.high)) return std::nullopt;
+        if (x < t.byteStart[1]) continue;  // 0; every x from 2^-13 on has a bucket
+        unsigned b = t.bucketByte[(std::bit_cast<std::uint64_t>(x) >> LinearThresholds::BucketShift) -
+                                  LinearThresholds::FirstBucket];
+        while (x >= t.byteStart[b + 1]) ++b;
+        bytes[i] = static_cast<std::uint8_t>(b);
+    }
+    return tonegrid::TColorRGB{bytes[0], bytes[1], bytes[2]};
 }
 
 }  // namespace
@@ -88,7 +190,12 @@ tonegrid::TColorRGB ToBytes(const Coords& srgb)
 
 Coords FromBytes(tonegrid::TColorRGB color)
 {
-    return {color.red / 255.0, color.green / 255.0, color.blue / 255.0};
+    static const std::array<double, 256> unit = [] {
+        std::array<double, 256> table{};
+        for (int v = 0; v < 256; ++v) table[v] = v / 255.0;
+        return table;
+    }();
+    return {unit[color.red], unit[color.green], unit[color.blue]};
 }
 
 Coords LinearFromBytes(tonegrid::TColorRGB color)
@@ -103,6 +210,16 @@ Coords LinearFromBytes(tonegrid::TColorRGB color)
 
 Shown ToShown(const Colour& color)
 {
+    // Outside sRGB's own forms, the way to sRGB ends in linear sRGB and the
+    // transfer function: its decisions are taken on the linear values.
+    if (color.space != Space::Srgb && color.space != Space::Hsl && color.space != Space::Hwb) {
+        const bool finite = std::all_of(color.coords.begin(), color.coords.end(),
+                                        [](double c) { return std::fabs(c) <= CoordinateLimit; });
+        const Coords linear =
+            finite ? LinearSrgbOfFinite(color.space, color.coords) : Convert(color, Space::SrgbLinear);
+        if (const std::optional<tonegrid::TColorRGB> bytes = BytesOfLinear(linear)) return {*bytes, true};
+        return {ToBytes(MapToSrgb(color)), false};
+    }
     const Coords srgb = Convert(color, Space::Srgb);
     if (Inside(srgb)) return {ToBytes(srgb), true};
     return {ToBytes(MapToSrgb(color)), false};

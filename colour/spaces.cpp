@@ -549,6 +549,8 @@ Coords LinearSrgbOfFinite(Space space, const Coords& c)
     }
 }
 
+Coords OklabOfLinearSrgb(const Coords& linear) { return XyzToOklab(Multiply(SrgbToXyz, linear)); }
+
 Coords ToXyzD65(const Colour& color) { return ToXyz(color.space, Sane(color)); }
 
 Coords FromXyzD65(Space space, const Coords& xyz) { return FromXyz(space, Sane(Colour{Space::XyzD65, xyz})); }

@@ -129,6 +129,8 @@ Coords Convert(const Colour& color, Space to);
 // for inner loops over coordinates known to be finite and within
 // CoordinateLimit; any other space goes through Convert.
 Coords LinearSrgbOfFinite(Space space, const Coords& c);
+// OKLab of linear-light sRGB, the other way, under the same terms.
+Coords OklabOfLinearSrgb(const Coords& linear);
 
 // Whether the colour lies inside the gamut of the RGB space `rgbSpace`
 // (each component within -GamutEpsilon .. 1 + GamutEpsilon).

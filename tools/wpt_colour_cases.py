@@ -6,14 +6,16 @@ Development-time only: the pages are not part of the tree and cannot be
 fetched at build time, so the extracted table is checked in and this script
 is rerun by hand when the pages change.
 
-    tools/wpt_colour_cases.py DIR [-o OUT]
+    tools/wpt_colour_cases.py DIR [-o OUT] [--keep]
 
 DIR holds the pages (color-valid-*.html, color-invalid*.html,
 color-computed*.html, color-mix-out-of-gamut.html,
 relative-color-out-of-gamut.html). An optional file DIR/COMMITS, lines of
 "<file name><TAB><wpt commit>", names the commit each page came from; the
 commits go into the table's header, and so do the lines of an optional
-DIR/NOTES (for instance which part of a page was read).
+DIR/NOTES (for instance which part of a page was read). With --keep, the
+cases of pages that DIR does not hold stay as the existing OUT has them,
+with their commits, so that pages can be read again one at a time.
 
 The pages are JavaScript driving the test harness. The script understands the
 subset they use: calls of test_valid_value, test_invalid_value,
@@ -420,6 +422,8 @@ def main():
     parser.add_argument("-o", "--output", default=os.path.join(
         os.path.dirname(os.path.abspath(__file__)), "..", "tests", "colour", "data",
         "wpt-css-color-parsing.tsv"))
+    parser.add_argument("--keep", action="store_true",
+                        help="keep the cases of the pages DIR does not hold from the existing OUT")
     options = parser.parse_args()
 
     pages = sorted(f for f in os.listdir(options.dir) if PAGE_PATTERN.match(f))
@@ -444,6 +448,18 @@ def main():
             rows.append(row)
 
     counts = {}
+    kept = []
+    if options.keep and os.path.exists(options.output):
+        with open(options.output, encoding="utf-8") as f:
+            for line in f:
+                header = re.match(r"^#   (\S+\.html)  (.+?)  (\d+)$", line.rstrip("\n"))
+                if header and header.group(1) not in pages:
+                    commits[header.group(1)] = header.group(2)
+                    counts[header.group(1)] = int(header.group(3))
+                elif not line.startswith("#") and line.strip():
+                    fields = line.rstrip("\n").split("\t")
+                    if fields[3] not in pages:
+                        kept.append(line.rstrip("\n"))
     for page in pages:
         with open(os.path.join(options.dir, page), encoding="utf-8") as f:
             html = f.read()
@@ -462,8 +478,9 @@ def main():
         out.write("# css/css-color/parsing/, extracted by tools/wpt_colour_cases.py; do not edit by hand.\n")
         out.write("# web-platform-tests is licensed under the 3-Clause BSD License,\n")
         out.write("# Copyright (c) web-platform-tests contributors.\n")
-        out.write("# Pages, the wpt commit each was read at, and the cases taken from it:\n")
-        for page in pages:
+        out.write("# Pages, the wpt commit each was read at (or a mirror of wpt and its commit), and the\n")
+        out.write("# cases taken from it:\n")
+        for page in sorted(counts):
             out.write("#   %s  %s  %d\n" % (page, commits.get(page, "(commit not recorded)"), counts[page]))
         notes_file = os.path.join(options.dir, "NOTES")
         if os.path.exists(notes_file):
@@ -472,12 +489,14 @@ def main():
                     out.write("# " + line.rstrip("\n") + "\n")
         out.write("# Columns (tab-separated): kind, input, expected value (valid cases), page.\n")
         out.write("# Backslash escapes in the fields: \\\\ \\t \\n \\r.\n")
+        for line in kept:
+            out.write(line + "\n")
         for kind, text, expected, page in rows:
             out.write("\t".join((kind, escape_field(text), escape_field(expected), page)) + "\n")
         out.flush()
         os.fsync(out.fileno())
     os.replace(partial, options.output)
-    print("%d cases from %d pages -> %s" % (len(rows), len(pages), options.output))
+    print("%d cases from %d pages, %d kept -> %s" % (len(rows), len(pages), len(kept), options.output))
 
 
 if __name__ == "__main__":

@@ -16,6 +16,7 @@
 #include "colour/names.h"
 #include "colour/vision.h"
 #include "json_reader.h"
+#include "command_run.h"
 #include "stream_files.h"
 
 namespace {
@@ -24,28 +25,8 @@ using clitest::Contents;
 using clitest::File;
 using clitest::Lines;
 
-struct Outcome {
-    int status;
-    std::string out, err;
-};
-
-// Runs `tonegrid WORD ARGUMENTS...` through the dispatch, with `input` as
-// standard input.
-Outcome RunCommand(const std::string& word, std::vector<const char*> arguments, const std::string& input = "")
-{
-    const cli::Command* command = cli::FindCommand(word);
-    if (!command) {
-        ADD_FAILURE() << "no command " << word;
-        return {-1, "", ""};
-    }
-    arguments.insert(arguments.begin(), word.c_str());
-    const File in = clitest::TempFileWith(input);
-    const File out(std::tmpfile()), err(std::tmpfile());
-    const int status = command->run(arguments, in.get(), out.get(), err.get());
-    std::fflush(out.get());
-    std::fflush(err.get());
-    return {status, Contents(out.get()), Contents(err.get())};
-}
+using clitest::Outcome;
+using clitest::RunCommand;
 
 // One JSON line read strictly, its members by name.
 struct JsonLine {

@@ -12,36 +12,17 @@
 #include "cli/commands.h"
 #include "cli/convert.h"
 #include "cli/options.h"
+#include "cli/derive.h"
 #include "colour/colourtext.h"
 #include "colour/contrast.h"
+#include "command_run.h"
 #include "stream_files.h"
 
 namespace {
 
-using clitest::Contents;
-using clitest::File;
 using clitest::Lines;
-
-struct Outcome {
-    int status;
-    std::string out, err;
-};
-
-Outcome RunCommand(const std::string& word, std::vector<const char*> arguments, const std::string& input = "")
-{
-    const cli::Command* command = cli::FindCommand(word);
-    if (!command) {
-        ADD_FAILURE() << "no command " << word;
-        return {-1, "", ""};
-    }
-    arguments.insert(arguments.begin(), word.c_str());
-    const File in = clitest::TempFileWith(input);
-    const File out(std::tmpfile()), err(std::tmpfile());
-    const int status = command->run(arguments, in.get(), out.get(), err.get());
-    std::fflush(out.get());
-    std::fflush(err.get());
-    return {status, Contents(out.get()), Contents(err.get())};
-}
+using clitest::Outcome;
+using clitest::RunCommand;
 
 std::string Hex(const std::string& css)
 {
@@ -50,6 +31,10 @@ std::string Hex(const std::string& css)
     return tonegrid::colourtext::FormatHex(r.color);
 }
 
+// tonegrid mix A B --in S --hue H --amount P is color-mix(in S H hue, A, B
+// P%) to the last bit: the JSON's unrounded coordinates and --to's text of
+// the command against those of the CSS text, over every space and the
+// colours that carry alpha, missing components and powerless hues.
 TEST(MixCommandTest, AgreesWithTheCssOfTheSameMix)
 {
     struct Row {
@@ -63,13 +48,39 @@ TEST(MixCommandTest, AgreesWithTheCssOfTheSameMix)
          "color-mix(in oklch longer hue, #3366cc 30%, white)"},
         {{"--in", "hsl", "--hue", "decreasing", "hsl(40 50% 50%)", "hsl(60 50% 50%)"},
          "color-mix(in hsl decreasing hue, hsl(40 50% 50%), hsl(60 50% 50%))"},
+        {{"--in", "hwb", "--hue", "increasing", "--amount", "12.5", "hwb(300 10% 20% / 0.4)", "teal"},
+         "color-mix(in hwb increasing hue, hwb(300 10% 20% / 0.4), teal 12.5%)"},
         {{"--in", "display-p3", "color(display-p3 1 0 0)", "lime"},
          "color-mix(in display-p3, color(display-p3 1 0 0), lime)"},
+        {{"--in", "lch", "--amount", "0", "lch(50 none 120)", "oklch(0.7 0.3 30)"},
+         "color-mix(in lch, lch(50 none 120), oklch(0.7 0.3 30) 0%)"},
+        {{"--in", "lab", "transparent", "#abc"}, "color-mix(in lab, transparent, #abc)"},
+        {{"--in", "xyz-d50", "--amount", "100", "rgb(none 20 30 / 50%)", "color(rec2020 0.1 0.9 0.2)"},
+         "color-mix(in xyz-d50, rgb(none 20 30 / 50%), color(rec2020 0.1 0.9 0.2) 100%)"},
+        {{"--in", "prophoto-rgb", "color-mix(in srgb, red, blue)", "oklab(from #123 l a b)"},
+         "color-mix(in prophoto-rgb, color-mix(in srgb, red, blue), oklab(from #123 l a b))"},
+        {{"--in", "oklab", "--amount", "33.3", "#0000", "hsl(none 0% 50%)"},
+         "color-mix(in oklab, #0000, hsl(none 0% 50%) 33.3%)"},
     };
     for (const Row& row : rows) {
-        const Outcome run = RunCommand("mix", row.arguments);
+        const tonegrid::colourtext::ParseResult css = tonegrid::colourtext::ParseColour(row.css);
+        ASSERT_TRUE(css.ok) << row.css << ": " << css.Message();
+        std::string colour;
+        cli::AppendJsonColour(colour, css);
+        std::vector<const char*> json = row.arguments;
+        json.insert(json.begin(), "--json");
+        const Outcome run = RunCommand("mix", json);
         EXPECT_EQ(run.status, cli::ExitOk) << run.err;
-        EXPECT_EQ(run.out, Hex(row.css) + "\n") << row.css;
+        EXPECT_NE(run.out.find("," + colour + "}\n"), std::string::npos) << row.css << "\n" << run.out;
+        for (const char* to : {"hex", "oklch", "display-p3"}) {
+            std::vector<const char*> written = row.arguments;
+            written.insert(written.begin(), {"--to", to});
+            std::string expected;
+            const auto form = tonegrid::colourtext::FindTextForm(to);
+            ASSERT_TRUE(form.has_value());
+            cli::AppendWritten(expected, css, *form);
+            EXPECT_EQ(RunCommand("mix", written).out, expected + "\n") << row.css << " --to " << to;
+        }
     }
 }
 

@@ -156,6 +156,37 @@ TEST(GamutTest, BytesRoundExactHalvesUp)
     }
 }
 
+// ToShown decides gamut and bytes on linear light by thresholds; it must
+// decide as the transfer function and the rounding do, above all at the
+// edges: a few hundred doubles on each side of every byte's edge and of the
+// gamut's, and a sweep of the whole range.
+TEST(GamutTest, ShownBytesOfLinearLightAgreeWithTheTransferFunction)
+{
+    const auto check = [](double x) {
+        const double srgb = tonegrid::spaces::LinearToSrgb(x);
+        const bool inside =
+            srgb >= -tonegrid::spaces::GamutEpsilon && srgb <= 1 + tonegrid::spaces::GamutEpsilon;
+        const tonegrid::spaces::Shown shown = tonegrid::spaces::ToShown({Space::SrgbLinear, {x, 0.5, x}});
+        ASSERT_EQ(shown.inSrgb, inside) << x;
+        if (inside) {
+            ASSERT_EQ(shown.color.red, tonegrid::spaces::ToBytes({srgb, 0, 0}).red) << x;
+        }
+        ASSERT_EQ(shown.color.red, shown.color.blue) << x;
+    };
+    const auto around = [&](double edge) {
+        double below = edge, above = edge;
+        for (int i = 0; i < 300; ++i) {
+            check(below = std::nextafter(below, -2.0));
+            check(above = std::nextafter(above, 2.0));
+        }
+    };
+    for (int b = 1; b < 256; ++b) around(tonegrid::spaces::SrgbToLinear((b - 0.5) / 255));
+    around(tonegrid::spaces::SrgbToLinear(-tonegrid::spaces::GamutEpsilon));
+    around(tonegrid::spaces::SrgbToLinear(1 + tonegrid::spaces::GamutEpsilon));
+    around(0);
+    for (int i = 0; i <= 200000; ++i) check(-0.01 + 1.02 * i / 200000);
+}
+
 // With overflow, division by zero and invalid operations trapping, every
 // function takes not-a-number, infinities and huge values and gives finite
 // results.

@@ -209,6 +209,13 @@ const std::vector<KnownDifference> kKnownDifferences = {
     {"color-invalid-relative-color.html",
      R"((hsl|hwb)\(from (rebeccapurple|rgb\(10%, 20%, 30%, 40%\)) h (10% 10|10 10%)\))",
      "numbers and percentages mixed in relative hsl() and hwb(): refused only by an older page"},
+    // The stored color-invalid-relative-color.html refuses relative rgba()
+    // and hsla(); the newest color-valid-relative-color.html (servo's mirror)
+    // reads them as rgb() and hsl(), as CSS Color 5 now does, and so does the
+    // reader.
+    {"color-invalid-relative-color.html",
+     R"((rgba\(from (rebeccapurple|rgb\(10%, 20%, 30%, 40%\)) r g b|hsla\(from (rebeccapurple|rgb\(10%, 20%, 30%, 40%\)) h s l)( / alpha)?\))",
+     "relative rgba() and hsla(): refused only by an older page"},
     // color-mix-out-of-gamut.html expects black for lab() and lch() of
     // lightness 0 (with much chroma) mixed in hsl or hwb, while
     // relative-color-out-of-gamut.html expects the same colours converted to
@@ -232,6 +239,21 @@ const std::vector<KnownDifference> kKnownDifferences = {
     {"color-computed-relative-color.html",
      R"(color\(from color\((srgb|rec2020) 0\.25 0\.5 0\.75\) (srgb|rec2020) r g b\))",
      "rec2020's transfer function: the newer pure 2.4 power against BT.2020's curve"},
+    // color-valid-color-mix-function.html expects its mixes of hsl() and hwb()
+    // colours back with each colour serialised as rgb(), which writes a
+    // component or alpha given as 'none' as 0: the expected text mixes other
+    // colours than the input. color-computed-color-mix-function.html mixes
+    // the same inputs with 'none' carried over, and the reader agrees with it.
+    {"color-valid-color-mix-function.html",
+     R"(color-mix\(in hsl, (hsl\(none none none\), hsl\(30deg 40% 80%\)|hsl\(120deg 20% 40%\), hsl\(none none none\)|)"
+     R"(hsl\(120deg 20% none\), hsl\(30deg 40% 60%\)|hsl\(120deg 20% 40%\), hsl\(30deg 20% none\)|)"
+     R"(hsl\(none 20% 40%\), hsl\(30deg none 80%\)|hsl\(120deg 40% 40% / none\), hsl\(0deg 40% 40% / none\))\))",
+     "'none' in hsl() written as 0 by the expected text's rgb(); the computed page agrees with the reader"},
+    {"color-valid-color-mix-function.html",
+     R"(color-mix\(in hwb, (hwb\(none none none\), hwb\(30deg 30% 40%\)|hwb\(120deg 10% 20%\), hwb\(none none none\)|)"
+     R"(hwb\(120deg 10% none\), hwb\(30deg 30% 40%\)|hwb\(120deg 10% 20%\), hwb\(30deg 30% none\)|)"
+     R"(hwb\(none 10% 20%\), hwb\(30deg none 40%\)|hwb\(120deg 10% 20% / none\), hwb\(30deg 30% 40%( / (0\.5|none))?\))\))",
+     "'none' in hwb() written as 0 by the expected text's rgb(); the computed page agrees with the reader"},
     // 49.999999% of 255 is 127.4999974, which the reader rounds to 127. The
     // page's 128 is what single-precision arithmetic gives (0.49999999 is
     // 0.5 as a float); the reader works in double precision.
