@@ -151,6 +151,26 @@ void AppendListing(std::string& out, const std::vector<palette::Palette>& palett
     }
 }
 
+// The palettes of show's and check's one FILE, or the exit status that
+// ends the run (after its message).
+struct OneFile {
+    std::optional<std::vector<palette::Palette>> palettes;
+    int status = ExitOk;
+};
+
+OneFile ReadOneFile(const CommandArguments& read, std::string_view subcommand, std::FILE* in, std::FILE* err)
+{
+    if (read.Value("--to")) return {std::nullopt, UsageError(err, Name, "option '--to' is for convert")};
+    if (read.operands.size() != 2)
+        return {std::nullopt, UsageError(err, Name, std::string(subcommand) + " takes one FILE")};
+    const std::string_view path = read.operands[1];
+    const Chosen from = ChooseFormat(read, "--from", path);
+    if (!from.error.empty()) return {std::nullopt, UsageError(err, Name, from.error)};
+    OneFile file{ReadPalettes(path, from.format, in, err)};
+    if (!file.palettes) file.status = ExitNotAColour;
+    return file;
+}
+
 // A usage error when an option of check is given to another subcommand.
 std::string CheckOnlyOption(const CommandArguments& read)
 {
@@ -161,8 +181,6 @@ std::string CheckOnlyOption(const CommandArguments& read)
 
 int Check(const CommandArguments& read, std::FILE* in, std::FILE* out, std::FILE* err)
 {
-    if (read.Value("--to")) return UsageError(err, Name, "option '--to' is for convert");
-    if (read.operands.size() != 2) return UsageError(err, Name, "check takes one FILE");
     tonegrid::design::Target target = tonegrid::design::Target::AaNormal;
     if (const std::optional<std::string_view> name = read.Value("--target")) {
         const std::optional<tonegrid::design::Target> found = tonegrid::design::FindTarget(*name);
@@ -182,17 +200,15 @@ int Check(const CommandArguments& read, std::FILE* in, std::FILE* out, std::FILE
             return UsageError(
                 err, Name, "option '--fail-on': '" + std::string(*what) + "' is not conflicts or contrast");
     }
-    const std::string_view path = read.operands[1];
-    const Chosen from = ChooseFormat(read, "--from", path);
-    if (!from.error.empty()) return UsageError(err, Name, from.error);
-    const auto palettes = ReadPalettes(path, from.format, in, err);
-    if (!palettes) return ExitNotAColour;
+    const OneFile file = ReadOneFile(read, "check", in, err);
+    if (!file.palettes) return file.status;
+    const std::vector<palette::Palette>& palettes = *file.palettes;
     std::string text;
     PaletteFindings found;
-    for (std::size_t p = 0; p < palettes->size(); ++p) {
+    for (std::size_t p = 0; p < palettes.size(); ++p) {
         if (p && read.format != OutputFormat::Json) text.push_back('\n');
         const PaletteFindings one =
-            AppendPaletteCheck(text, (*palettes)[p], target, read.format == OutputFormat::Json);
+            AppendPaletteCheck(text, palettes[p], target, read.format == OutputFormat::Json);
         found.conflicts += one.conflicts;
         found.weakPairs += one.weakPairs;
     }
@@ -204,13 +220,9 @@ int Check(const CommandArguments& read, std::FILE* in, std::FILE* out, std::FILE
 
 int Show(const CommandArguments& read, std::FILE* in, std::FILE* out, std::FILE* err)
 {
-    if (read.Value("--to")) return UsageError(err, Name, "option '--to' is for convert");
-    if (read.operands.size() != 2) return UsageError(err, Name, "show takes one FILE");
-    const std::string_view path = read.operands[1];
-    const Chosen from = ChooseFormat(read, "--from", path);
-    if (!from.error.empty()) return UsageError(err, Name, from.error);
-    const auto palettes = ReadPalettes(path, from.format, in, err);
-    if (!palettes) return ExitNotAColour;
+    const OneFile file = ReadOneFile(read, "show", in, err);
+    if (!file.palettes) return file.status;
+    const auto& palettes = file.palettes;
     std::string text;
     if (read.format == OutputFormat::Json)
         text = palette::Write(palette::Format::Json, *palettes);
