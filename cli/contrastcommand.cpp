@@ -231,18 +231,9 @@ int RunContrast(std::span<const char* const> arguments, std::FILE* in, std::FILE
     if (read.operands.size() != 0 && read.operands.size() != 2)
         return UsageError(err, "contrast", "contrast takes two colours, FOREGROUND and BACKGROUND");
     CommandOutput output(out, err);
-    if (read.operands.size() == 2) {
-        ReportPair(read.operands[0], read.operands[1], read.format, *required, failed, output);
-    } else {
-        ForEachInputLine(in, [&](std::string_view line) {
-            const std::vector<std::string_view> parts = SplitColours(line);
-            if (parts.size() == 2)
-                ReportPair(parts[0], parts[1], read.format, *required, failed, output);
-            else
-                output.Error("not a colour pair: " + std::string(line) + ": expected two colours, found " +
-                             std::to_string(parts.size()));
-        });
-    }
+    ForEachColourPair(read.operands, in, output, [&](std::string_view a, std::string_view b) {
+        ReportPair(a, b, read.format, *required, failed, output);
+    });
     output.Flush();
     return output.Failed() || failed ? ExitNotAColour : ExitOk;
 }

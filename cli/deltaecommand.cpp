@@ -95,18 +95,9 @@ int RunDeltaE(std::span<const char* const> arguments, std::FILE* in, std::FILE* 
         return UsageError(err, Name, "needs two colours, " + std::to_string(read.operands.size()) + " given");
 
     CommandOutput output(out, err);
-    if (read.operands.size() == 2) {
-        ReportDifference(read.operands[0], read.operands[1], *method, read.format, output);
-    } else {
-        ForEachInputLine(in, [&](std::string_view line) {
-            const std::vector<std::string_view> parts = SplitColours(line);
-            if (parts.size() == 2)
-                ReportDifference(parts[0], parts[1], *method, read.format, output);
-            else
-                output.Error("not a colour pair: " + std::string(line) + ": expected two colours, found " +
-                             std::to_string(parts.size()));
-        });
-    }
+    ForEachColourPair(read.operands, in, output, [&](std::string_view a, std::string_view b) {
+        ReportDifference(a, b, *method, read.format, output);
+    });
     output.Flush();
     return output.Failed() ? ExitNotAColour : ExitOk;
 }

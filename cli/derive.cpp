@@ -114,6 +114,24 @@ std::vector<std::string_view> SplitColours(std::string_view line)
     return parts;
 }
 
+void ForEachColourPair(std::span<const std::string_view> operands, std::FILE* in, CommandOutput& output,
+                       const std::function<void(std::string_view, std::string_view)>& pair)
+{
+    if (operands.size() == 2) {
+        pair(operands[0], operands[1]);
+        return;
+    }
+    std::vector<std::string_view> parts;
+    ForEachInputLine(in, [&](std::string_view line) {
+        SplitColours(line, parts);
+        if (parts.size() == 2)
+            pair(parts[0], parts[1]);
+        else
+            output.Error("not a colour pair: " + std::string(line) + ": expected two colours, found " +
+                         std::to_string(parts.size()));
+    });
+}
+
 void SplitColours(std::string_view line, std::vector<std::string_view>& parts)
 {
     parts.clear();

@@ -2,7 +2,10 @@
 // What the commands that make colours (mix, steps, adjust, textcolor) share:
 // their --in/--hue/--to options, a colour written as --to writes it, a
 // colour in JSON, and a line of standard input split into colours.
+#include <cstdio>
+#include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,6 +73,12 @@ void AppendMadeColour(std::string& out, const Written& written,
 std::vector<std::string_view> SplitColours(std::string_view line);
 // The same into `parts` (cleared first), for loops that keep one vector.
 void SplitColours(std::string_view line, std::vector<std::string_view>& parts);
+
+// The pair given as two operands, or each line of `in` split into a pair
+// (SplitColours): `pair` gets the two texts; a line that is no pair is
+// reported on `output` ("not a colour pair: ..."). `operands` hold 0 or 2.
+void ForEachColourPair(std::span<const std::string_view> operands, std::FILE* in, CommandOutput& output,
+                       const std::function<void(std::string_view, std::string_view)>& pair);
 
 // A colour text read; on a refusal "not a colour: TEXT: REASON" goes to
 // `output` and nothing comes back.

@@ -95,19 +95,8 @@ int RunMix(std::span<const char* const> arguments, std::FILE* in, std::FILE* out
         return UsageError(err, "mix", "mix takes two colours, A and B");
     const Mix mix{*way, amount, *written};
     CommandOutput output(out, err);
-    if (read.operands.size() == 2) {
-        ReportPair(read.operands[0], read.operands[1], mix, output);
-    } else {
-        std::vector<std::string_view> parts;
-        ForEachInputLine(in, [&](std::string_view line) {
-            SplitColours(line, parts);
-            if (parts.size() == 2)
-                ReportPair(parts[0], parts[1], mix, output);
-            else
-                output.Error("not a colour pair: " + std::string(line) + ": expected two colours, found " +
-                             std::to_string(parts.size()));
-        });
-    }
+    ForEachColourPair(read.operands, in, output,
+                      [&](std::string_view a, std::string_view b) { ReportPair(a, b, mix, output); });
     output.Flush();
     return output.Failed() ? ExitNotAColour : ExitOk;
 }
