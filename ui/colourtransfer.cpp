@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QColor>
+#include <QCoreApplication>
 #include <QDrag>
 #include <QDropEvent>
 #include <QGuiApplication>
@@ -128,11 +129,12 @@ QString TakenNote(const QString& text, const tonegrid::colourtext::ParseResult& 
 {
     const bool translucent = result.alpha < 1;
     if (!result.inSrgb && translucent)
-        return QStringLiteral("Outside sRGB: \"%1\" is shown gamut-mapped and opaque as %2")
+        return QCoreApplication::translate("TColourTransfer",
+                                           "Outside sRGB: \"%1\" is shown gamut-mapped and opaque as %2")
             .arg(Quoted(text), HexText(result.color));
     if (!result.inSrgb) return OutsideSrgbMessage(text, result.color);
     if (translucent)
-        return QStringLiteral("Alpha dropped: \"%1\" is shown opaque as %2")
+        return QCoreApplication::translate("TColourTransfer", "Alpha dropped: \"%1\" is shown opaque as %2")
             .arg(Quoted(text), HexText(result.color));
     return {};
 }

@@ -51,10 +51,12 @@ TCommandLine ReadCommandLine(int argc, char** argv)
     }
     parser.addPositionalArgument(
         QStringLiteral("colour"),
-        QStringLiteral("The colour to start with, in any CSS form: #rgb, #rrggbb, rgb(), hsl(), "
-                       "hwb(), lab(), lch(), oklab(), oklch(), color(), color-mix(), a relative "
-                       "colour such as oklch(from red l c h) or a CSS colour name (default black; "
-                       "a colour outside sRGB is gamut-mapped, alpha is dropped)."),
+        QCoreApplication::translate("TCommandLine",
+                                    "The colour to start with, in any CSS form: #rgb, #rrggbb, rgb(), "
+                                    "hsl(), hwb(), lab(), lch(), oklab(), oklch(), color(), color-mix(), "
+                                    "a relative colour such as oklch(from red l c h) or a CSS colour name "
+                                    "(default black; a colour outside sRGB is gamut-mapped, alpha is "
+                                    "dropped)."),
         QStringLiteral("[colour]"));
 
     TCommandLine line;

@@ -3,7 +3,8 @@
 # put on the clipboard by another program (xclip) comes in with Ctrl+V (and
 # Shift+Insert), and Ctrl+C puts its hex code back; a text that is no colour
 # changes nothing (Ctrl+C gives the previous hex again) and shows a notice for
-# a few seconds; a colour outside sRGB comes in gamut-mapped, with a notice.
+# a few seconds; a colour outside sRGB comes in gamut-mapped, and one with
+# alpha comes in opaque, each with a notice.
 # Esc then ends the program cleanly.
 # Usage: colours_io_test.sh PATH-TO-HUEBENCH
 source "$(dirname "$0")/../../tools/xsession.sh"
@@ -52,6 +53,13 @@ paste_then_copy 'not a colour at all' ctrl+v '#3366CC'
 wait_until differs_from before || fail "no notice appeared for a text that is no colour"
 wait_until -t 15 same_as before || fail "the notice did not go away"
 echo "ok: junk kept #3366CC, the notice came and went"
+
+# A colour with alpha comes in opaque, and a notice says the alpha is dropped:
+# the same colour as before, so any change of the picture is the notice.
+paste_then_copy '#3366cc80' ctrl+v '#3366CC'
+wait_until differs_from before || fail "no notice appeared for a colour with alpha"
+wait_until -t 15 same_as before || fail "the notice for the dropped alpha did not go away"
+echo "ok: #3366cc80 came in as #3366CC, the notice came and went"
 
 xdotool key --clearmodifiers Escape
 finish_app "Esc after pasting and copying"
