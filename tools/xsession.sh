@@ -73,11 +73,24 @@ if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
   _e2e_pids+=($!)
   wait_until test -S "$XDG_RUNTIME_DIR/bus" || fail "the session bus did not start"
 fi
-openbox --sm-disable >"$E2E_WORK/openbox.log" 2>&1 &
-_e2e_pids+=($!)
+# The display number comes before the server always takes connections: with several sessions
+# starting side by side, a client started at once was seen refused ("Failed to open the
+# display"). So wait until the server answers, and start openbox again should it end anyway.
+wait_until xprop -root _XKB_RULES_NAMES >/dev/null 2>&1 || fail "Xvfb does not answer on $DISPLAY"
+_wm_pid=
+_start_wm() {
+  openbox --sm-disable >>"$E2E_WORK/openbox.log" 2>&1 &
+  _wm_pid=$!
+  _e2e_pids+=("$_wm_pid")
+}
 # openbox owns the screen once it has set its root window property.
-_wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-wait_until _wm_ready || fail "openbox did not start"
+_wm_ready() {
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+  kill -0 "$_wm_pid" 2>/dev/null || _start_wm
+  return 1
+}
+_start_wm
+wait_until _wm_ready || { cat "$E2E_WORK/openbox.log" "$E2E_WORK/xvfb.log" >&2; fail "openbox did not start"; }
 
 # Every message of Qt's logging begins "qt-TYPE: " (TYPE is debug, info, warning, critical or
 # fatal), so that a warning is found by its kind and not by guessing at its wording.
