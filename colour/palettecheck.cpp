@@ -8,17 +8,17 @@ namespace tonegrid::design {
 
 namespace {
 
-spaces::Coords OklabOf(TColorRGB color)
-{
-    return spaces::Convert({spaces::Space::Srgb, spaces::FromBytes(color)}, spaces::Space::Oklab);
-}
-
 bool Meets(const TargetInfo& info, double ratio, double lc)
 {
     return info.apca ? std::fabs(lc) >= info.minimum : ratio >= info.minimum;
 }
 
 }  // namespace
+
+spaces::Coords OklabOf(TColorRGB color)
+{
+    return spaces::Convert({spaces::Space::Srgb, spaces::FromBytes(color)}, spaces::Space::Oklab);
+}
 
 const TargetInfo& Info(Target target) { return Targets[static_cast<std::size_t>(target)]; }
 

@@ -14,6 +14,7 @@
 
 #include "colour/contrast.h"
 #include "colour/passingcontrast.h"
+#include "colour/spaces.h"
 #include "colour/tonegrid.h"
 #include "colour/vision.h"
 
@@ -79,6 +80,9 @@ private:
     std::size_t size_;
     std::vector<double> ratio_, lc_;
 };
+
+// A colour's OKLab coordinates, as the checks compare them (ΔEOK).
+spaces::Coords OklabOf(tonegrid::TColorRGB color);
 
 // The ΔEOK below which two colours count as hard to tell apart. 0.05 is
 // about two and a half times the just-noticeable difference that CSS's gamut
