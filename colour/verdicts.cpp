@@ -28,7 +28,8 @@ ApcaUse ApcaVerdict(double lc)
     return ApcaUse::NoText;
 }
 
-SimulatedPair SimulatePair(TColorRGB text, TColorRGB background, vision::Deficiency deficiency, double severity)
+SimulatedPair SimulatePair(TColorRGB text, TColorRGB background, vision::Deficiency deficiency,
+                           double severity)
 {
     const TColorRGB seenText = vision::Simulate(text, deficiency, severity);
     const TColorRGB seenBackground = vision::Simulate(background, deficiency, severity);

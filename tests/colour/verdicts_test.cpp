@@ -18,9 +18,10 @@ TEST(VerdictsTest, WcagRatioAtEachEdge)
         double ratio;
         WcagUse use;
     } cases[] = {
-        {21, WcagUse::BodyTextAaa},        {7, WcagUse::BodyTextAaa},       {6.9999, WcagUse::BodyTextAa},
-        {4.5, WcagUse::BodyTextAa},        {4.4999, WcagUse::LargeTextOnly}, {3, WcagUse::LargeTextOnly},
-        {2.9999, WcagUse::NoText},         {1, WcagUse::NoText},
+        {21, WcagUse::BodyTextAaa},       {7, WcagUse::BodyTextAaa},
+        {6.9999, WcagUse::BodyTextAa},    {4.5, WcagUse::BodyTextAa},
+        {4.4999, WcagUse::LargeTextOnly}, {3, WcagUse::LargeTextOnly},
+        {2.9999, WcagUse::NoText},        {1, WcagUse::NoText},
     };
     for (const auto& c : cases) EXPECT_EQ(WcagVerdict(c.ratio), c.use) << c.ratio;
     // Unrounded: #777777 on white reads "4.48:1" and is no AA body text.
@@ -55,11 +56,12 @@ TEST(VerdictsTest, SimulatedPairAtEachEdge)
         SimulatedPair pair;
         PairUse use;
     } cases[] = {
-        {{0.0499, 21}, PairUse::HardToTellApart}, {{0.05, 4.5}, PairUse::Readable},
-        {{0.3, 4.4999}, PairUse::LargeTextOnly},  {{0.3, 3}, PairUse::LargeTextOnly},
+        {{0.0499, 21}, PairUse::HardToTellApart},  {{0.05, 4.5}, PairUse::Readable},
+        {{0.3, 4.4999}, PairUse::LargeTextOnly},   {{0.3, 3}, PairUse::LargeTextOnly},
         {{0.3, 2.9999}, PairUse::Distinguishable},
     };
-    for (const auto& c : cases) EXPECT_EQ(PairVerdict(c.pair), c.use) << c.pair.deltaEOK << " " << c.pair.ratio;
+    for (const auto& c : cases)
+        EXPECT_EQ(PairVerdict(c.pair), c.use) << c.pair.deltaEOK << " " << c.pair.ratio;
 }
 
 TEST(VerdictsTest, RedOnGreenMergesForDeutanOnly)
@@ -72,7 +74,8 @@ TEST(VerdictsTest, RedOnGreenMergesForDeutanOnly)
     EXPECT_DOUBLE_EQ(normal.ratio, tonegrid::contrast::ContrastRatio(red, green));
     EXPECT_GT(normal.deltaEOK, 0.05);
     // Black on white stays readable whatever the deficiency.
-    for (const Deficiency d : {Deficiency::Protan, Deficiency::Deutan, Deficiency::Tritan, Deficiency::Achroma})
+    for (const Deficiency d :
+         {Deficiency::Protan, Deficiency::Deutan, Deficiency::Tritan, Deficiency::Achroma})
         EXPECT_EQ(PairVerdict(SimulatePair({0, 0, 0}, {255, 255, 255}, d)), PairUse::Readable);
 }
 

@@ -1,15 +1,19 @@
 #pragma once
 // The "Contrast" tab of the "More" panel: the current colour as text on a
 // second colour, the background (white at first; set by a paste or drop on
-// the sample, by its own entry field, or by "Swap"); WCAG 2.2's ratio with
-// its pass marks and APCA's Lc, each with a copy menu; "Make it pass",
-// undone with Ctrl+Z.
+// the sample, by its own entry field, by "Swap" or picked from the screen);
+// WCAG 2.2's ratio with its pass marks and APCA's Lc, each with a copy menu;
+// a target the user chooses (a WCAG mark or an APCA Lc), a verdict in
+// words, and "Make it pass", which aims at the target and is undone with
+// Ctrl+Z.
 #include <vector>
 #include <QWidget>
 #include "colour/contrast.h"
+#include "colour/palettecheck.h"
 #include "colour/tonegrid.h"
 
 class QAction;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -35,9 +39,17 @@ public:
     // window's notice says why and it returns false.
     bool TakeBackground(const QMimeData* data);
 
-    // The text colour nearest in OKLCH lightness that passes AA for normal
-    // text, in one step the window's undo action takes back.
+    // What "Make it pass" aims at and the verdict measures against
+    // (AA normal text at first).
+    tonegrid::design::Target Target() const { return target_; }
+    void SetTarget(tonegrid::design::Target target);
+
+    // The text colour nearest in OKLCH lightness that reaches the target,
+    // in one step the window's undo action takes back. Where no lightness
+    // reaches it, the notice says so.
     void MakeItPass();
+    // Picks the background from the screen.
+    void PickBackground();
     void Swap();
     // The window's undo action (TUndoList), which takes "Make it pass" back.
     QAction* UndoAction() const;
@@ -51,6 +63,7 @@ public:
 
 signals:
     void BackgroundChanged(tonegrid::TColorRGB background);
+    void TargetChanged(tonegrid::design::Target target);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -59,6 +72,7 @@ private:
     TColourHost& host_;
     tonegrid::TColorRGB colour_{0, 0, 0};
     tonegrid::TColorRGB background_{255, 255, 255};
+    tonegrid::design::Target target_ = tonegrid::design::Target::AaNormal;
     TSwatch* sample_;
     QLineEdit* backgroundField_;
     QLabel* ratio_;
@@ -66,5 +80,7 @@ private:
     QLabel* apca_;
     // Each figure with the label that names it, top to bottom.
     std::vector<std::pair<QLabel*, QLabel*>> figures_;
+    QComboBox* targetBox_;
+    QLabel* verdict_;
     QPushButton* makeItPass_;
 };

@@ -57,6 +57,7 @@ TMorePanel* TMoreSwitch::BuildPanel()
     panel_->setGeometry(0, classic_.height(), classic_.width(), MorePanelHeight);
     panel_->setCurrentIndex(tab_);
     if (background_) panel_->Contrast()->SetBackground(*background_);
+    if (target_) panel_->Contrast()->SetTarget(*target_);
     connect(panel_, &QTabWidget::currentChanged, this, [this](int index) {
         tab_ = index;
         Save();
@@ -67,6 +68,11 @@ TMorePanel* TMoreSwitch::BuildPanel()
                 background_ = background;
                 Save();
             });
+    connect(panel_->Contrast(), &TContrastTab::TargetChanged, this, [this](tonegrid::design::Target target) {
+        if (target_ == target) return;
+        target_ = target;
+        Save();
+    });
     return panel_;
 }
 
@@ -105,15 +111,17 @@ void TMoreSwitch::Restore(const TPanelSettings& settings)
     if (panel_) panel_->setCurrentIndex(tab_);
     background_ = settings.background;
     if (panel_ && background_) panel_->Contrast()->SetBackground(*background_);
+    target_ = settings.target;
+    if (panel_ && target_) panel_->Contrast()->SetTarget(*target_);
     if (settings.open != open_) Apply(settings.open);
 }
 
-TPanelSettings TMoreSwitch::Settings() const { return {open_, tab_, {}, background_}; }
+TPanelSettings TMoreSwitch::Settings() const { return {open_, tab_, {}, background_, target_}; }
 
 // A settings file that cannot be written is said in the notice; the panel
 // works on as it is.
 void TMoreSwitch::Save() const
 {
     if (WritePanelSettings(Settings())) return;
-    host_.ShowNotice(QStringLiteral("The settings file %1 could not be written").arg(PanelSettingsPath()));
+    host_.ShowNotice(tr("The settings file %1 could not be written").arg(PanelSettingsPath()));
 }

@@ -60,4 +60,5 @@ private:
     bool open_ = false;
     int tab_ = 0;
     std::optional<tonegrid::TColorRGB> background_;  // the contrast tab's, once set
+    std::optional<tonegrid::design::Target> target_;  // the contrast tab's, once chosen
 };

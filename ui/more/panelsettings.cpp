@@ -11,6 +11,7 @@ namespace {
 const QString OpenKey = QStringLiteral("More/open");
 const QString TabKey = QStringLiteral("More/tab");
 const QString BackgroundKey = QStringLiteral("More/background");
+const QString TargetKey = QStringLiteral("More/target");
 
 }  // namespace
 
@@ -52,6 +53,8 @@ TPanelSettings ReadPanelSettings(const QString& path)
     if (const tonegrid::colourtext::ParseResult read = tonegrid::colourtext::ParseColour(background);
         !background.empty() && read)
         settings.background = read.color;
+    // So is a target of no known name.
+    settings.target = tonegrid::design::FindTarget(file.value(TargetKey).toString().toStdString());
     return settings;
 }
 
@@ -67,6 +70,12 @@ bool WritePanelSettings(const TPanelSettings& settings, const QString& path)
                       QString::fromStdString(tonegrid::colourtext::FormatHex(*settings.background)));
     else
         file.remove(BackgroundKey);
+    if (settings.target) {
+        const std::string_view name = tonegrid::design::Info(*settings.target).name;
+        file.setValue(TargetKey, QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+    } else {
+        file.remove(TargetKey);
+    }
     file.sync();
     return file.status() == QSettings::NoError;
 }

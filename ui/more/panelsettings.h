@@ -1,11 +1,12 @@
 #pragma once
 // What the window remembers of the "More" panel between runs: whether it is
-// open, which tab it shows and the contrast tab's background. Kept with QSettings in an INI file in the
-// XDG config folder ($XDG_CONFIG_HOME/Huebench/huebench.conf, by default
+// open, which tab it shows, and the contrast tab's background and target. Kept with QSettings in an INI file
+// in the XDG config folder ($XDG_CONFIG_HOME/Huebench/huebench.conf, by default
 // ~/.config/Huebench/huebench.conf).
 #include <array>
 #include <optional>
 #include <QString>
+#include "colour/palettecheck.h"
 #include "colour/tonegrid.h"
 
 // The panel's tabs in their order, by the keys the settings file (and
@@ -20,6 +21,8 @@ struct TPanelSettings {
     QString note;
     // The contrast tab's background; none: the tab's own (white).
     std::optional<tonegrid::TColorRGB> background;
+    // The contrast tab's target; none: the tab's own (AA normal text).
+    std::optional<tonegrid::design::Target> target = std::nullopt;
 };
 
 // The settings file's path.

@@ -5,7 +5,10 @@
 #include <QSlider>
 #include "colour/colourtext.h"
 #include "colour/names.h"
+#include "colour/palettecheck.h"
+#include "colour/verdicts.h"
 #include "ui/more/swatch.h"
+#include "ui/more/verdictwords.h"
 
 using tonegrid::TColorRGB;
 
@@ -20,18 +23,19 @@ struct TSwatchWords {
     const char* object;
 };
 constexpr TSwatchWords SwatchWords[] = {
-    {tonegrid::vision::Deficiency::Protan, "Protan", "VisionProtan"},
-    {tonegrid::vision::Deficiency::Deutan, "Deutan", "VisionDeutan"},
-    {tonegrid::vision::Deficiency::Tritan, "Tritan", "VisionTritan"},
-    {tonegrid::vision::Deficiency::Achroma, "Achromatopsia", "VisionAchroma"},
+    {tonegrid::vision::Deficiency::Protan, QT_TRANSLATE_NOOP("TVisionTab", "Protan"), "VisionProtan"},
+    {tonegrid::vision::Deficiency::Deutan, QT_TRANSLATE_NOOP("TVisionTab", "Deutan"), "VisionDeutan"},
+    {tonegrid::vision::Deficiency::Tritan, QT_TRANSLATE_NOOP("TVisionTab", "Tritan"), "VisionTritan"},
+    {tonegrid::vision::Deficiency::Achroma, QT_TRANSLATE_NOOP("TVisionTab", "Achromatopsia"),
+     "VisionAchroma"},
 };
 
 TSwatch* NewSwatch(QWidget* parent, const QString& title, const QString& object)
 {
-    auto* swatch = new TSwatch(parent, {{QStringLiteral("Sample text"), 13}}, BandHeight);
+    auto* swatch = new TSwatch(parent, {{TVisionTab::tr("Sample text"), 13}}, BandHeight);
     swatch->setObjectName(object);
     swatch->SetTitle(title);
-    swatch->setMinimumSize(120, 70);
+    swatch->setMinimumSize(120, 60);
     return swatch;
 }
 
@@ -46,7 +50,7 @@ QString NameText(TColorRGB colour)
         if (!match.exact) part += QStringLiteral(" (\u0394EOK %1)").arg(match.deltaEOK, 0, 'f', 3);
         parts << part;
     }
-    return QStringLiteral("Nearest names \u2014 ") + parts.join(QStringLiteral("; "));
+    return TVisionTab::tr("Nearest names \u2014 ") + parts.join(QStringLiteral("; "));
 }
 
 }  // namespace
@@ -57,15 +61,15 @@ TVisionTab::TVisionTab(QWidget* parent) : QWidget(parent)
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(8, 6, 8, 6);
 
-    auto* severityName = new QLabel(QStringLiteral("&Severity:"), this);
+    auto* severityName = new QLabel(tr("&Severity:"), this);
     severity_ = new QSlider(Qt::Horizontal, this);
     severity_->setObjectName(QStringLiteral("SeveritySlider"));
     severity_->setRange(0, FullSeverity);
     severity_->setValue(FullSeverity);
     severity_->setPageStep(10);
-    severity_->setAccessibleName(QStringLiteral("Severity"));
-    severity_->setToolTip(QStringLiteral("How strong the deficiency is: 0 % normal vision, 100 % the "
-                                         "dichromat (Machado et al. 2009)"));
+    severity_->setAccessibleName(tr("Severity"));
+    severity_->setToolTip(tr("How strong the deficiency is: 0 % normal vision, 100 % the "
+                             "dichromat (Machado et al. 2009)"));
     severityName->setBuddy(severity_);
     severityValue_ = new QLabel(this);
     severityValue_->setObjectName(QStringLiteral("SeverityValue"));
@@ -73,28 +77,35 @@ TVisionTab::TVisionTab(QWidget* parent) : QWidget(parent)
     grid->addWidget(severity_, 0, 1, 1, 3);
     grid->addWidget(severityValue_, 0, 4);
 
-    normal_ = NewSwatch(this, QStringLiteral("Normal vision"), QStringLiteral("VisionNormal"));
-    auto* normalTitle = new QLabel(QStringLiteral("Normal vision"), this);
+    normal_ = NewSwatch(this, tr("Normal vision"), QStringLiteral("VisionNormal"));
+    auto* normalTitle = new QLabel(tr("Normal vision"), this);
     grid->addWidget(normalTitle, 1, 0);
     grid->addWidget(normal_, 2, 0);
     int column = 1;
     for (const TSwatchWords& words : SwatchWords) {
         const tonegrid::vision::DeficiencyInfo& info = tonegrid::vision::Info(words.deficiency);
-        TSwatch* swatch = NewSwatch(this, QLatin1String(words.title), QLatin1String(words.object));
+        TSwatch* swatch = NewSwatch(this, tr(words.title), QLatin1String(words.object));
         swatch->setToolTip(QString::fromUtf8(info.label.data(), info.label.size()));
-        auto* title = new QLabel(QLatin1String(words.title), this);
+        auto* title = new QLabel(tr(words.title), this);
         title->setToolTip(swatch->toolTip());
+        auto* verdict = new QLabel(this);
+        verdict->setObjectName(QLatin1String(words.object) + QStringLiteral("Verdict"));
+        verdict->setAccessibleName(tr("%1: text on the background").arg(tr(words.title)));
+        verdict->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        verdict->setFocusPolicy(Qt::StrongFocus);  // reached with Tab, read by screen readers
         grid->addWidget(title, 1, column);
         grid->addWidget(swatch, 2, column);
+        grid->addWidget(verdict, 3, column);
         swatches_.push_back(swatch);
+        verdicts_.push_back(verdict);
         ++column;
     }
     names_ = new QLabel(this);
     names_->setObjectName(QStringLiteral("NearestNames"));
-    names_->setAccessibleName(QStringLiteral("Nearest colour names"));
+    names_->setAccessibleName(tr("Nearest colour names"));
     names_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     names_->setFocusPolicy(Qt::StrongFocus);  // reached with Tab, to select and copy a name
-    grid->addWidget(names_, 3, 0, 1, 5);
+    grid->addWidget(names_, 4, 0, 1, 5);
     grid->setRowStretch(2, 1);
 
     connect(severity_, &QSlider::valueChanged, this, &TVisionTab::Refresh);
@@ -104,6 +115,13 @@ TSwatch* TVisionTab::Swatch(tonegrid::vision::Deficiency deficiency) const
 {
     for (std::size_t i = 0; i < std::size(SwatchWords); ++i)
         if (SwatchWords[i].deficiency == deficiency) return swatches_[i];
+    return nullptr;
+}
+
+QLabel* TVisionTab::Verdict(tonegrid::vision::Deficiency deficiency) const
+{
+    for (std::size_t i = 0; i < std::size(SwatchWords); ++i)
+        if (SwatchWords[i].deficiency == deficiency) return verdicts_[i];
     return nullptr;
 }
 
@@ -119,11 +137,26 @@ void TVisionTab::Show(TColorRGB colour, TColorRGB background)
 void TVisionTab::Refresh()
 {
     const double severity = severity_->value() / static_cast<double>(FullSeverity);
-    severityValue_->setText(QStringLiteral("%1 %").arg(severity_->value()));
+    //: The severity slider's value, in per cent.
+    severityValue_->setText(tr("%1 %").arg(severity_->value()));
     normal_->SetColours(colour_, background_);
     for (std::size_t i = 0; i < std::size(SwatchWords); ++i) {
         const tonegrid::vision::Deficiency d = SwatchWords[i].deficiency;
         swatches_[i]->SetColours(tonegrid::vision::Simulate(colour_, d, severity),
                                  tonegrid::vision::Simulate(background_, d, severity));
+        const tonegrid::design::SimulatedPair pair =
+            tonegrid::design::SimulatePair(colour_, background_, d, severity);
+        const tonegrid::design::PairUse use = tonegrid::design::PairVerdict(pair);
+        const bool fine = use == tonegrid::design::PairUse::Readable;
+        verdicts_[i]->setText((fine ? QStringLiteral("\u2713 ") : QStringLiteral("\u2717 ")) +
+                              PairWords(use));
+        //: The figures behind a verdict of the Vision tab, and the thresholds they are held against.
+        verdicts_[i]->setToolTip(
+            tr("Text on the background as seen: \u0394EOK %1, contrast %2. Hard to tell apart "
+               "below \u0394EOK %3; readable from 4.5:1, large text only from 3:1.")
+                .arg(pair.deltaEOK, 0, 'f', 3)
+                .arg(QString::fromStdString(tonegrid::contrast::RatioText(pair.ratio)))
+                .arg(tonegrid::design::ConflictThreshold, 0, 'f', 2));
+        verdicts_[i]->setAccessibleDescription(verdicts_[i]->toolTip());
     }
 }

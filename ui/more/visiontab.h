@@ -2,7 +2,8 @@
 // The "Vision" tab of the "More" panel: the current colour, and as text on
 // the contrast tab's background, as seen with protan, deutan and tritan
 // deficiencies of the chosen severity (100 % at first) and with
-// achromatopsia; and the colour's nearest names.
+// achromatopsia, each with a verdict in words on whether the text stays
+// readable or at least distinguishable; and the colour's nearest names.
 #include <vector>
 #include <QWidget>
 #include "colour/tonegrid.h"
@@ -20,6 +21,8 @@ public:
     void Show(tonegrid::TColorRGB colour, tonegrid::TColorRGB background);
     // The swatch of a deficiency; its band is the colour as seen with it.
     TSwatch* Swatch(tonegrid::vision::Deficiency deficiency) const;
+    // The verdict under that swatch.
+    QLabel* Verdict(tonegrid::vision::Deficiency deficiency) const;
     QSlider* Severity() const { return severity_; }
 
 private:
@@ -31,5 +34,6 @@ private:
     QLabel* severityValue_;
     TSwatch* normal_;
     std::vector<TSwatch*> swatches_;  // in the order of tonegrid::vision::Deficiencies
+    std::vector<QLabel*> verdicts_;  // the same order
     QLabel* names_;
 };
