@@ -4,7 +4,8 @@
 # and confirmed with Enter becomes the window's colour (tonegrid --to hex's);
 # the deutan swatch's pixels are tonegrid simulate's colour; with #777777 the
 # contrast tab reads 4.47:1 and fails AA for normal text, "Make it pass"
-# passes it and Ctrl+Z brings #777777 back; after a quit, the next start has
+# passes it and Ctrl+Z brings #777777 back; with the target AAA chosen in
+# its list, "Make it pass" reaches 7:1; after a quit, the next start has
 # the panel open on the same tab; a paste on the sample and a drop from
 # another window set the background; near the screen's bottom the window
 # opens upward.
@@ -86,6 +87,19 @@ awk -v r="${ratio%:1}" 'BEGIN { exit !(r >= 4.5) }' || fail "tonegrid reads $rat
 xdotool key --clearmodifiers ctrl+z
 undone=$(copied copy_hex)
 [ "$undone" = "#777777" ] || fail "Ctrl+Z gave $undone, expected #777777"
+
+# Target AAA normal text (the third in the list), then "Make it pass" reaches 7:1.
+click_at 683 334
+wait_until menu_open || fail "the target list did not open"
+sleep 0.3
+xdotool key --clearmodifiers Down Down Return
+wait_until grep -qx 'target=aaa' "$XDG_CONFIG_HOME/Huebench/huebench.conf" || fail "the target AAA was not kept"
+click_at 611 459
+passing=$(copied copy_hex)
+ratio=$("$tonegrid" contrast "$passing" '#FFFFFF' | grep -o '[0-9.]*:1' | sed -n 1p)
+awk -v r="${ratio%:1}" 'BEGIN { exit !(r >= 7) }' || fail "Make it pass for AAA gave $passing, $ratio on white"
+xdotool key --clearmodifiers ctrl+z
+[ "$(copied copy_hex)" = "#777777" ] || fail "Ctrl+Z after Make it pass for AAA"
 
 # Quit; the next start has the panel open on the contrast tab.
 xdotool key --clearmodifiers Escape

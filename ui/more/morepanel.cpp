@@ -42,6 +42,7 @@ TMorePanel::TMorePanel(QWidget* parent, TColourHost& host) : QTabWidget(parent),
     connect(this, &QTabWidget::currentChanged, this, [this] {
         if (!isHidden() && currentWidget() == palette_) palette_->Look();
     });
+    palette_->CheckTarget = [this] { return contrast_->Target(); };
     connect(contrast_, &TContrastTab::BackgroundChanged, this,
             [this] { vision_->Show(host_.CurrentColour(), contrast_->Background()); });
 }

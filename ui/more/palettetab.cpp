@@ -19,6 +19,7 @@
 #include "ui/colourtransfer.h"
 #include "ui/more/palettefiles.h"
 #include "ui/more/spacestab.h"
+#include "ui/more/palettecheckview.h"
 #include "ui/more/swatchlist.h"
 #include "ui/paletteedits.h"
 #include "ui/undolist.h"
@@ -100,6 +101,9 @@ TPaletteTab::TPaletteTab(QWidget* parent, TColourHost& host) : QWidget(parent), 
                      QStringLiteral("Delete the palette (Ctrl+Z brings it back)"));
     QAction* addAction = host.History().AddAction();
     add_ = Button(this, "AddColour", QStringLiteral("Add current"), addAction->text(), addAction->toolTip());
+    check_ = Button(this, "CheckPalette", tr("Check\u2026"), tr("Check palette"),
+                    tr("Contrast of every pair of the palette's colours, and the pairs colour-vision "
+                       "deficiencies make hard to tell apart"));
     import_ = Button(this, "ImportPalette", QStringLiteral("Import…"), QStringLiteral("Import palettes"),
                      QStringLiteral("Read palettes from a GIMP, Adobe swatch, CSS, JSON or text file, each "
                                     "into a new palette"));
@@ -110,6 +114,7 @@ TPaletteTab::TPaletteTab(QWidget* parent, TColourHost& host) : QWidget(parent), 
     for (QPushButton* button : {new_, rename_, delete_}) middle->addWidget(button);
     middle->addSpacing(12);
     middle->addWidget(add_);
+    middle->addWidget(check_);
     middle->addStretch(1);
     middle->addWidget(import_);
     middle->addWidget(export_);
@@ -154,6 +159,7 @@ TPaletteTab::TPaletteTab(QWidget* parent, TColourHost& host) : QWidget(parent), 
     connect(add_, &QPushButton::clicked, addAction, &QAction::trigger);
     connect(import_, &QPushButton::clicked, this, qOverload<>(&TPaletteTab::Import));
     connect(export_, &QPushButton::clicked, this, qOverload<>(&TPaletteTab::Export));
+    connect(check_, &QPushButton::clicked, this, &TPaletteTab::CheckPalette);
     connect(choice_, &QComboBox::activated, this, &TPaletteTab::Choose);
 
     connect(history_, &TSwatchList::Taken, this, [this](int row) { TakeSwatch(*history_, row); });
@@ -239,6 +245,7 @@ void TPaletteTab::Refresh()
     }
     const palette::Palette* shown = Find(store.Palettes(), chosen);
     colours_->SetColours(shown ? shown->colours : std::vector<palette::Colour>{});
+    check_->setEnabled(shown != nullptr && shown->colours.size() >= 2);
     for (QWidget* needsOne : std::initializer_list<QWidget*>{rename_, delete_, export_, choice_})
         needsOne->setEnabled(shown != nullptr);
     clear_->setEnabled(!store.History().empty());
@@ -380,6 +387,15 @@ void TPaletteTab::Import(const QString& path)
     Tell(QStringLiteral("Imported %1 palette(s) from %2")
              .arg(read.palettes.size())
              .arg(QFileInfo(path).fileName()));
+}
+
+TPaletteCheckView* TPaletteTab::CheckPalette()
+{
+    const palette::Palette* p = Find(host_.History().Store().Palettes(), host_.History().ChosenPalette());
+    if (!p) return nullptr;
+    auto* view = new TPaletteCheckView(window(), *p, CheckTarget());
+    view->show();
+    return view;
 }
 
 void TPaletteTab::Export()

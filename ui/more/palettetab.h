@@ -2,7 +2,8 @@
 // The "Palette" tab of the "More" panel: the colour history as a strip of
 // swatches (most recent first) with "Clear history"; the user's palettes
 // (choose, New, Rename, Delete, Import…, Export…) and the chosen palette's
-// named colours, with "Add current colour" (Ctrl+D). Swatches take their
+// named colours, with "Add current colour" (Ctrl+D) and "Check…" (the
+// palette's contrast grid and colour-vision conflicts). Swatches take their
 // colour when clicked, copy any form from their menu, drag out and take
 // drops. Deleting a palette or removing a colour from one is taken back with
 // the window's Ctrl+Z. The store is read when the tab first shows.
@@ -10,6 +11,7 @@
 #include <optional>
 #include <QString>
 #include <QWidget>
+#include "colour/palettecheck.h"
 #include "colour/tonegrid.h"
 
 class QComboBox;
@@ -17,6 +19,7 @@ class QMenu;
 class QMimeData;
 class QPushButton;
 class TColourHost;
+class TPaletteCheckView;
 class TSwatchList;
 
 class TPaletteTab : public QWidget {
@@ -39,7 +42,12 @@ public:
     // A file to read (import) or write (export): empty when cancelled.
     std::function<QString(bool forImport)> AskFile;
 
+    // The target a palette check starts with (the contrast tab's).
+    std::function<tonegrid::design::Target()> CheckTarget = [] { return tonegrid::design::Target::AaNormal; };
+
     void ClearHistory();
+    // Opens the check of the shown palette (null when none is shown).
+    TPaletteCheckView* CheckPalette();
     void NewPalette();
     void RenamePalette();
     void DeletePalette();
@@ -67,7 +75,7 @@ private:
     TSwatchList* history_;
     QPushButton* clear_;
     QComboBox* choice_;
-    QPushButton *new_, *rename_, *delete_, *add_, *import_, *export_;
+    QPushButton *new_, *rename_, *delete_, *add_, *check_, *import_, *export_;
     TSwatchList* colours_;
     bool connected_ = false;
 };

@@ -4,15 +4,22 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QListWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 #include "colour/contrast.h"
 #include "colour/palettecheck.h"
+#include "tests/support/qt_warnings.h"
 #include "tests/ui/ui_fixture.h"
+#include "ui/colourhistory.h"
 #include "ui/colourtransfer.h"
 #include "ui/more/contrasttab.h"
 #include "ui/more/morepanel.h"
 #include "ui/more/moreswitch.h"
+#include "palette/store.h"
+#include "ui/more/palettecheckview.h"
+#include "ui/more/palettetab.h"
 #include "ui/more/panelsettings.h"
 #include "ui/more/visiontab.h"
 #include "ui/notice.h"
@@ -162,6 +169,54 @@ TEST_F(DecisionsTest, VisionSaysWhetherTheTextStaysReadable)
     SetColourOnRgbPage({0xd6, 0x27, 0x28});
     EXPECT_NE(vision.Verdict(tonegrid::vision::Deficiency::Deutan)->text(),
               QStringLiteral("\u2717 Hard to tell apart"));
+}
+
+TEST_F(DecisionsTest, ThePaletteCheckShowsTheGridAndTheRedGreenConflict)
+{
+    TMorePanel& panel = Opened();
+    TColourHistory& history = *Form().History;
+    const std::string id = history.Store().NewPalette(
+        "Brand",
+        {{"Red", {0xd6, 0x27, 0x28}}, {"Green", {0x5a, 0x8a, 0x00}}, {"", {0, 0, 0}}, {"", {255, 255, 255}}});
+    history.ChoosePalette(id);
+    panel.Contrast()->SetTarget(Target::AaaNormal);
+    panel.setCurrentWidget(panel.Palette());
+    QPushButton* check = Child<QPushButton>("CheckPalette");
+    ASSERT_TRUE(check->isEnabled());
+    const AcceptOffscreenNotes offscreen;  // the dialog shows with no window manager
+    check->click();
+    auto* view = Form().window()->findChild<TPaletteCheckView*>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->Target(), Target::AaaNormal);  // the contrast tab's
+    QTableWidget& grid = *view->Grid();
+    ASSERT_EQ(grid.rowCount(), 4);
+    ASSERT_EQ(grid.columnCount(), 4);
+    // Row: text, column: background, drawn in those colours.
+    const QTableWidgetItem& blackOnWhite = *grid.item(2, 3);
+    EXPECT_EQ(blackOnWhite.text(), QStringLiteral("\u2713 21.00:1\nLc 106.0"));
+    EXPECT_EQ(blackOnWhite.foreground().color(), QColor(0, 0, 0));
+    EXPECT_EQ(blackOnWhite.background().color(), QColor(255, 255, 255));
+    EXPECT_TRUE(grid.item(0, 1)->text().startsWith(QStringLiteral("\u2717 ")));  // red on green
+    EXPECT_EQ(grid.item(1, 1)->text(), QStringLiteral("\u2014"));
+    EXPECT_EQ(grid.verticalHeaderItem(0)->text(), QStringLiteral("#D62728 Red"));
+    // The pairs that reach 7:1, counted apart from the view.
+    int reaching = 0;
+    const std::vector<TColorRGB> colours{{0xd6, 0x27, 0x28}, {0x5a, 0x8a, 0x00}, {0, 0, 0}, {255, 255, 255}};
+    for (std::size_t i = 0; i < 4; ++i)
+        for (std::size_t j = 0; j < 4; ++j)
+            if (i != j && tonegrid::contrast::ContrastRatio(colours[i], colours[j]) >= 7) ++reaching;
+    EXPECT_TRUE(view->Summary()->text().startsWith(
+        QStringLiteral("%1 of 12 ordered pairs reach the target").arg(reaching)))
+        << view->Summary()->text().toStdString();
+    // The red/green pair is listed for deutan vision, with both colours.
+    QStringList conflicts;
+    for (int i = 0; i < view->Conflicts()->count(); ++i) conflicts << view->Conflicts()->item(i)->text();
+    EXPECT_TRUE(conflicts.filter(QStringLiteral("Deutan: #D62728 Red and #5A8A00 Green")).size() == 1)
+        << conflicts.join(QLatin1Char('|')).toStdString();
+    // Another target marks the cells anew.
+    view->SetTarget(Target::AaLarge);
+    EXPECT_TRUE(grid.item(3, 0)->text().startsWith(QStringLiteral("\u2713 ")));  // white on red, 4.6:1
+    view->close();
 }
 
 }  // namespace
