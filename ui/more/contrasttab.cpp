@@ -155,12 +155,9 @@ TContrastTab::TContrastTab(QWidget* parent, TColourHost& host) : QWidget(parent)
     // Above "Make it pass": the target it aims at and the verdict in words.
     auto* decision = new QVBoxLayout;
     auto* targetLabel = new QLabel(tr("&Target:"), this);
-    targetBox_ = new QComboBox(this);
-    targetBox_->setObjectName(QStringLiteral("ContrastTarget"));
-    targetBox_->setAccessibleName(tr("Contrast target"));
-    targetBox_->setToolTip(tr("What \"Make it pass\" aims at: a WCAG level or an APCA lightness contrast"));
-    for (const tonegrid::design::TargetInfo& info : tonegrid::design::Targets)
-        targetBox_->addItem(TargetName(info.target));
+    targetBox_ =
+        NewTargetChoice(this, QStringLiteral("ContrastTarget"),
+                        tr("What \"Make it pass\" aims at: a WCAG level or an APCA lightness contrast"));
     targetLabel->setBuddy(targetBox_);
     verdict_ = new QLabel(this);
     verdict_->setObjectName(QStringLiteral("ContrastVerdict"));

@@ -67,11 +67,9 @@ TPaletteCheckView::TPaletteCheckView(QWidget* parent, palette::Palette palette,
 
     auto* top = new QHBoxLayout;
     auto* targetLabel = new QLabel(tr("&Target:"), this);
-    targetBox_ = new QComboBox(this);
-    targetBox_->setObjectName(QStringLiteral("CheckTarget"));
-    targetBox_->setAccessibleName(tr("Contrast target"));
-    targetBox_->setToolTip(tr("What every pair is held against: a WCAG level or an APCA lightness contrast"));
-    for (const TargetInfo& info : Targets) targetBox_->addItem(TargetName(info.target));
+    targetBox_ =
+        NewTargetChoice(this, QStringLiteral("CheckTarget"),
+                        tr("What every pair is held against: a WCAG level or an APCA lightness contrast"));
     targetBox_->setCurrentIndex(static_cast<int>(target_));
     targetLabel->setBuddy(targetBox_);
     summary_ = new QLabel(this);

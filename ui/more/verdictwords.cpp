@@ -1,6 +1,7 @@
 #include "ui/more/verdictwords.h"
 
 #include <iterator>
+#include <QComboBox>
 #include <QCoreApplication>
 
 using namespace tonegrid::design;
@@ -51,6 +52,16 @@ constexpr const char* PairUseWords[] = {
 }  // namespace
 
 QString TargetName(Target target) { return Tr(TargetWords[static_cast<std::size_t>(target)]); }
+QComboBox* NewTargetChoice(QWidget* parent, const QString& object, const QString& tip)
+{
+    auto* box = new QComboBox(parent);
+    box->setObjectName(object);
+    box->setAccessibleName(Tr(QT_TRANSLATE_NOOP("Verdict", "Contrast target")));
+    box->setToolTip(tip);
+    for (const TargetInfo& info : Targets) box->addItem(TargetName(info.target));
+    return box;
+}
+
 QString WcagWords(WcagUse use) { return Tr(WcagUseWords[static_cast<std::size_t>(use)]); }
 QString ApcaWords(ApcaUse use) { return Tr(ApcaUseWords[static_cast<std::size_t>(use)]); }
 QString PairWords(PairUse use) { return Tr(PairUseWords[static_cast<std::size_t>(use)]); }

@@ -5,11 +5,16 @@
 // sentence each on WCAG, its levels and APCA for the tooltips. Translated
 // (context "Verdict").
 #include <QString>
+class QComboBox;
+class QWidget;
 #include "colour/palettecheck.h"
 #include "colour/verdicts.h"
 
 // "WCAG AA, normal text (4.5:1)", "APCA Lc 75 (body text)".
 QString TargetName(tonegrid::design::Target target);
+// A list of the targets in the order of tonegrid::design::Targets (an
+// item's index is its target's), named "Contrast target" for screen readers.
+QComboBox* NewTargetChoice(QWidget* parent, const QString& object, const QString& tip);
 
 // "Readable as body text (AA)", "Too weak for body text; fine for large headings".
 QString WcagWords(tonegrid::design::WcagUse use);
