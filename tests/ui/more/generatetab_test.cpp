@@ -25,6 +25,7 @@
 #include "ui/colourtransfer.h"
 #include "ui/more/generatetab.h"
 #include "ui/more/morepanel.h"
+#include "ui/more/panelsettings.h"
 #include "ui/more/swatchlist.h"
 
 namespace {
@@ -116,6 +117,41 @@ TEST_F(GenerateTabTest, SwatchTakenByClickOrEnterIsOneStepUndoTakesBack)
     QTest::keyClick(&scale, Qt::Key_Return);
     ASSERT_EQ(host_->taken.size(), 3u);  // the click, its undo, Enter
     EXPECT_EQ(host_->taken.back(), tonegrid::design::SystemScale(Blue)[9]);
+}
+
+// The settings file names the tab shown by the key at its index.
+TEST_F(GenerateTabTest, EachTabGoesByItsSettingsKey)
+{
+    ASSERT_EQ(panel_->count(), int(MoreTabKeys.size()));
+    for (int i = 0; i < panel_->count(); ++i)
+        EXPECT_EQ(panel_->tabText(i).remove(QLatin1Char('&')).toLower(), QLatin1String(MoreTabKeys[std::size_t(i)]));
+    EXPECT_EQ(panel_->indexOf(panel_->Generate()), panel_->count() - 1);
+}
+
+// Tab goes through the enabled controls in reading order, each with a name.
+TEST_F(GenerateTabTest, TabReachesEveryControlInReadingOrder)
+{
+    Open();
+    Control<QComboBox>("HarmonyChoice")->setCurrentIndex(1);  // analogous: its spread is enabled
+    Control<QComboBox>("BlendSpace")->setCurrentText(QStringLiteral("oklch"));  // the hue method too
+    const QStringList expected{
+        "HarmonyChoice", "HarmonySpread", "HarmonyAddPalette", "HarmonyCopyCss", "HarmonyCopyTokens",
+        "HarmonySwatches", "ScaleChoice", "ScaleSteps", "ScaleAddPalette", "ScaleCopyCss", "ScaleCopyTokens",
+        "ScaleSwatches", "BlendTo", "BlendSteps", "BlendAddPalette", "BlendCopyCss", "BlendCopyTokens",
+        "BlendSpace", "BlendHue", "BlendSwatches"};
+    Control<QComboBox>("HarmonyChoice")->setFocus();
+    QStringList visited;
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        QWidget* at = QApplication::focusWidget();
+        ASSERT_NE(at, nullptr);
+        // A spin box's field stands for the spin box.
+        while (at->objectName().isEmpty() || at->objectName().startsWith(QLatin1String("qt_")))
+            at = at->parentWidget();
+        visited << at->objectName();
+        EXPECT_FALSE(at->accessibleName().isEmpty()) << at->objectName().toStdString();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(visited, expected);
 }
 
 struct BlendRow {
