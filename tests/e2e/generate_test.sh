@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The "More" panel's "Generate" tab with real X input: opened by its
-# mnemonic (Alt+G), triadic chosen from the harmony list by keyboard; a click
+# The "More" panel's "Generate" tab with real X input: the panel opened
+# with Ctrl+M, the tab by its mnemonic (Alt+G), triadic chosen from the harmony list by keyboard; a click
 # on the second triadic swatch makes its colour (the swatch's pixels) the
 # window's, and Ctrl+Z brings the old colour back; "Add all to a new palette"
 # makes a palette that the Palette tab shows and palettes.json holds, named
@@ -12,16 +12,7 @@ app=$1
 tonegrid=$2
 source "$(dirname "$0")/../../tools/xsession.sh"
 
-readonly PANEL=210 CLASSIC=269 START='#3366CC'
-# Starts with the panel open on its first tab.
-mkdir -p "$XDG_CONFIG_HOME/Huebench"
-printf '[More]\nopen=true\ntab=spaces\n' >"$XDG_CONFIG_HOME/Huebench/huebench.conf"
-
-client_origin() {
-  window_geometry "$WIN"
-  local frame=$(((WW - 855) / 2))
-  CX=$((WX + frame)); CY=$((WY + WH - CLASSIC - PANEL - frame))
-}
+readonly PANEL=210 START='#3366CC'
 click_at() { xdotool mousemove --sync $((CX + $1)) $((CY + $2)) click "${3:-1}"; }
 copy_hex() { click_at 380 243; }   # "Copy hex code to clipboard"
 pixel() { import -window root -crop 1x1+$((CX + $1))+$((CY + $2)) -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n1; }
@@ -36,7 +27,13 @@ readonly HARMONY_X=142 HARMONY_Y=311 ADD_X=465 TOKENS_X=759 BUTTONS_Y=311
 readonly PALETTE_X=24 PALETTE_Y=383
 
 open_huebench "$app" "$START"
-client_origin
+# Ctrl+M opens the panel: the window grows downward, its client area's top
+# stays where it was.
+height=$WH
+xdotool key --clearmodifiers ctrl+m
+grown() { window_geometry "$WIN"; [ "$WH" -eq $((height + PANEL)) ]; }
+wait_until grown || fail "the panel did not open: the window is $WH high"
+wait_shown "$WIN"
 # Alt+G opens "Generate": the first (complementary) swatch is the colour itself.
 xdotool key --clearmodifiers alt+g
 wait_until pixel_is "$(swatch_x 0)" "$SWATCH_Y" "$START" ||
@@ -83,3 +80,4 @@ values=$(jq -r '.triadic[] | select(."$type" == "color") | ."$value"' <<<"$token
 
 xdotool key --clearmodifiers Escape
 finish_app "Esc"
+echo "PASS: generate"

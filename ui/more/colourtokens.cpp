@@ -4,7 +4,10 @@
 #include "base/jsonstring.h"
 #include "colour/colourtext.h"
 
-std::string StepName(const TColourSet& set, const palette::Colour& step) { return set.group + '-' + step.name; }
+std::string StepName(const TColourSet& set, const palette::Colour& step)
+{
+    return set.group + '-' + step.name;
+}
 
 std::string CssVariables(const TColourSet& set)
 {

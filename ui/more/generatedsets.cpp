@@ -34,7 +34,8 @@ TColourSet ScaleSet(TColorRGB colour, ScaleChoice scale, int steps)
         tonegrid::design::MakeScale(colour, static_cast<tonegrid::design::Scale>(index), steps);
     TColourSet set{Groups[index], {}};
     for (std::size_t i = 0; i < made.size(); ++i)
-        set.steps.push_back({Percent(100.0 * static_cast<double>(i) / static_cast<double>(made.size())), made[i]});
+        set.steps.push_back(
+            {Percent(100.0 * static_cast<double>(i) / static_cast<double>(made.size())), made[i]});
     return set;
 }
 

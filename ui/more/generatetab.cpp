@@ -52,32 +52,12 @@ constexpr std::array<const char*, 4> HueMethods{"shorter", "longer", "increasing
 // in tooltips and in the "Copied ..." announcement.
 struct SectionWords {
     const char* object;  // the object names' part: "HarmonySwatches", "HarmonyAddPalette"
-    const char* swatches;
-    const char* add;
-    const char* css;
-    const char* tokens;
-    const char* copiedCss;
-    const char* copiedTokens;
+    const char* noun;
 };
-const std::array<SectionWords, 3> Words{{
-    {"Harmony", QT_TRANSLATE_NOOP("TGenerateTab", "Harmony swatches"),
-     QT_TRANSLATE_NOOP("TGenerateTab", "Add the harmony's colours to a new palette"),
-     QT_TRANSLATE_NOOP("TGenerateTab", "Copy the harmony as CSS variables"),
-     QT_TRANSLATE_NOOP("TGenerateTab", "Copy the harmony as design tokens (W3C JSON)"),
-     QT_TRANSLATE_NOOP("TGenerateTab", "the harmony as CSS variables"),
-     QT_TRANSLATE_NOOP("TGenerateTab", "the harmony as design tokens")},
-    {"Scale", QT_TRANSLATE_NOOP("TGenerateTab", "Scale swatches"),
-     QT_TRANSLATE_NOOP("TGenerateTab", "Add the scale's colours to a new palette"),
-     QT_TRANSLATE_NOOP("TGenerateTab", "Copy the scale as CSS variables"),
-     QT_TRANSLATE_NOOP("TGenerateTab", "Copy the scale as design tokens (W3C JSON)"),
-     QT_TRANSLATE_NOOP("TGenerateTab", "the scale as CSS variables"),
-     QT_TRANSLATE_NOOP("TGenerateTab", "the scale as design tokens")},
-    {"Blend", QT_TRANSLATE_NOOP("TGenerateTab", "Blend swatches"),
-     QT_TRANSLATE_NOOP("TGenerateTab", "Add the blend's colours to a new palette"),
-     QT_TRANSLATE_NOOP("TGenerateTab", "Copy the blend as CSS variables"),
-     QT_TRANSLATE_NOOP("TGenerateTab", "Copy the blend as design tokens (W3C JSON)"),
-     QT_TRANSLATE_NOOP("TGenerateTab", "the blend as CSS variables"),
-     QT_TRANSLATE_NOOP("TGenerateTab", "the blend as design tokens")},
+constexpr std::array<SectionWords, 3> Words{{
+    {"Harmony", QT_TRANSLATE_NOOP("TGenerateTab", "harmony")},
+    {"Scale", QT_TRANSLATE_NOOP("TGenerateTab", "scale")},
+    {"Blend", QT_TRANSLATE_NOOP("TGenerateTab", "blend")},
 }};
 
 QString Tr(const char* text) { return QCoreApplication::translate("TGenerateTab", text); }
@@ -101,9 +81,11 @@ QSpinBox* StepsBox(QWidget* parent, int minimum, int maximum, int value)
     return box;
 }
 
-// "Label: control" added to a row, the label naming the control's buddy.
+// "Label: control" added to a row, the label naming the control's buddy,
+// apart from what the row has already.
 void AddLabelled(QHBoxLayout& row, const QString& label, QWidget* control)
 {
+    if (row.count() > 0) row.addSpacing(12);
     auto* text = new QLabel(label);
     text->setBuddy(control);
     row.addWidget(text);
@@ -242,7 +224,8 @@ TSwatchList* TGenerateTab::SectionSwatches(Section section, QWidget* parent)
 {
     const SectionWords& words = Words[static_cast<std::size_t>(section)];
     auto* list = new TSwatchList(parent, TSwatchList::Kind::Labelled);
-    Named(list, QLatin1String(words.object) + QStringLiteral("Swatches"), Tr(words.swatches),
+    Named(list, QLatin1String(words.object) + QStringLiteral("Swatches"),
+          tr("Swatches of the %1").arg(Tr(words.noun)),
           tr("Click (or Enter) to take a colour, drag one out, or right-click to copy it"));
     list->setAcceptDrops(false);
     list->setFixedHeight(32);
@@ -259,20 +242,24 @@ TSwatchList* TGenerateTab::SectionSwatches(Section section, QWidget* parent)
 void TGenerateTab::AddButtons(Section section, QHBoxLayout& row)
 {
     const SectionWords& words = Words[static_cast<std::size_t>(section)];
+    const QString noun = Tr(words.noun);
     const struct {
         const char* suffix;
         QString caption;
-        const char* tip;
+        QString tip;
         void (TGenerateTab::*act)(Section);
     } buttons[] = {
-        {"AddPalette", tr("Add all to a new palette"), words.add, &TGenerateTab::AddToNewPalette},
-        {"CopyCss", tr("Copy as CSS variables"), words.css, &TGenerateTab::CopyCss},
-        {"CopyTokens", tr("Copy as design tokens"), words.tokens, &TGenerateTab::CopyTokens},
+        {"AddPalette", tr("Add all to a new palette"), tr("Add the %1's colours to a new palette").arg(noun),
+         &TGenerateTab::AddToNewPalette},
+        {"CopyCss", tr("Copy as CSS variables"), tr("Copy the %1 as CSS variables").arg(noun),
+         &TGenerateTab::CopyCss},
+        {"CopyTokens", tr("Copy as design tokens"), tr("Copy the %1 as design tokens (W3C JSON)").arg(noun),
+         &TGenerateTab::CopyTokens},
     };
     row.addStretch(1);
     for (const auto& b : buttons) {
-        auto* button = Named(new QPushButton(b.caption), QLatin1String(words.object) + QLatin1String(b.suffix),
-                             Tr(b.tip), Tr(b.tip));
+        auto* button = Named(new QPushButton(b.caption),
+                             QLatin1String(words.object) + QLatin1String(b.suffix), b.tip, b.tip);
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, [this, section, act = b.act] { (this->*act)(section); });
         row.addWidget(button);
@@ -312,7 +299,8 @@ void TGenerateTab::MakeScale()
     const int index = scale_->currentIndex();
     const auto scale = static_cast<ScaleChoice>(index);
     scaleSteps_->setEnabled(scale != ScaleChoice::System);
-    const QString name = scale == ScaleChoice::System ? tr("Design scale") : Tr(ScaleNames[std::size_t(index)]);
+    const QString name =
+        scale == ScaleChoice::System ? tr("Design scale") : Tr(ScaleNames[std::size_t(index)]);
     ShowSet(Section::Scale, ScaleSet(colour_, scale, scaleSteps_->value()),
             QStringLiteral("%1 %2").arg(name, Hex(colour_)));
 }
@@ -348,20 +336,16 @@ void TGenerateTab::AddToNewPalette(Section section)
     host_.Announce(tr("Added the palette %1").arg(name));
 }
 
-void TGenerateTab::CopyCss(Section section)
-{
-    const TColourSet& set = Set(section);
-    if (set.steps.empty()) return;
-    host_.CopyToClipboard(QString::fromStdString(CssVariables(set)),
-                          Tr(Words[static_cast<std::size_t>(section)].copiedCss));
-}
+void TGenerateTab::CopyCss(Section section) { Copy(section, CssVariables, tr("the %1 as CSS variables")); }
 
-void TGenerateTab::CopyTokens(Section section)
+void TGenerateTab::CopyTokens(Section section) { Copy(section, DesignTokens, tr("the %1 as design tokens")); }
+
+void TGenerateTab::Copy(Section section, std::string (*format)(const TColourSet&), const QString& what)
 {
     const TColourSet& set = Set(section);
     if (set.steps.empty()) return;
-    host_.CopyToClipboard(QString::fromStdString(DesignTokens(set)),
-                          Tr(Words[static_cast<std::size_t>(section)].copiedTokens));
+    host_.CopyToClipboard(QString::fromStdString(format(set)),
+                          what.arg(Tr(Words[static_cast<std::size_t>(section)].noun)));
 }
 
 void TGenerateTab::TakeSecond(const QMimeData* data)

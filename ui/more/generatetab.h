@@ -65,6 +65,8 @@ private:
     void MakeScale();
     void MakeBlend();
     void ShowSet(Section section, TColourSet set, const QString& paletteName);
+    // Copies the section's colours in a format; `what` names it, %1 the section.
+    void Copy(Section section, std::string (*format)(const TColourSet&), const QString& what);
     // The second colour from a drop or a paste; a payload without one says why.
     void TakeSecond(const QMimeData* data);
     void OpenMenu(TSwatchList& list, int row, const QPoint& at);

@@ -10,7 +10,8 @@
 
 // The panel's tabs in their order, by the keys the settings file (and
 // tools/run.sh) use for them.
-inline constexpr std::array<const char*, 5> MoreTabKeys{"spaces", "contrast", "vision", "palette", "generate"};
+inline constexpr std::array<const char*, 5> MoreTabKeys{"spaces", "contrast", "vision", "palette",
+                                                        "generate"};
 
 struct TPanelSettings {
     bool open = false;

@@ -58,9 +58,10 @@ INSTANTIATE_TEST_SUITE_P(
         FormatRow{"Triadic",
                   {"triadic", {{"1", {51, 102, 204}}, {"2", {204, 51, 102}}, {"3", {102, 204, 51}}}},
                   ":root {\n  --triadic-1: #3366CC;\n  --triadic-2: #CC3366;\n  --triadic-3: #66CC33;\n}\n"},
-        FormatRow{"DesignScale",
-                  {"primary", {{"50", {240, 244, 255}}, {"500", {10, 11, 12}}, {"950", {0, 0, 0}}}},
-                  ":root {\n  --primary-50: #F0F4FF;\n  --primary-500: #0A0B0C;\n  --primary-950: #000000;\n}\n"},
+        FormatRow{
+            "DesignScale",
+            {"primary", {{"50", {240, 244, 255}}, {"500", {10, 11, 12}}, {"950", {0, 0, 0}}}},
+            ":root {\n  --primary-50: #F0F4FF;\n  --primary-500: #0A0B0C;\n  --primary-950: #000000;\n}\n"},
         FormatRow{"SplitComplementary",
                   {"split-complementary", {{"1", {255, 255, 255}}}},
                   ":root {\n  --split-complementary-1: #FFFFFF;\n}\n"},

@@ -90,17 +90,21 @@ TEST_F(GenerateTabTest, MakesNothingWhileHiddenAndCatchesUpWhenShown)
     TGenerateTab& tab = Open();
     ASSERT_NE(tab.widget(), nullptr);
     using tonegrid::design::Harmony;
-    EXPECT_EQ(Rgbs(tab.Swatches(Section::Harmony)->Colours()), tonegrid::design::Harmonise(sea, Harmony::Complementary));
+    EXPECT_EQ(Rgbs(tab.Swatches(Section::Harmony)->Colours()),
+              tonegrid::design::Harmonise(sea, Harmony::Complementary));
     host_->Show(Blue);
-    EXPECT_EQ(Rgbs(tab.Swatches(Section::Harmony)->Colours()), tonegrid::design::Harmonise(Blue, Harmony::Complementary));
-    EXPECT_EQ(Rgbs(tab.Swatches(Section::Scale)->Colours()), tonegrid::design::MakeScale(Blue, tonegrid::design::Scale::Tints, 5));
+    EXPECT_EQ(Rgbs(tab.Swatches(Section::Harmony)->Colours()),
+              tonegrid::design::Harmonise(Blue, Harmony::Complementary));
+    EXPECT_EQ(Rgbs(tab.Swatches(Section::Scale)->Colours()),
+              tonegrid::design::MakeScale(Blue, tonegrid::design::Scale::Tints, 5));
 }
 
 TEST_F(GenerateTabTest, SwatchTakenByClickOrEnterIsOneStepUndoTakesBack)
 {
     TGenerateTab& tab = Open();
     Control<QComboBox>("HarmonyChoice")->setCurrentIndex(2);  // triadic
-    const std::vector<TColorRGB> triadic = tonegrid::design::Harmonise(Blue, tonegrid::design::Harmony::Triadic);
+    const std::vector<TColorRGB> triadic =
+        tonegrid::design::Harmonise(Blue, tonegrid::design::Harmony::Triadic);
     ASSERT_EQ(Rgbs(tab.Swatches(Section::Harmony)->Colours()), triadic);
     Click(*tab.Swatches(Section::Harmony), 1);
     EXPECT_EQ(host_->taken, std::vector<TColorRGB>{triadic[1]});
@@ -124,7 +128,8 @@ TEST_F(GenerateTabTest, EachTabGoesByItsSettingsKey)
 {
     ASSERT_EQ(panel_->count(), int(MoreTabKeys.size()));
     for (int i = 0; i < panel_->count(); ++i)
-        EXPECT_EQ(panel_->tabText(i).remove(QLatin1Char('&')).toLower(), QLatin1String(MoreTabKeys[std::size_t(i)]));
+        EXPECT_EQ(panel_->tabText(i).remove(QLatin1Char('&')).toLower(),
+                  QLatin1String(MoreTabKeys[std::size_t(i)]));
     EXPECT_EQ(panel_->indexOf(panel_->Generate()), panel_->count() - 1);
 }
 
@@ -134,11 +139,11 @@ TEST_F(GenerateTabTest, TabReachesEveryControlInReadingOrder)
     Open();
     Control<QComboBox>("HarmonyChoice")->setCurrentIndex(1);  // analogous: its spread is enabled
     Control<QComboBox>("BlendSpace")->setCurrentText(QStringLiteral("oklch"));  // the hue method too
-    const QStringList expected{
-        "HarmonyChoice", "HarmonySpread", "HarmonyAddPalette", "HarmonyCopyCss", "HarmonyCopyTokens",
-        "HarmonySwatches", "ScaleChoice", "ScaleSteps", "ScaleAddPalette", "ScaleCopyCss", "ScaleCopyTokens",
-        "ScaleSwatches", "BlendTo", "BlendSteps", "BlendAddPalette", "BlendCopyCss", "BlendCopyTokens",
-        "BlendSpace", "BlendHue", "BlendSwatches"};
+    const QStringList expected{"HarmonyChoice",     "HarmonySpread",   "HarmonyAddPalette", "HarmonyCopyCss",
+                               "HarmonyCopyTokens", "HarmonySwatches", "ScaleChoice",       "ScaleSteps",
+                               "ScaleAddPalette",   "ScaleCopyCss",    "ScaleCopyTokens",   "ScaleSwatches",
+                               "BlendTo",           "BlendSteps",      "BlendAddPalette",   "BlendCopyCss",
+                               "BlendCopyTokens",   "BlendSpace",      "BlendHue",          "BlendSwatches"};
     Control<QComboBox>("HarmonyChoice")->setFocus();
     QStringList visited;
     for (qsizetype i = 0; i < expected.size(); ++i) {
@@ -183,8 +188,8 @@ TEST_P(GenerateBlendTest, EachStepIsColorMixOfTheTwoColours)
     if (*row.hue) method += std::string(" ") + row.hue + " hue";
     for (int i = 0; i < row.steps; ++i) {
         const double percent = 100.0 * i / (row.steps - 1);
-        const std::string mix = "color-mix(" + method + ", " + Hex(Blue) + ", " + row.to + " " +
-                                std::to_string(percent) + "%)";
+        const std::string mix =
+            "color-mix(" + method + ", " + Hex(Blue) + ", " + row.to + " " + std::to_string(percent) + "%)";
         const tonegrid::colourtext::ParseResult read = tonegrid::colourtext::ParseColour(mix);
         ASSERT_TRUE(read) << mix << ": " << read.Message();
         EXPECT_EQ(shown[std::size_t(i)], read.color) << mix;
@@ -192,13 +197,14 @@ TEST_P(GenerateBlendTest, EachStepIsColorMixOfTheTwoColours)
     EXPECT_TRUE(Control<QLabel>("BlendNote")->text().isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Mixes, GenerateBlendTest,
-                         testing::Values(BlendRow{"OklabToWhite", "white", "oklab", "", 5},
-                                         BlendRow{"OklchLongerToRed", "red", "oklch", "longer", 3},
-                                         BlendRow{"HslDecreasing", "oklch(70% 0.1 120)", "hsl", "decreasing", 9},
-                                         BlendRow{"LinearTwoSteps", "#000", "srgb-linear", "", 2},
-                                         BlendRow{"OutsideSrgb", "color(display-p3 0 1 0)", "lab", "", 5}),
-                         [](const testing::TestParamInfo<BlendRow>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Mixes, GenerateBlendTest,
+    testing::Values(BlendRow{"OklabToWhite", "white", "oklab", "", 5},
+                    BlendRow{"OklchLongerToRed", "red", "oklch", "longer", 3},
+                    BlendRow{"HslDecreasing", "oklch(70% 0.1 120)", "hsl", "decreasing", 9},
+                    BlendRow{"LinearTwoSteps", "#000", "srgb-linear", "", 2},
+                    BlendRow{"OutsideSrgb", "color(display-p3 0 1 0)", "lab", "", 5}),
+    [](const testing::TestParamInfo<BlendRow>& info) { return std::string(info.param.name); });
 
 TEST_F(GenerateTabTest, RefusedSecondColourSaysWhyAndShowsNoBlend)
 {
@@ -241,7 +247,8 @@ TEST_F(GenerateTabTest, AddAllMakesOneNamedPaletteInOneUndoStep)
     ASSERT_EQ(palettes.size(), 1u);
     EXPECT_EQ(palettes[0].name, "Triadic #3366CC");
     EXPECT_EQ(host_->History().ChosenPalette(), palettes[0].id);
-    const std::vector<TColorRGB> triadic = tonegrid::design::Harmonise(Blue, tonegrid::design::Harmony::Triadic);
+    const std::vector<TColorRGB> triadic =
+        tonegrid::design::Harmonise(Blue, tonegrid::design::Harmony::Triadic);
     EXPECT_EQ(Rgbs(palettes[0].colours), triadic);
     EXPECT_EQ(palettes[0].colours[1].name, "triadic-2");
     host_->Undo().Undo();
@@ -264,8 +271,8 @@ TEST_F(GenerateTabTest, EachSectionCopiesItsOwnSwatches)
     Control<QComboBox>("HarmonyChoice")->setCurrentIndex(3);  // split-complementary
     Control<QComboBox>("ScaleChoice")->setCurrentIndex(1);  // shades
     for (const auto& [section, object, group] :
-         {std::tuple{Section::Harmony, "Harmony", "split-complementary"}, std::tuple{Section::Scale, "Scale", "shade"},
-          std::tuple{Section::Blend, "Blend", "blend"}}) {
+         {std::tuple{Section::Harmony, "Harmony", "split-complementary"},
+          std::tuple{Section::Scale, "Scale", "shade"}, std::tuple{Section::Blend, "Blend", "blend"}}) {
         const std::vector<palette::Colour>& swatches = tab.Swatches(section)->Colours();
         ASSERT_FALSE(swatches.empty()) << object;
         Control<QPushButton>((std::string(object) + "CopyCss").c_str())->click();
@@ -274,12 +281,14 @@ TEST_F(GenerateTabTest, EachSectionCopiesItsOwnSwatches)
         const std::string css = host_->copied[host_->copied.size() - 2].toStdString();
         const std::string tokens = host_->copied.back().toStdString();
         for (const palette::Colour& swatch : swatches) {
-            const std::string line = "  --" + std::string(group) + "-" + swatch.name + ": " + Hex(swatch.rgb) + ";";
+            const std::string line =
+                "  --" + std::string(group) + "-" + swatch.name + ": " + Hex(swatch.rgb) + ";";
             EXPECT_NE(css.find(line), std::string::npos) << line << " not in\n" << css;
             EXPECT_NE(QString::fromStdString(tokens).indexOf(QString::fromStdString(Hex(swatch.rgb)), 0,
-                                                                Qt::CaseInsensitive),
+                                                             Qt::CaseInsensitive),
                       -1)
-                << Hex(swatch.rgb) << " not in\n" << tokens;
+                << Hex(swatch.rgb) << " not in\n"
+                << tokens;
         }
     }
 }
