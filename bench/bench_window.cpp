@@ -3,17 +3,23 @@
 // readouts, pushes, label texts), one temperature change, and
 // QColorDialog::setCurrentColor with the same colours; the window's creation
 // and the first building of each page that is not built at start; and the
-// first opening of the "More" panel.
+// first opening of the "More" panel; the "Generate" tab's swatches for a new
+// colour.
 #include <array>
 #include <cstdlib>
 #include <memory>
 #include <benchmark/benchmark.h>
 #include <QColorDialog>
+#include <QComboBox>
+#include <QSignalBlocker>
+#include <QSpinBox>
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <memory>
 #include "forms/application.h"
 #include "ui/window/hbform.h"
+#include "ui/more/generatetab.h"
+#include "ui/more/morepanel.h"
 #include "ui/more/moreswitch.h"
 
 namespace {
@@ -152,6 +158,45 @@ void BM_MorePanelFirstOpening(benchmark::State& state)
     }
 }
 BENCHMARK(BM_MorePanelFirstOpening)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(30);
+
+// The "Generate" tab shown, a new colour each time: every harmony, every
+// scale and a blend made for it, as many swatches as the tab can have (12
+// steps of scale and blend), and painted. The harmony and the scale shown at
+// the change, then each other harmony and scale chosen in turn.
+void BM_GenerateNewColour(benchmark::State& state)
+{
+    THBForm* form = Form();
+    form->More->SetOpen(true);
+    TMorePanel* panel = form->More->Panel();
+    TGenerateTab* tab = panel->Generate();
+    panel->setCurrentWidget(tab);
+    QCoreApplication::processEvents();
+    auto* harmony = tab->findChild<QComboBox*>(QStringLiteral("HarmonyChoice"));
+    auto* scale = tab->findChild<QComboBox*>(QStringLiteral("ScaleChoice"));
+    tab->findChild<QSpinBox*>(QStringLiteral("ScaleSteps"))->setValue(12);
+    tab->findChild<QSpinBox*>(QStringLiteral("BlendSteps"))->setValue(12);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const auto& c = kColours[i++ % kColours.size()];
+        tab->Show({static_cast<std::uint8_t>(c[0]), static_cast<std::uint8_t>(c[1]),
+                   static_cast<std::uint8_t>(c[2])});
+        for (int h = 1; h < harmony->count(); ++h) harmony->setCurrentIndex(h);
+        for (int k = 1; k < scale->count(); ++k) scale->setCurrentIndex(k);
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        {
+            const QSignalBlocker quiet(harmony), quietScale(scale);
+            harmony->setCurrentIndex(0);
+            scale->setCurrentIndex(0);
+        }
+        state.ResumeTiming();
+    }
+    // Left as found: the next runs open the panel on its first tab.
+    panel->setCurrentIndex(0);
+    form->More->SetOpen(false);
+    QCoreApplication::processEvents();
+}
+BENCHMARK(BM_GenerateNewColour)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 }  // namespace
 

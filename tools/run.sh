@@ -3,7 +3,7 @@
 # Without one it starts the program on a virtual X server with a window
 # manager, saves a screenshot of the window, closes it with Esc, says where the
 # screenshot is, and ends. Arguments go to the program (a colour to start with,
-# e.g. tools/run.sh '#3366cc'). HUEBENCH_MORE=spaces, contrast, vision or palette
+# e.g. tools/run.sh '#3366cc'). HUEBENCH_MORE=spaces, contrast, vision, palette or generate
 # starts it with the "More" panel open on that tab (through the settings file of
 # a config folder of this run alone, with a data folder of its own for the
 # history and palettes), e.g. HUEBENCH_MORE=contrast tools/run.sh.
@@ -18,8 +18,8 @@ app=$PWD/build/release/huebench
 
 more=${HUEBENCH_MORE:-}
 case "$more" in
-  ""|spaces|contrast|vision|palette) ;;
-  *) echo "run.sh: HUEBENCH_MORE must be spaces, contrast, vision or palette, not '$more'" >&2; exit 2 ;;
+  ""|spaces|contrast|vision|palette|generate) ;;
+  *) echo "run.sh: HUEBENCH_MORE must be spaces, contrast, vision, palette or generate, not '$more'" >&2; exit 2 ;;
 esac
 # Settings with the panel open on the tab, in a config folder of its own, and
 # an empty data folder beside it.

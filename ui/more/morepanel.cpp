@@ -4,6 +4,7 @@
 #include <QToolButton>
 #include "ui/colourhost.h"
 #include "ui/more/contrasttab.h"
+#include "ui/more/generatetab.h"
 #include "ui/more/palettetab.h"
 #include "ui/more/spacestab.h"
 #include "ui/more/visiontab.h"
@@ -11,26 +12,29 @@
 TMorePanel::TMorePanel(QWidget* parent, TColourHost& host) : QTabWidget(parent), host_(host)
 {
     setObjectName(QStringLiteral("MorePanel"));
-    setAccessibleName(QStringLiteral("More"));
+    setAccessibleName(tr("More"));
     spaces_ = new TSpacesTab(this, host);
     contrast_ = new TContrastTab(this, host);
     vision_ = new TVisionTab(this);
     palette_ = new TPaletteTab(this, host);
-    addTab(spaces_, QStringLiteral("&Spaces"));
-    addTab(contrast_, QStringLiteral("Co&ntrast"));
-    addTab(vision_, QStringLiteral("&Vision"));
-    addTab(palette_, QStringLiteral("&Palette"));
-    setTabToolTip(0, QStringLiteral("The colour in today's CSS forms"));
-    setTabToolTip(1, QStringLiteral("The colour as text on a background: WCAG and APCA contrast"));
-    setTabToolTip(2, QStringLiteral("The colour as seen with colour-vision deficiencies"));
-    setTabToolTip(3, QStringLiteral("The colours you settled on, and your palettes"));
+    generate_ = new TGenerateTab(this, host);
+    // clang-format off
+    const struct { QWidget* tab; QString title; QString tip; } tabs[] = {
+        {spaces_, tr("&Spaces"), tr("The colour in today's CSS forms")},
+        {contrast_, tr("Co&ntrast"), tr("The colour as text on a background: WCAG and APCA contrast")},
+        {vision_, tr("&Vision"), tr("The colour as seen with colour-vision deficiencies")},
+        {palette_, tr("&Palette"), tr("The colours you settled on, and your palettes")},
+        {generate_, tr("&Generate"), tr("Harmonies, scales and blends made from the colour")},
+    };
+    // clang-format on
+    for (const auto& t : tabs) setTabToolTip(addTab(t.tab, t.title), t.tip);
     // "Pick…" in the tab bar's corner, beside the tabs whatever their number.
     if (QAction* pickAction = host.PickAction()) {
         auto* pick = new QToolButton(this);
         pick->setObjectName(QStringLiteral("PickButton"));
-        pick->setText(QStringLiteral("Pick\u2026"));
+        pick->setText(tr("Pick\u2026"));
         pick->setToolTip(pickAction->toolTip());
-        pick->setAccessibleName(QStringLiteral("Pick from screen"));
+        pick->setAccessibleName(tr("Pick from screen"));
         connect(pick, &QToolButton::clicked, pickAction, &QAction::trigger);
         setCornerWidget(pick, Qt::TopRightCorner);
     }
@@ -58,4 +62,5 @@ void TMorePanel::Show(tonegrid::TColorRGB colour)
     spaces_->Show(colour);
     contrast_->Show(colour);
     vision_->Show(colour, contrast_->Background());
+    generate_->Show(colour);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // TMorePanel: the "More" panel under the window's classic client area, with
-// the tabs "Spaces", "Contrast", "Vision" and "Palette". Built when first opened. It
-// follows the window's colour while open, and catches up when opened again.
+// the tabs "Spaces", "Contrast", "Vision", "Palette" and "Generate". Built when
+// first opened. It follows the window's colour while open, and catches up when
+// opened again; "Generate" makes its swatches only while it is shown.
 #include <QTabWidget>
 #include "colour/tonegrid.h"
 
@@ -10,6 +11,7 @@ class TSpacesTab;
 class TContrastTab;
 class TVisionTab;
 class TPaletteTab;
+class TGenerateTab;
 
 class TMorePanel : public QTabWidget {
     Q_OBJECT
@@ -20,6 +22,7 @@ public:
     TContrastTab* Contrast() const { return contrast_; }
     TVisionTab* Vision() const { return vision_; }
     TPaletteTab* Palette() const { return palette_; }
+    TGenerateTab* Generate() const { return generate_; }
 
     // Brings every tab to the window's colour (when the panel is opened).
     void Refresh();
@@ -32,4 +35,5 @@ private:
     TContrastTab* contrast_;
     TVisionTab* vision_;
     TPaletteTab* palette_;
+    TGenerateTab* generate_;
 };

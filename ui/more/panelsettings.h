@@ -11,7 +11,8 @@
 
 // The panel's tabs in their order, by the keys the settings file (and
 // tools/run.sh) use for them.
-inline constexpr std::array<const char*, 4> MoreTabKeys{"spaces", "contrast", "vision", "palette"};
+inline constexpr std::array<const char*, 5> MoreTabKeys{"spaces", "contrast", "vision", "palette",
+                                                        "generate"};
 
 struct TPanelSettings {
     bool open = false;

@@ -86,10 +86,12 @@ TSwatchList::TSwatchList(QWidget* parent, Kind kind) : QListWidget(parent), kind
     setDefaultDropAction(Qt::CopyAction);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setUniformItemSizes(true);
-    if (kind_ == Kind::Strip) {
+    if (kind_ != Kind::Named) {
         setWrapping(false);
         setIconSize({StripSide, StripSide});
-        setSpacing(1);
+        setSpacing(kind_ == Kind::Strip ? 1 : 3);
+        // Each item as wide as its label.
+        setUniformItemSizes(kind_ == Kind::Strip);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     } else {
@@ -124,11 +126,12 @@ void TSwatchList::SetColours(const std::vector<palette::Colour>& colours)
         const QString text = SwatchText(colour);
         // The same picture when selected: a swatch's colour is never tinted.
         const QPixmap picture =
-            SwatchPicture(colour.rgb, kind_ == Kind::Strip ? StripSide : NamedSide, ratio);
+            SwatchPicture(colour.rgb, kind_ == Kind::Named ? NamedSide : StripSide, ratio);
         QIcon icon(picture);
         icon.addPixmap(picture, QIcon::Selected);
         item->setIcon(icon);
         if (kind_ == Kind::Named) item->setText(text);
+        if (kind_ == Kind::Labelled) item->setText(QString::fromStdString(colour.name));
         item->setToolTip(text);
         item->setData(Qt::AccessibleTextRole, text);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled |
@@ -229,7 +232,7 @@ void TSwatchList::dragEnterEvent(QDragEnterEvent* event) { dragMoveEvent(event);
 void TSwatchList::dragMoveEvent(QDragMoveEvent* event)
 {
     // Within the strip there is nowhere to move to.
-    if (event->source() == this && kind_ == Kind::Strip) {
+    if (event->source() == this && kind_ != Kind::Named) {
         event->ignore();
         return;
     }

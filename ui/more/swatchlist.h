@@ -2,7 +2,8 @@
 // TSwatchList: a row of colour swatches in the "Palette" tab, one item a
 // colour. The history's strip shows swatches alone; a palette's list shows
 // each with its whole hex code and its name, in cells as wide as the
-// longest of them (elided only when the list is narrower), and wraps. Every
+// longest of them (elided only when the list is narrower), and wraps; a
+// labelled strip shows each swatch with its name beside it ("50"). Every
 // swatch says its hex code and name to screen readers and in its tooltip.
 // A click, Enter or Space takes the swatch's colour; a drag carries it out
 // (the colour MIME type and its hex code); a colour dropped in from
@@ -23,7 +24,7 @@ QString SwatchText(const palette::Colour& colour);
 class TSwatchList : public QListWidget {
     Q_OBJECT
 public:
-    enum class Kind { Strip, Named };
+    enum class Kind { Strip, Named, Labelled };
     TSwatchList(QWidget* parent, Kind kind);
 
     // Shows `colours` in their order; the current swatch stays where it was.

@@ -14,6 +14,7 @@
 #include <QTest>
 #include "colour/passingcontrast.h"
 #include "forms/form.h"
+#include "tests/ui/more/fakehost.h"
 #include "tests/ui/ui_fixture.h"  // colours printed as (r, g, b)
 #include "ui/colourhistory.h"
 #include "ui/colourhost.h"
@@ -28,50 +29,6 @@ namespace {
 
 using tonegrid::TColorRGB;
 using tonegrid::colourtext::TextForm;
-
-// As little of a window as the panel needs: a bare form for the actions,
-// the colour in a member, the real undo list and history, and a record of
-// the colours taken and the notices shown.
-class FakeHost final : public TColourHost {
-public:
-    FakeHost() : undo_(window_), history_(window_, *this), paste_(QStringLiteral("Paste")) {}
-
-    TColorRGB CurrentColour() const override { return colour_; }
-    // What the window does: shows the colour, then counts it as settled.
-    void TakeColour(TColorRGB colour) override
-    {
-        taken.push_back(colour);
-        const TColorRGB before = std::exchange(colour_, colour);
-        emit ColourShown(colour);
-        emit ColourTaken(colour);
-        emit ColourSettled(before, colour);
-    }
-    void ShowNotice(const QString& text) override { notices.push_back(text); }
-    void Announce(const QString&) override {}
-    void CopyToClipboard(const QString&, const QString&) override {}
-    TUndoList& Undo() override { return undo_; }
-    TColourHistory& History() override { return history_; }
-    QAction* PasteAction() const override { return &paste_; }
-    QAction* PickAction() const override { return nullptr; }
-
-    TForm& Window() { return window_; }
-    // Shown without being taken, as a slider moved by the user is.
-    void Show(TColorRGB colour)
-    {
-        colour_ = colour;
-        emit ColourShown(colour);
-    }
-
-    std::vector<TColorRGB> taken;
-    std::vector<QString> notices;
-
-private:
-    TForm window_;
-    TUndoList undo_;
-    TColourHistory history_;
-    mutable QAction paste_;
-    TColorRGB colour_{0, 0, 0};
-};
 
 struct HostRow {
     const char* name;
