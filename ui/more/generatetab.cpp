@@ -13,6 +13,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include "colour/colourtext.h"
 #include "colour/harmonies.h"
@@ -23,6 +24,7 @@
 #include "ui/more/spacestab.h"
 #include "ui/more/swatchlist.h"
 #include "ui/paletteedits.h"
+#include "ui/screenpick.h"
 
 using tonegrid::TColorRGB;
 
@@ -179,12 +181,23 @@ void TGenerateTab::Build()
 
     // The blend: to which colour, how many steps, mixed how.
     auto* blendRow = new QHBoxLayout;
-    second_ = Named(new QLineEdit(QStringLiteral("white"), content), QStringLiteral("BlendTo"),
-                    tr("Blend to colour"),
-                    tr("The colour the blend goes to: type, paste or drop any colour the window takes"));
+    second_ = Named(
+        new QLineEdit(QStringLiteral("white"), content), QStringLiteral("BlendTo"), tr("Blend to colour"),
+        tr("The colour the blend goes to: type, paste or drop any colour the window takes, or pick it"));
     second_->setFixedWidth(170);
     second_->installEventFilter(this);
     AddLabelled(*blendRow, tr("Blend to:"), second_);
+    auto* pick = Named(new QToolButton(content), QStringLiteral("BlendPick"),
+                       tr("Pick the blend's colour from the screen"),
+                       tr("Picks the colour the blend goes to from anywhere on the screen"));
+    pick->setText(tr("Pick\u2026"));
+    blendRow->addWidget(pick);
+    connect(pick, &QToolButton::clicked, this, [this] {
+        PickFromScreen(this, [this](const TScreenPickResult& result) {
+            if (result.outcome == TScreenPickResult::Outcome::Picked) second_->setText(Hex(result.colour));
+            if (result.outcome == TScreenPickResult::Outcome::Failed) host_.ShowNotice(result.message);
+        });
+    });
     blendSteps_ = Named(StepsBox(content, MinBlendSteps, MaxBlendSteps, 5), QStringLiteral("BlendSteps"),
                         tr("Blend steps"), tr("How many colours the blend has, both ends included"));
     AddLabelled(*blendRow, tr("Steps:"), blendSteps_);
