@@ -142,8 +142,9 @@ TEST_F(GenerateTabTest, TabReachesEveryControlInReadingOrder)
     const QStringList expected{"HarmonyChoice",     "HarmonySpread",   "HarmonyAddPalette", "HarmonyCopyCss",
                                "HarmonyCopyTokens", "HarmonySwatches", "ScaleChoice",       "ScaleSteps",
                                "ScaleAddPalette",   "ScaleCopyCss",    "ScaleCopyTokens",   "ScaleSwatches",
-                               "BlendTo",           "BlendSteps",      "BlendAddPalette",   "BlendCopyCss",
-                               "BlendCopyTokens",   "BlendSpace",      "BlendHue",          "BlendSwatches"};
+                               "BlendTo",           "BlendPick",       "BlendSteps",        "BlendAddPalette",
+                               "BlendCopyCss",      "BlendCopyTokens", "BlendSpace",        "BlendHue",
+                               "BlendSwatches"};
     Control<QComboBox>("HarmonyChoice")->setFocus();
     QStringList visited;
     for (qsizetype i = 0; i < expected.size(); ++i) {
