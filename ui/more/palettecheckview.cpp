@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QFont>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -32,6 +33,21 @@ QIcon Chip(TColorRGB left, TColorRGB right)
     painter.fillRect(0, 0, 12, 14, Q(left));
     painter.fillRect(12, 0, 12, 14, Q(right));
     return QIcon(chip);
+}
+
+// A sample of the pair: "Aa" in the text colour on the background colour.
+QIcon Sample(TColorRGB text, TColorRGB background)
+{
+    QPixmap sample(30, 22);
+    sample.fill(Q(background));
+    QPainter painter(&sample);
+    QFont font = painter.font();
+    font.setPixelSize(15);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(Q(text));
+    painter.drawText(sample.rect(), Qt::AlignCenter, QStringLiteral("Aa"));
+    return QIcon(sample);
 }
 
 // The deficiencies' names, as the Vision tab gives them.
@@ -123,7 +139,7 @@ TPaletteCheckView::TPaletteCheckView(QWidget* parent, palette::Palette palette,
     connect(targetBox_, &QComboBox::activated, this,
             [this](int index) { SetTarget(Targets[static_cast<std::size_t>(index)].target); });
     FillGrid();
-    resize(760, 520);
+    resize(900, 520);
 }
 
 void TPaletteCheckView::SetTarget(tonegrid::design::Target target)
@@ -154,13 +170,12 @@ void TPaletteCheckView::FillGrid()
         for (int j = 0; j < n; ++j) {
             const auto text = static_cast<std::size_t>(i), background = static_cast<std::size_t>(j);
             auto* cell = new QTableWidgetItem;
-            cell->setBackground(Q(colours_[background]));
-            cell->setForeground(Q(colours_[text]));
-            cell->setTextAlignment(Qt::AlignCenter);
+            cell->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             if (i == j) {
                 cell->setText(QStringLiteral("\u2014"));
                 cell->setData(Qt::AccessibleTextRole, tr("the same colour"));
             } else {
+                cell->setIcon(Sample(colours_[text], colours_[background]));
                 const bool reaches = matrix_.Reaches(target_, text, background);
                 reaching += reaches ? 1 : 0;
                 const QString ratio = Ratio(matrix_.Ratio(text, background));
@@ -179,6 +194,7 @@ void TPaletteCheckView::FillGrid()
             }
             grid_->setItem(i, j, cell);
         }
+    grid_->setIconSize(QSize(30, 22));
     grid_->resizeColumnsToContents();
     grid_->resizeRowsToContents();
     const int pairs = n * (n - 1);

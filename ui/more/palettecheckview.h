@@ -1,8 +1,8 @@
 #pragma once
 // TPaletteCheckView: a palette checked as a whole, opened from the
 // "Palette" tab. A grid of every pair of its colours, the row's colour as
-// text on the column's as background, each cell drawn in those two colours
-// with the WCAG ratio, the APCA Lc and whether the chosen target is
+// text on the column's as background, each cell with a sample in those two
+// colours, the WCAG ratio, the APCA Lc and whether the chosen target is
 // reached; under it the pairs that a colour-vision deficiency makes hard to
 // tell apart, each with both colours; and a summary line.
 #include <QDialog>

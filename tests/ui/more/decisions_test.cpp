@@ -2,6 +2,7 @@
 // (kept for the next start), "Make it pass" aimed at it, the verdict in
 // words, and the Vision tab's verdict for each deficiency.
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QListWidget>
@@ -191,11 +192,15 @@ TEST_F(DecisionsTest, ThePaletteCheckShowsTheGridAndTheRedGreenConflict)
     QTableWidget& grid = *view->Grid();
     ASSERT_EQ(grid.rowCount(), 4);
     ASSERT_EQ(grid.columnCount(), 4);
-    // Row: text, column: background, drawn in those colours.
+    // Row: text, column: background, with a sample in those colours.
     const QTableWidgetItem& blackOnWhite = *grid.item(2, 3);
     EXPECT_EQ(blackOnWhite.text(), QStringLiteral("\u2713 21.00:1\nLc 106.0"));
-    EXPECT_EQ(blackOnWhite.foreground().color(), QColor(0, 0, 0));
-    EXPECT_EQ(blackOnWhite.background().color(), QColor(255, 255, 255));
+    const QImage sample = blackOnWhite.icon().pixmap(QSize(30, 22)).toImage();
+    EXPECT_EQ(sample.pixelColor(0, 0), QColor(255, 255, 255));
+    int inked = 0;  // pixels of the black "Aa"
+    for (int y = 0; y < sample.height(); ++y)
+        for (int x = 0; x < sample.width(); ++x) inked += sample.pixelColor(x, y) == QColor(0, 0, 0) ? 1 : 0;
+    EXPECT_GT(inked, 10);
     EXPECT_TRUE(grid.item(0, 1)->text().startsWith(QStringLiteral("\u2717 ")));  // red on green
     EXPECT_EQ(grid.item(1, 1)->text(), QStringLiteral("\u2014"));
     EXPECT_EQ(grid.verticalHeaderItem(0)->text(), QStringLiteral("#D62728 Red"));
