@@ -3,6 +3,7 @@
 #include <array>
 #include "cli/arguments.h"
 #include "cli/convert.h"
+#include "cli/translate.h"
 
 namespace cli {
 
@@ -47,8 +48,8 @@ CommandArguments ReadCommandArguments(std::span<const char* const> arguments,
 
 int UsageError(std::FILE* err, std::string_view command, std::string_view message)
 {
-    std::fprintf(err, "tonegrid: %.*s (see tonegrid %.*s --help)\n", static_cast<int>(message.size()),
-                 message.data(), static_cast<int>(command.size()), command.data());
+    std::fputs(Format(Translate("tonegrid", "tonegrid: %1 (see tonegrid %2 --help)\n"), {message, command}).c_str(),
+               err);
     return ExitUsage;
 }
 
@@ -130,7 +131,7 @@ void CommandOutput::Done()
 
 void CommandOutput::NotAColour(std::string_view text, const tonegrid::colourtext::ParseResult& result)
 {
-    Error("not a colour: " + std::string(text) + ": " + result.Message());
+    Error(Format(Translate("tonegrid", "not a colour: %1: %2"), {text, result.Message()}));
 }
 
 void CommandOutput::Error(std::string_view line)
