@@ -5,47 +5,47 @@
     <name>TColourHistory</name>
     <message>
         <source>Add current colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Farbe hinzufügen</translation>
     </message>
     <message>
         <source>Add the current colour to the palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Die aktuelle Farbe zur Palette hinzufügen</translation>
     </message>
     <message>
         <source>colour %1</source>
         <extracomment>Undo step of a colour change; %1 is the new colour&apos;s hex code.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Farbe %1</translation>
     </message>
     <message>
         <source>Added %1 to &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zu „%2“ hinzugefügt</translation>
     </message>
 </context>
 <context>
     <name>TColourTransfer</name>
     <message>
         <source>Not a colour: &quot;%1&quot; (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Farbe: „%1“ (%2)</translation>
     </message>
     <message>
         <source>Outside sRGB: &quot;%1&quot; is shown gamut-mapped as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Außerhalb von sRGB: „%1“ wird in den Farbraum abgebildet als %2 gezeigt</translation>
     </message>
     <message>
         <source>Outside sRGB: &quot;%1&quot; is shown gamut-mapped and opaque as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Außerhalb von sRGB: „%1“ wird abgebildet und deckend als %2 gezeigt</translation>
     </message>
     <message>
         <source>Alpha dropped: &quot;%1&quot; is shown opaque as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Alpha verworfen: „%1“ wird deckend als %2 gezeigt</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>Copy as hex</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Hex kopieren</translation>
     </message>
 </context>
 <context>
@@ -53,60 +53,63 @@
     <message>
         <source>Huebench shows one colour in eight colour models at once.
 Without a display, run it under a virtual X server: xvfb-run huebench</source>
-        <translation type="unfinished"></translation>
+        <translation>Huebench zeigt eine Farbe in acht Farbmodellen zugleich.
+Ohne Bildschirm starten Sie es unter einem virtuellen X-Server: xvfb-run huebench</translation>
     </message>
     <message>
         <source>Displays this help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt diese Hilfe.</translation>
     </message>
     <message>
         <source>Displays the version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Version.</translation>
     </message>
     <message>
         <source>Picks a colour from the screen without opening the window, prints its hex code and exits (status 1 when cancelled). HUEBENCH_PICKER=portal or x11 chooses the desktop portal or the magnifier.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimmt eine Farbe vom Bildschirm, ohne das Fenster zu öffnen, gibt ihren Hex-Code aus und endet (Status 1 bei Abbruch). HUEBENCH_PICKER=portal oder x11 wählt das Desktop-Portal oder die Lupe.</translation>
     </message>
     <message>
         <source>The colour to start with, in any CSS form: #rgb, #rrggbb, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color(), color-mix(), a relative colour such as oklch(from red l c h) or a CSS colour name (default black; a colour outside sRGB is gamut-mapped, alpha is dropped).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anfangsfarbe in jeder CSS-Form: #rgb, #rrggbb, rgb(), hsl(), hwb(), lab(), lch(), oklab(), oklch(), color(), color-mix(), eine relative Farbe wie oklch(from red l c h) oder ein CSS-Farbname (Vorgabe Schwarz; eine Farbe außerhalb von sRGB wird in den Farbraum abgebildet, Alpha wird verworfen).</translation>
     </message>
     <message>
         <source>%1: %2 (see %1 --help)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 (siehe %1 --help)
+</translation>
     </message>
     <message>
         <source>--pick takes no colour</source>
-        <translation type="unfinished"></translation>
+        <translation>--pick nimmt keine Farbe</translation>
     </message>
     <message>
         <source>one colour at most</source>
-        <translation type="unfinished"></translation>
+        <translation>höchstens eine Farbe</translation>
     </message>
     <message>
         <source>not a colour: %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Farbe: %1: %2</translation>
     </message>
     <message>
         <source>%1: %2; to run without a screen, start it under a virtual X server: xvfb-run %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2; um ohne Bildschirm zu laufen, starten Sie es unter einem virtuellen X-Server: xvfb-run %1
+</translation>
     </message>
 </context>
 <context>
     <name>TDisplay</name>
     <message>
         <source>cannot open the X display &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>die X-Anzeige &apos;%1&apos; lässt sich nicht öffnen</translation>
     </message>
     <message>
         <source>cannot find the Wayland display &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>die Wayland-Anzeige &apos;%1&apos; ist nicht zu finden</translation>
     </message>
     <message>
         <source>no display (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Anzeige (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt)</translation>
     </message>
 </context>
 <context>
@@ -114,290 +117,290 @@ Without a display, run it under a virtual X server: xvfb-run huebench</source>
     <message>
         <source>Library %1</source>
         <extracomment>About box: the colour library&apos;s version text follows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothek %1</translation>
     </message>
     <message>
         <source>WWW: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>WWW: %1</translation>
     </message>
     <message>
         <source>e-mail: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail: %1</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Sättigung</translation>
     </message>
     <message>
         <source>Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma</translation>
     </message>
     <message>
         <source>Sun radiation wavelength in nanometres</source>
-        <translation type="unfinished"></translation>
+        <translation>Wellenlänge der Sonnenstrahlung in Nanometern</translation>
     </message>
     <message>
         <source>Temperature of black body in kelvins</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur des schwarzen Körpers in Kelvin</translation>
     </message>
     <message>
         <source>Spectrum from 380 to 780 nanometres</source>
-        <translation type="unfinished"></translation>
+        <translation>Spektrum von 380 bis 780 Nanometer</translation>
     </message>
     <message>
         <source>Black body colours from 1000 to 100000 kelvins</source>
-        <translation type="unfinished"></translation>
+        <translation>Farben des schwarzen Körpers von 1000 bis 100000 Kelvin</translation>
     </message>
     <message>
         <source>HSV colour circle</source>
-        <translation type="unfinished"></translation>
+        <translation>HSV-Farbkreis</translation>
     </message>
     <message>
         <source>CIE xy chromaticity diagram</source>
-        <translation type="unfinished"></translation>
+        <translation>CIE-xy-Farbtafel</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeige</translation>
     </message>
     <message>
         <source>Opens the Qt colour-selection dialog on the current colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet den Farbauswahldialog von Qt mit der aktuellen Farbe</translation>
     </message>
     <message>
         <source>%1 colour %2</source>
         <extracomment>Accessible name of a colour panel: its caption (R, G, RGB, ...), then its hex code.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Farbe %2</translation>
     </message>
     <message>
         <source>Copied %1</source>
         <extracomment>Said by the screen reader after a copy: %1 is the copied text or what it is (&quot;all values&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kopiert</translation>
     </message>
     <message>
         <source>Copy as hex</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Hex kopieren</translation>
     </message>
     <message>
         <source>Copy as rgb()</source>
-        <translation type="unfinished"></translation>
+        <translation>Als rgb() kopieren</translation>
     </message>
     <message>
         <source>Copy as hsl()</source>
-        <translation type="unfinished"></translation>
+        <translation>Als hsl() kopieren</translation>
     </message>
     <message>
         <source>all values</source>
-        <translation type="unfinished"></translation>
+        <translation>alle Werte</translation>
     </message>
     <message>
         <source>WaveLength</source>
         <extracomment>Tab of the model page book; the tabs share 369 pixels.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wellenlänge</translation>
     </message>
     <message>
         <source>Temp</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp</translation>
     </message>
     <message>
         <source>RGB Panels</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB-Felder</translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter</translation>
     </message>
     <message>
         <source>HSV Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>HSV-Kreis</translation>
     </message>
     <message>
         <source>xy coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>xy-Koordinaten</translation>
     </message>
     <message>
         <source>Copy hex code to clipboard</source>
         <extracomment>Button of the main window; the text must fit 185 pixels at the default font (the fit test checks).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hex-Code kopieren</translation>
     </message>
     <message>
         <source>Standard color dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbdialog</translation>
     </message>
     <message>
         <source>Opens standard Windows color-selection dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet den Standard-Farbauswahldialog</translation>
     </message>
     <message>
         <source>Visit WWW pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Webseite besuchen</translation>
     </message>
     <message>
         <source>Visit my free download page</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine freie Download-Seite besuchen</translation>
     </message>
     <message>
         <source>About</source>
         <extracomment>Button of the main window (opens the About box); fits 73 pixels.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Close</source>
         <extracomment>Button of the main window (closes the window); fits 73 pixels.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Red</source>
         <extracomment>Slider name on the RGB page; short (about 45 pixels), abbreviate with a full stop as the English does.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rot</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau</translation>
     </message>
     <message>
         <source>Brigh.</source>
         <extracomment>&quot;Brightness&quot;, abbreviated to fit about 45 pixels.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hell.</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyan</translation>
     </message>
     <message>
         <source>Mag.</source>
         <extracomment>&quot;Magenta&quot;, abbreviated to fit about 45 pixels.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mag.</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelb</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Schw.</translation>
     </message>
     <message>
         <source>Hue</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton</translation>
     </message>
     <message>
         <source>Satur.</source>
         <extracomment>&quot;Saturation&quot;, abbreviated to fit about 45 pixels.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sätt.</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert</translation>
     </message>
     <message>
         <source>Gam.</source>
         <extracomment>&quot;Gamma&quot;, abbreviated to fit about 45 pixels.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gam.</translation>
     </message>
     <message>
         <source>Sun radiation wavelength [nm]</source>
-        <translation type="unfinished"></translation>
+        <translation>Wellenlänge der Sonnenstrahlung [nm]</translation>
     </message>
     <message>
         <source>Temperature of black body [K]</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur des schwarzen Körpers [K]</translation>
     </message>
     <message>
         <source> Color coord. </source>
         <extracomment>Frame title over the model choice, &quot;Colour coordinates&quot; abbreviated; keep the spaces on both sides.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Farbkoord. </translation>
     </message>
     <message>
         <source>Radiation coordinates (for displays): Red Blue Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Strahlungskoordinaten (für Bildschirme): Rot Blau Grün</translation>
     </message>
     <message>
         <source>Absorbsion coordinates (for printers): Cyan Magenta Yellow (Black)</source>
-        <translation type="unfinished"></translation>
+        <translation>Absorptionskoordinaten (für Drucker): Cyan Magenta Gelb (Schwarz)</translation>
     </message>
     <message>
         <source>Hue Saturation Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbton Sättigung Hellwert</translation>
     </message>
     <message>
         <source>Color differences nonlinear coordinates (derived from tristimulus luma, blue-luma, red-luma)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichtlineare Farbdifferenz-Koordinaten (abgeleitet aus Luma, Blau-Luma, Rot-Luma)</translation>
     </message>
     <message>
         <source>Chromaticity coordinates and luminance</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbwertanteile und Leuchtdichte</translation>
     </message>
     <message>
         <source>Perceptualy uniform color system</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfindungsgemäß gleichabständiges Farbsystem</translation>
     </message>
     <message>
         <source>w.length</source>
         <extracomment>&quot;wavelength&quot; abbreviated; radio button 75 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wellenl.</translation>
     </message>
     <message>
         <source>temp.</source>
         <extracomment>&quot;temperature&quot; abbreviated; radio button 65 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Temp.</translation>
     </message>
     <message>
         <source>RGB red:</source>
         <extracomment>Name of a value on the &quot;Parameters&quot; page; the value starts 116 pixels to the right.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>RGB Rot:</translation>
     </message>
     <message>
         <source>RGB green:</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB Grün:</translation>
     </message>
     <message>
         <source>RGB blue:</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB Blau:</translation>
     </message>
     <message>
         <source>Brightness (Br):</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit (Br):</translation>
     </message>
     <message>
         <source>Luminance (Y):</source>
-        <translation type="unfinished"></translation>
+        <translation>Leuchtdichte (Y):</translation>
     </message>
     <message>
         <source>Lightness (L*):</source>
-        <translation type="unfinished"></translation>
+        <translation>Hellbezug (L*):</translation>
     </message>
     <message>
         <source>Luma (Y&apos;):</source>
-        <translation type="unfinished"></translation>
+        <translation>Luma (Y&apos;):</translation>
     </message>
     <message>
         <source>HTML hex:</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML-Hex:</translation>
     </message>
     <message>
         <source>24-bit Integer:</source>
-        <translation type="unfinished"></translation>
+        <translation>24-Bit-Zahl:</translation>
     </message>
     <message>
         <source>RGB/CMY Panels</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB/CMY-Felder</translation>
     </message>
     <message>
         <source>Huebench 2 / Color coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Huebench 2 / Farbkoordinaten</translation>
     </message>
 </context>
 <context>
@@ -405,28 +408,28 @@ Without a display, run it under a virtual X server: xvfb-run huebench</source>
     <message>
         <source>Close</source>
         <extracomment>Accessible name of a caption button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimieren</translation>
     </message>
     <message>
         <source>Maximize</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximieren</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Window menu</source>
         <extracomment>Accessible name of the caption&apos;s icon button, which opens the window menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fenstermenü</translation>
     </message>
 </context>
 <context>
@@ -434,77 +437,77 @@ Without a display, run it under a virtual X server: xvfb-run huebench</source>
     <message>
         <source>More ▾</source>
         <extracomment>Button that opens the panel under the window; the arrow shows it opens.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mehr ▾</translation>
     </message>
     <message>
         <source>Less ▴</source>
-        <translation type="unfinished"></translation>
+        <translation>Weniger ▴</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr</translation>
     </message>
     <message>
         <source>Colour forms, contrast, colour vision and palettes (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbformen, Kontrast, Farbsehen und Paletten (%1)</translation>
     </message>
     <message>
         <source>Less</source>
-        <translation type="unfinished"></translation>
+        <translation>Weniger</translation>
     </message>
     <message>
         <source>The settings file %1 could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungsdatei %1 konnte nicht geschrieben werden</translation>
     </message>
 </context>
 <context>
     <name>TPortalRequest</name>
     <message>
         <source>no desktop portal on the session bus</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Desktop-Portal auf dem Sitzungsbus</translation>
     </message>
     <message>
         <source>the desktop portal did not answer within %1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>das Desktop-Portal hat nicht binnen %1 s geantwortet</translation>
     </message>
     <message>
         <source>the session bus went away</source>
-        <translation type="unfinished"></translation>
+        <translation>der Sitzungsbus ist verschwunden</translation>
     </message>
     <message>
         <source>the desktop portal refused (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>das Desktop-Portal hat abgelehnt (%1)</translation>
     </message>
     <message>
         <source>no session bus to reach the desktop portal</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Sitzungsbus, über den das Desktop-Portal erreichbar wäre</translation>
     </message>
     <message>
         <source>the desktop portal left the session bus before it answered</source>
-        <translation type="unfinished"></translation>
+        <translation>das Desktop-Portal hat den Sitzungsbus vor seiner Antwort verlassen</translation>
     </message>
     <message>
         <source>the desktop portal&apos;s answer holds no colour</source>
-        <translation type="unfinished"></translation>
+        <translation>die Antwort des Desktop-Portals enthält keine Farbe</translation>
     </message>
     <message>
         <source>the desktop portal ended the pick without a colour</source>
-        <translation type="unfinished"></translation>
+        <translation>das Desktop-Portal hat die Auswahl ohne Farbe beendet</translation>
     </message>
 </context>
 <context>
     <name>TScreenGrab</name>
     <message>
         <source>reading the screen needs an X11 session</source>
-        <translation type="unfinished"></translation>
+        <translation>den Bildschirm zu lesen erfordert eine X11-Sitzung</translation>
     </message>
     <message>
         <source>this screen&apos;s pixel format cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>das Pixelformat dieses Bildschirms ist nicht lesbar</translation>
     </message>
     <message>
         <source>the X server refused to give the screen&apos;s pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>der X-Server hat die Pixel des Bildschirms verweigert</translation>
     </message>
 </context>
 <context>
@@ -512,108 +515,112 @@ Without a display, run it under a virtual X server: xvfb-run huebench</source>
     <message>
         <source>huebench: picking cancelled
 </source>
-        <translation type="unfinished"></translation>
+        <translation>huebench: Farbauswahl abgebrochen
+</translation>
     </message>
     <message>
         <source>huebench: cannot pick from the screen: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>huebench: vom Bildschirm lässt sich keine Farbe nehmen: %1
+</translation>
     </message>
     <message>
         <source>Pick from screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Bildschirm nehmen</translation>
     </message>
     <message>
         <source>Pick a colour from the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Farbe vom Bildschirm nehmen</translation>
     </message>
     <message>
         <source>Picking cancelled; the colour is unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbauswahl abgebrochen; die Farbe bleibt</translation>
     </message>
     <message>
         <source>Cannot pick from the screen: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Bildschirm lässt sich keine Farbe nehmen: %1</translation>
     </message>
 </context>
 <context>
     <name>TScreenPicker</name>
     <message>
         <source>Huebench magnifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Huebench-Lupe</translation>
     </message>
     <message>
         <source>Magnifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Lupe</translation>
     </message>
     <message>
         <source>another program holds the pointer or the keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>ein anderes Programm hält den Zeiger oder die Tastatur</translation>
     </message>
     <message>
         <source>reading the screen needs an X11 session</source>
-        <translation type="unfinished"></translation>
+        <translation>den Bildschirm zu lesen erfordert eine X11-Sitzung</translation>
     </message>
     <message>
         <source>the pointer&apos;s place cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>die Position des Zeigers ist nicht lesbar</translation>
     </message>
     <message>
         <source>the pointer cannot be moved</source>
-        <translation type="unfinished"></translation>
+        <translation>der Zeiger lässt sich nicht bewegen</translation>
     </message>
 </context>
 <context>
     <name>TSpacesTab</name>
     <message>
         <source>CSS colour forms of the colour&apos;s bytes read as sRGB, as CSS reads them. Type or paste a colour into a row and press Enter to take it.</source>
-        <translation type="unfinished"></translation>
+        <translation>CSS-Farbformen der Bytes der Farbe, als sRGB gelesen, wie CSS sie liest. Tippen oder fügen Sie eine Farbe in eine Zeile ein und drücken Sie Enter, um sie zu übernehmen.</translation>
     </message>
     <message>
         <source>%1 as CSS writes it: the colour&apos;s bytes read as sRGB. Type or paste a colour here and press Enter to take it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, wie CSS es schreibt: die Bytes der Farbe als sRGB gelesen. Tippen oder fügen Sie hier eine Farbe ein und drücken Sie Enter, um sie zu übernehmen.</translation>
     </message>
     <message>
         <source>
 Its L is CIELAB lightness of sRGB (D50, as CSS has it); the &quot;Parameters&quot; page&apos;s Lightness (L*) is the window&apos;s own model (its linear RGB) and differs.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Sein L ist die CIELAB-Helligkeit von sRGB (D50, wie in CSS); der Hellbezug (L*) der Seite „Parameter“ ist das eigene Modell des Fensters (sein lineares RGB) und weicht ab.</translation>
     </message>
     <message>
         <source>
 Its L is OKLab lightness (0 to 1), not the &quot;Parameters&quot; page&apos;s L*.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Sein L ist die OKLab-Helligkeit (0 bis 1), nicht das L* der Seite „Parameter“.</translation>
     </message>
     <message>
         <source>Copy</source>
         <extracomment>Button beside a colour text: copies it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Copy %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kopieren</translation>
     </message>
     <message>
         <source>Copy the %1 text</source>
-        <translation type="unfinished"></translation>
+        <translation>Den %1-Text kopieren</translation>
     </message>
 </context>
 <context>
     <name>TSwatch</name>
     <message>
         <source>%1: </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: </translation>
     </message>
     <message>
         <source>text %1 on %2</source>
         <extracomment>Accessible name of a contrast sample: text colour on background colour.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Text %1 auf %2</translation>
     </message>
 </context>
 <context>
     <name>TSwatchList</name>
     <message>
         <source>Colour name</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbname</translation>
     </message>
 </context>
 <context>
@@ -621,48 +628,48 @@ Its L is OKLab lightness (0 to 1), not the &quot;Parameters&quot; page&apos;s L*
     <message>
         <source>add %1</source>
         <extracomment>Undo step, shown after &quot;Undo &quot;/&quot;Redo &quot;; %1 is a colour.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 hinzufügen</translation>
     </message>
     <message>
         <source>remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 entfernen</translation>
     </message>
     <message>
         <source>move %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 verschieben</translation>
     </message>
     <message>
         <source>rename %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 umbenennen</translation>
     </message>
     <message>
         <source>new palette &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>neue Palette „%1“</translation>
     </message>
     <message>
         <source>rename palette &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Palette „%1“ umbenennen</translation>
     </message>
     <message>
         <source>delete palette &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Palette „%1“ löschen</translation>
     </message>
     <message>
         <source>Undo</source>
         <extracomment>Undo with the step it undoes, e.g. &quot;Undo colour #FF0000&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig: %1</translation>
     </message>
     <message>
         <source>Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen: %1</translation>
     </message>
 </context>
 <context>
@@ -670,11 +677,11 @@ Its L is OKLab lightness (0 to 1), not the &quot;Parameters&quot; page&apos;s L*
     <message>
         <source>Copy</source>
         <extracomment>Context menu item of a value: copies the value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Copy all values</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Werte kopieren</translation>
     </message>
 </context>
 <context>
@@ -682,28 +689,28 @@ Its L is OKLab lightness (0 to 1), not the &quot;Parameters&quot; page&apos;s L*
     <message>
         <source>&amp;Restore</source>
         <extracomment>Window menu item; &amp; marks the mnemonic letter, unique within the menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
         <source>&amp;Move</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verschieben</translation>
     </message>
     <message>
         <source>&amp;Size</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Größe ändern</translation>
     </message>
     <message>
         <source>Mi&amp;nimize</source>
-        <translation type="unfinished"></translation>
+        <translation>M&amp;inimieren</translation>
     </message>
     <message>
         <source>Ma&amp;ximize</source>
-        <translation type="unfinished"></translation>
+        <translation>Ma&amp;ximieren</translation>
     </message>
     <message>
         <source>&amp;Close</source>
         <extracomment>Window menu item; the key that closes follows it after a tab.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
 </context>
 <context>
@@ -712,40 +719,42 @@ Its L is OKLab lightness (0 to 1), not the &quot;Parameters&quot; page&apos;s L*
         <source>the WCAG 2.2 contrast ratio and pass marks, and APCA Lc; with a requirement,
       exit status 1 when a pair fails it</source>
         <extracomment>A command&apos;s summary in tonegrid --help; continued lines start with six spaces.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>das WCAG-2.2-Kontrastverhältnis mit Bewertung und APCA Lc; mit einer Anforderung
+      Exit-Status 1, wenn ein Paar sie verfehlt</translation>
     </message>
     <message>
         <source>the mix of two colours, as CSS&apos;s color-mix(in SPACE, A, B P%)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Mischung zweier Farben wie color-mix(in SPACE, A, B P%) in CSS</translation>
     </message>
     <message>
         <source>a gradient of N colours from A to B, ends included, one a line</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Verlauf von N Farben von A bis B, Enden eingeschlossen, eine je Zeile</translation>
     </message>
     <message>
         <source>the colours lighter, darker, more or less saturated or turned, gamut-mapped</source>
-        <translation type="unfinished"></translation>
+        <translation>die Farben heller, dunkler, mehr oder weniger gesättigt oder gedreht, in den Farbraum abgebildet</translation>
     </message>
     <message>
         <source>black or white, whichever contrasts more with the background, and its ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarz oder Weiß, je nachdem, was stärker zum Hintergrund kontrastiert, und das Verhältnis</translation>
     </message>
     <message>
         <source>the colours as seen with a colour-vision deficiency</source>
-        <translation type="unfinished"></translation>
+        <translation>die Farben, wie sie bei einer Farbsehschwäche erscheinen</translation>
     </message>
     <message>
         <source>the nearest CSS name and the nearest name of a larger list</source>
-        <translation type="unfinished"></translation>
+        <translation>der nächste CSS-Name und der nächste Name einer größeren Liste</translation>
     </message>
     <message>
         <source>the difference of two colours as given (before any gamut mapping): CIEDE2000
       (the default), CIE76 or the OKLab distance</source>
-        <translation type="unfinished"></translation>
+        <translation>der Unterschied zweier Farben wie angegeben (vor jeder Abbildung in den Farbraum): CIEDE2000
+      (Vorgabe), CIE76 oder der OKLab-Abstand</translation>
     </message>
     <message>
         <source>palette files converted between gpl, ase, css, json and txt, listed, or checked for contrast and colour-vision conflicts</source>
-        <translation type="unfinished"></translation>
+        <translation>Palettendateien zwischen gpl, ase, css, json und txt umgewandelt, aufgelistet oder auf Kontrast- und Farbsehkonflikte geprüft</translation>
     </message>
     <message>
         <source>Usage: tonegrid [options] [COLOUR...]
@@ -772,66 +781,93 @@ Options:
 Exit status: 0 all colours read, 1 some were not colours, 2 usage error.
 </source>
         <extracomment>tonegrid --help; keep the option names, the words in capitals and the columns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: tonegrid [Optionen] [FARBE...]
+       tonegrid BEFEHL [Optionen] ... (siehe Befehle unten)
+Gibt aus, was Huebench für jede Farbe zeigt. Eine Farbe ist eine CSS-Farbe:
+#rgb, #rrggbb (rrggbb ohne &apos;#&apos;), rgb(), hsl(), hwb(), lab(), lch(),
+oklab(), oklch(), color(RAUM ...) oder ein Farbname; eine außerhalb von sRGB
+wird in sRGB abgebildet gezeigt. Ohne Farbe und ohne spektrale Option
+werden Farben von der Standardeingabe gelesen, eine je Zeile.
+
+Optionen:
+  --json            ein JSON-Objekt je Zeile statt eines lesbaren Blocks
+  --to FORM         ein CSS-Text je Zeile in FORM: hex, rgb, hsl, hwb, lab,
+                    lch, oklab, oklch oder ein color()-Raum: srgb,
+                    srgb-linear, display-p3, a98-rgb, prophoto-rgb,
+                    rec2020, xyz, xyz-d65, xyz-d50
+  --wavelength NM   die Farbe von Licht mit NM Nanometern (380 bis 780)
+  --kelvin K        die Farbe eines schwarzen Körpers bei K Kelvin (1000 bis 11000)
+  --gamma G         Gamma der spektralen Farben (über 0, höchstens 10;
+                    Vorgabe 1)
+  -h, --help        dieser Text
+  --version         Programm- und Bibliotheksversion
+
+Exit-Status: 0 alle Farben gelesen, 1 manche waren keine Farben, 2 Aufruffehler.
+</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Option &apos;%1&apos;</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>Option &apos;%1&apos; braucht einen Wert</translation>
     </message>
     <message>
         <source>tonegrid: %1 (see tonegrid %2 --help)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>tonegrid: %1 (siehe tonegrid %2 --help)
+</translation>
     </message>
     <message>
         <source>not a colour: %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Farbe: %1: %2</translation>
     </message>
     <message>
         <source>
 Commands (chosen by the first argument):
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Befehle (gewählt durch das erste Argument):
+</translation>
     </message>
     <message>
         <source>tonegrid: not a colour: %1: %2
 </source>
         <extracomment>%1 is the text read, or &quot;(empty)&quot; for an empty line; %2 says why it is no colour.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tonegrid: keine Farbe: %1: %2
+</translation>
     </message>
     <message>
         <source>(empty)</source>
-        <translation type="unfinished"></translation>
+        <translation>(leer)</translation>
     </message>
     <message>
         <source>tonegrid: %1 (see tonegrid --help)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>tonegrid: %1 (siehe tonegrid --help)
+</translation>
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bis %2</translation>
     </message>
     <message>
         <source>above %1 and at most %2</source>
-        <translation type="unfinished"></translation>
+        <translation>über %1 und höchstens %2</translation>
     </message>
     <message>
         <source>option &apos;--to&apos;: &apos;%1&apos; is not a form (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Option &apos;--to&apos;: &apos;%1&apos; ist keine Form (%2)</translation>
     </message>
     <message>
         <source>option &apos;%1&apos;: &apos;%2&apos; is not a number %3</source>
         <extracomment>%3 is a range: &quot;380 to 780&quot; or &quot;above 0 and at most 10&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Option &apos;%1&apos;: &apos;%2&apos; ist keine Zahl %3</translation>
     </message>
     <message>
         <source>options &apos;--to&apos; and &apos;--json&apos; do not go together</source>
-        <translation type="unfinished"></translation>
+        <translation>die Optionen &apos;--to&apos; und &apos;--json&apos; passen nicht zusammen</translation>
     </message>
 </context>
 </TS>
