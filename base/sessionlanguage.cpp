@@ -27,7 +27,10 @@ std::vector<std::string_view> ColonList(std::string_view list)
 }
 
 // "de_DE.UTF-8@euro" without its codeset and modifier: "de_DE".
-std::string_view LocaleName(std::string_view setting) { return setting.substr(0, setting.find_first_of(".@")); }
+std::string_view LocaleName(std::string_view setting)
+{
+    return setting.substr(0, setting.find_first_of(".@"));
+}
 
 bool IsEnglish(std::string_view name)
 {

@@ -73,8 +73,8 @@ void TMarsCaptionSystemButton::MouseUp(Qt::MouseButton button, int, int)
 
 QString TMarsCaptionSystemButton::Caption() const
 {
-    return QCoreApplication::translate("TMarsCaption",
-                                       CommandName(ButtonCommand(kind_, form_->IsIconic(), form_->IsZoomed())));
+    return QCoreApplication::translate(
+        "TMarsCaption", CommandName(ButtonCommand(kind_, form_->IsIconic(), form_->IsZoomed())));
 }
 
 void TMarsCaptionSystemButton::PerformAction()

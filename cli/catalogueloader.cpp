@@ -13,7 +13,8 @@ void InstallSessionTranslator()
     const std::string language = sessionlanguage::Current();
     if (language.empty()) return;
     using Open = Translator (*)(const char*);
-    for (const std::string& module : {ProgramFolder() + "/" CATALOGUE_MODULE, std::string(INSTALLED_MODULE)}) {
+    for (const std::string& module :
+         {ProgramFolder() + "/" CATALOGUE_MODULE, std::string(INSTALLED_MODULE)}) {
         // Kept open for the whole run: the translator lives in it.
         void* handle = ::dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (!handle) continue;

@@ -48,8 +48,9 @@ CommandArguments ReadCommandArguments(std::span<const char* const> arguments,
 
 int UsageError(std::FILE* err, std::string_view command, std::string_view message)
 {
-    std::fputs(Format(Translate("tonegrid", "tonegrid: %1 (see tonegrid %2 --help)\n"), {message, command}).c_str(),
-               err);
+    std::fputs(
+        Format(Translate("tonegrid", "tonegrid: %1 (see tonegrid %2 --help)\n"), {message, command}).c_str(),
+        err);
     return ExitUsage;
 }
 

@@ -46,8 +46,9 @@ void ConvertText(std::string_view text, Output output, Converted& into, bool ski
     const tonegrid::colourtext::ParseResult result = tonegrid::colourtext::ParseColour(text);
     if (!result) {
         //: %1 is the text read, or "(empty)" for an empty line; %2 says why it is no colour.
-        std::string line = Format(Translate("tonegrid", "tonegrid: not a colour: %1: %2\n"),
-                                  {text.empty() ? Translate("tonegrid", "(empty)") : std::string(text), result.Message()});
+        std::string line =
+            Format(Translate("tonegrid", "tonegrid: not a colour: %1: %2\n"),
+                   {text.empty() ? Translate("tonegrid", "(empty)") : std::string(text), result.Message()});
         into.errors.emplace_back(into.output.size(), std::move(line));
         return;
     }

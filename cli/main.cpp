@@ -19,8 +19,10 @@ int main(int argc, char** argv)
         }
     const cli::ParsedOptions parsed = cli::ParseOptions(argc, argv);
     if (!parsed.error.empty()) {
-        std::fputs(cli::Format(cli::Translate("tonegrid", "tonegrid: %1 (see tonegrid --help)\n"), {parsed.error}).c_str(),
-                   stderr);
+        std::fputs(
+            cli::Format(cli::Translate("tonegrid", "tonegrid: %1 (see tonegrid --help)\n"), {parsed.error})
+                .c_str(),
+            stderr);
         return cli::ExitUsage;
     }
     if (parsed.options.help) {

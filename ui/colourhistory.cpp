@@ -87,10 +87,9 @@ void TColourHistory::Step(TColorRGB from, TColorRGB to)
     const QString what = std::exchange(nextStep_, QString());
     if (from == to) return;
     host_.Undo().Push(
-        what.isEmpty()
-            ? //: Undo step of a colour change; %1 is the new colour's hex code.
-              tr("colour %1").arg(QString::fromStdString(tonegrid::colourtext::FormatHex(to)))
-            : what,
+        what.isEmpty() ?  //: Undo step of a colour change; %1 is the new colour's hex code.
+            tr("colour %1").arg(QString::fromStdString(tonegrid::colourtext::FormatHex(to)))
+                       : what,
         [this, from] { host_.TakeColour(from); }, [this, to] { host_.TakeColour(to); });
 }
 

@@ -116,7 +116,8 @@ QString Quoted(const QString& text)
 
 QString NotAColourMessage(const QString& text, const QString& reason)
 {
-    return QCoreApplication::translate("TColourTransfer", "Not a colour: \"%1\" (%2)").arg(Quoted(text), reason);
+    return QCoreApplication::translate("TColourTransfer", "Not a colour: \"%1\" (%2)")
+        .arg(Quoted(text), reason);
 }
 
 QString OutsideSrgbMessage(const QString& text, TColorRGB shown)

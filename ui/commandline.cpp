@@ -31,19 +31,19 @@ TCommandLine ReadCommandLine(int argc, char** argv)
     QCommandLineParser parser;
     // -platform and the like are single-dash words, as Qt writes them.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        QCoreApplication::translate("TCommandLine",
-                                    "Huebench shows one colour in eight colour models at once.\n"
-                                    "Without a display, run it under a virtual X server: xvfb-run huebench"));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "TCommandLine", "Huebench shows one colour in eight colour models at once.\n"
+                        "Without a display, run it under a virtual X server: xvfb-run huebench"));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QCoreApplication::translate("TCommandLine", "Displays this help."));
-    const QCommandLineOption version(QStringLiteral("version"), QCoreApplication::translate("TCommandLine", "Displays the version."));
+    const QCommandLineOption version(QStringLiteral("version"),
+                                     QCoreApplication::translate("TCommandLine", "Displays the version."));
     const QCommandLineOption pick(
         QStringLiteral("pick"),
-        QCoreApplication::translate("TCommandLine",
-                                    "Picks a colour from the screen without opening the window, prints its hex "
-                                    "code and exits (status 1 when cancelled). HUEBENCH_PICKER=portal or x11 "
-                                    "chooses the desktop portal or the magnifier."));
+        QCoreApplication::translate(
+            "TCommandLine", "Picks a colour from the screen without opening the window, prints its hex "
+                            "code and exits (status 1 when cancelled). HUEBENCH_PICKER=portal or x11 "
+                            "chooses the desktop portal or the magnifier."));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(pick);
@@ -64,7 +64,8 @@ TCommandLine ReadCommandLine(int argc, char** argv)
 
     TCommandLine line;
     const auto usageError = [&](const QString& message) {
-        Say(stderr, QCoreApplication::translate("TCommandLine", "%1: %2 (see %1 --help)\n").arg(QLatin1String(ProgramName), message));
+        Say(stderr, QCoreApplication::translate("TCommandLine", "%1: %2 (see %1 --help)\n")
+                        .arg(QLatin1String(ProgramName), message));
         line.exitStatus = ExitUsage;
         return line;
     };
@@ -90,8 +91,10 @@ TCommandLine ReadCommandLine(int argc, char** argv)
     }
     const QStringList positional = parser.positionalArguments();
     line.pick = parser.isSet(pick);
-    if (line.pick && !positional.isEmpty()) return usageError(QCoreApplication::translate("TCommandLine", "--pick takes no colour"));
-    if (positional.size() > 1) return usageError(QCoreApplication::translate("TCommandLine", "one colour at most"));
+    if (line.pick && !positional.isEmpty())
+        return usageError(QCoreApplication::translate("TCommandLine", "--pick takes no colour"));
+    if (positional.size() > 1)
+        return usageError(QCoreApplication::translate("TCommandLine", "one colour at most"));
     if (!positional.isEmpty()) {
         const QByteArray text = positional.front().toUtf8();
         const tonegrid::colourtext::ParseResult result =
@@ -106,9 +109,10 @@ TCommandLine ReadCommandLine(int argc, char** argv)
     const QString problem =
         DisplayProblem(parser.isSet(QStringLiteral("platform")), parser.value(QStringLiteral("display")));
     if (!problem.isEmpty()) {
-        Say(stderr, QCoreApplication::translate("TCommandLine", "%1: %2; to run without a screen, start it under a "
-                                                                "virtual X server: xvfb-run %1\n")
-                        .arg(QLatin1String(ProgramName), problem));
+        Say(stderr,
+            QCoreApplication::translate("TCommandLine", "%1: %2; to run without a screen, start it under a "
+                                                        "virtual X server: xvfb-run %1\n")
+                .arg(QLatin1String(ProgramName), problem));
         line.exitStatus = ExitNoDisplay;
     }
     return line;

@@ -87,7 +87,8 @@ std::string NewPalette(TColourHost& host, const std::string& name, std::vector<p
     host.History().ChoosePalette(id);
     const palette::Palette made{id, name, std::move(colours)};
     host.Undo().Push(
-        QCoreApplication::translate("TUndoList", "new palette \"%1\"").arg(Q(name)), [h = &host, id] { StoreOf(h).DeletePalette(id); },
+        QCoreApplication::translate("TUndoList", "new palette \"%1\"").arg(Q(name)),
+        [h = &host, id] { StoreOf(h).DeletePalette(id); },
         [h = &host, made, place] {
             StoreOf(h).RestorePalette(made, place);
             h->History().ChoosePalette(made.id);

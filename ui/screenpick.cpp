@@ -88,9 +88,14 @@ int PickOnCommandLine()
             std::fflush(stdout);
             status = 0;
             break;
-        case Outcome::Cancelled: std::fputs(qPrintable(QCoreApplication::translate("TScreenPick", "huebench: picking cancelled\n")), stderr); break;
+        case Outcome::Cancelled:
+            std::fputs(
+                qPrintable(QCoreApplication::translate("TScreenPick", "huebench: picking cancelled\n")),
+                stderr);
+            break;
         case Outcome::Failed:
-            std::fputs(qPrintable(QCoreApplication::translate("TScreenPick", "huebench: cannot pick from the screen: %1\n")
+            std::fputs(qPrintable(QCoreApplication::translate("TScreenPick",
+                                                              "huebench: cannot pick from the screen: %1\n")
                                       .arg(result.message)),
                        stderr);
             break;
@@ -122,11 +127,7 @@ void TScreenPick::Finish(const TScreenPickResult& result)
     picking_ = false;
     switch (result.outcome) {
     case Outcome::Picked: host_.TakeColour(result.colour); break;
-    case Outcome::Cancelled:
-        host_.ShowNotice(tr("Picking cancelled; the colour is unchanged"));
-        break;
-    case Outcome::Failed:
-        host_.ShowNotice(tr("Cannot pick from the screen: %1").arg(result.message));
-        break;
+    case Outcome::Cancelled: host_.ShowNotice(tr("Picking cancelled; the colour is unchanged")); break;
+    case Outcome::Failed: host_.ShowNotice(tr("Cannot pick from the screen: %1").arg(result.message)); break;
     }
 }

@@ -37,6 +37,9 @@ sizes=(16 22 24 32 48 64 128 256)
     share/icons/hicolor/scalable/apps/huebench.svg \
     share/man/man1/huebench.1.gz share/man/man1/tonegrid.1.gz
   for n in "${sizes[@]}"; do echo "share/icons/hicolor/${n}x${n}/apps/huebench.png"; done
+  # The catalogues, one a language, and tonegrid's module that reads them.
+  for ts in "$src"/translations/huebench_*.ts; do echo "share/huebench/translations/$(basename "${ts%.ts}").qm"; done
+  echo "$libdir/huebench/tonegrid-catalogue.so"
   printf '%s\n' include/tonegrid/colour/contrast.h include/tonegrid/colour/vision.h \
     include/tonegrid/colour/names.h include/tonegrid/colour/passingcontrast.h "$libdir/libperception.a" "$libdir/pkgconfig/perception.pc"
 } | sort >"$work/expected"

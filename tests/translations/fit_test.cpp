@@ -92,7 +92,8 @@ protected:
         if (GetParam() == "en") return;
         catalogue_ = std::make_unique<QTranslator>();
         const QString file = QStringLiteral("huebench_") + QString::fromStdString(GetParam());
-        ASSERT_TRUE(catalogue_->load(file, QStringLiteral(HUEBENCH_QM_DIR))) << "no catalogue " << file.toStdString();
+        ASSERT_TRUE(catalogue_->load(file, QStringLiteral(HUEBENCH_QM_DIR)))
+            << "no catalogue " << file.toStdString();
         if (catalogue_->isEmpty()) GTEST_SKIP() << GetParam() << ": nothing translated yet";
         QCoreApplication::installTranslator(catalogue_.get());
     }
@@ -113,7 +114,8 @@ TEST_P(TranslationFit, EveryTextFitsItsControl)
     form.BuildAllPages();
     for (const TControlDesc& desc : ControlLayout()) {
         // Values ("0", "1000") are data, the same in every language.
-        if (std::none_of(desc.caption, desc.caption + std::strlen(desc.caption), [](char c) { return std::isalpha(c); }))
+        if (std::none_of(desc.caption, desc.caption + std::strlen(desc.caption),
+                         [](char c) { return std::isalpha(c); }))
             continue;
         const auto* control = form.findChild<const QWidget*>(QLatin1String(desc.name));
         ASSERT_NE(control, nullptr) << desc.name;

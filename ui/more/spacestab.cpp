@@ -33,23 +33,27 @@ constexpr int RowsPerColumn = 5;
 
 QString Reading()
 {
-    return QCoreApplication::translate("TSpacesTab",
-    "CSS colour forms of the colour's bytes read as sRGB, as CSS reads them. Type or paste a colour "
-    "into a row and press Enter to take it.");
+    return QCoreApplication::translate(
+        "TSpacesTab",
+        "CSS colour forms of the colour's bytes read as sRGB, as CSS reads them. Type or paste a colour "
+        "into a row and press Enter to take it.");
 }
 
 // Which reading a row gives: the CIE rows name the window's own L* beside them.
 QString RowTip(const TSpaceRow& row)
 {
-    QString tip = QCoreApplication::translate("TSpacesTab", "%1 as CSS writes it: the colour's bytes read as sRGB. "
-                                 "Type or paste a colour here and press Enter to take it.")
-                      .arg(QLatin1String(row.label));
+    QString tip =
+        QCoreApplication::translate("TSpacesTab", "%1 as CSS writes it: the colour's bytes read as sRGB. "
+                                                  "Type or paste a colour here and press Enter to take it.")
+            .arg(QLatin1String(row.label));
     if (row.form == TextForm::Lab || row.form == TextForm::Lch)
         tip += QCoreApplication::translate(
-            "TSpacesTab", "\nIts L is CIELAB lightness of sRGB (D50, as CSS has it); the \"Parameters\" page's "
+            "TSpacesTab",
+            "\nIts L is CIELAB lightness of sRGB (D50, as CSS has it); the \"Parameters\" page's "
             "Lightness (L*) is the window's own model (its linear RGB) and differs.");
     else if (row.form == TextForm::Oklab || row.form == TextForm::Oklch)
-        tip += QCoreApplication::translate("TSpacesTab", "\nIts L is OKLab lightness (0 to 1), not the \"Parameters\" page's L*.");
+        tip += QCoreApplication::translate(
+            "TSpacesTab", "\nIts L is OKLab lightness (0 to 1), not the \"Parameters\" page's L*.");
     return tip;
 }
 

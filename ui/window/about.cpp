@@ -20,7 +20,8 @@ QString AboutText()
     return QStringList{
         QString::fromLatin1(kProgramLine),
         //: About box: the colour library's version text follows.
-        QCoreApplication::translate("THBForm", "Library %1").arg(QString::fromLatin1(tonegrid::LibraryVersion)),
+        QCoreApplication::translate("THBForm", "Library %1")
+            .arg(QString::fromLatin1(tonegrid::LibraryVersion)),
         QString(),
         QCoreApplication::translate("THBForm", "WWW: %1").arg(QString::fromLatin1(kWebAddress)),
         QCoreApplication::translate("THBForm", "e-mail: %1").arg(QString::fromLatin1(kMailAddress)),

@@ -45,8 +45,10 @@ constexpr TSliderWords SliderWords[] = {
     {&F::TrackBar14, &F::Label36, &F::Label39, nullptr, Thousandths},
     {&F::TrackBar13, &F::Label37, &F::Label40, nullptr, Thousandths},
     {&F::TrackBar12, &F::Label38, &F::Label41, nullptr, Thousandths},
-    {&F::TrackBar21, &F::Label63, &F::Label64, QT_TRANSLATE_NOOP("THBForm", "Sun radiation wavelength in nanometres"), Whole},
-    {&F::TrackBar22, &F::Label70, &F::Label76, QT_TRANSLATE_NOOP("THBForm", "Temperature of black body in kelvins"), Whole},
+    {&F::TrackBar21, &F::Label63, &F::Label64,
+     QT_TRANSLATE_NOOP("THBForm", "Sun radiation wavelength in nanometres"), Whole},
+    {&F::TrackBar22, &F::Label70, &F::Label76,
+     QT_TRANSLATE_NOOP("THBForm", "Temperature of black body in kelvins"), Whole},
 };
 
 // The pictures, by what they show.
@@ -104,9 +106,10 @@ void NameColourPanels(THBForm& form)
     for (TPanel* panel :
          {form.Panel1, form.Panel2, form.Panel3, form.Panel4, form.Panel5, form.Panel6, form.Panel7}) {
         //: Accessible name of a colour panel: its caption (R, G, RGB, ...), then its hex code.
-        const QString name = QCoreApplication::translate("THBForm", "%1 colour %2")
-                                 .arg(panel->Caption(), QString::fromStdString(tonegrid::colourtext::FormatHex(
-                                                            PanelColour(*panel))));
+        const QString name =
+            QCoreApplication::translate("THBForm", "%1 colour %2")
+                .arg(panel->Caption(),
+                     QString::fromStdString(tonegrid::colourtext::FormatHex(PanelColour(*panel))));
         if (name != panel->accessibleName()) panel->setAccessibleName(name);
     }
 }

@@ -122,7 +122,10 @@ bool TCopyMenus::Fill(QMenu& menu, QWidget* control) const
         auto* label = static_cast<TLabel*>(control);
         std::function<void()> all;
         if (IsParameterValue(form_, control))
-            all = [this] { form_.CopyToClipboard(ParameterTable(form_), QCoreApplication::translate("THBForm", "all values")); };
+            all = [this] {
+                form_.CopyToClipboard(ParameterTable(form_),
+                                      QCoreApplication::translate("THBForm", "all values"));
+            };
         AddValueCopyItems(
             menu, [this, label] { form_.CopyToClipboard(label->Caption()); }, all);
     } else {
