@@ -461,6 +461,46 @@ Ohne Bildschirm starten Sie es unter einem virtuellen X-Server: xvfb-run huebenc
     </message>
 </context>
 <context>
+    <name>TPaletteFiles</name>
+    <message>
+        <source>GIMP palette</source>
+        <extracomment>A kind of palette file in the file dialog&apos;s list of filters.</extracomment>
+        <translation>GIMP-Palette</translation>
+    </message>
+    <message>
+        <source>Adobe Swatch Exchange</source>
+        <translation>Adobe Swatch Exchange</translation>
+    </message>
+    <message>
+        <source>CSS custom properties</source>
+        <translation>Benutzerdefinierte CSS-Eigenschaften</translation>
+    </message>
+    <message>
+        <source>Huebench JSON</source>
+        <translation>Huebench-JSON</translation>
+    </message>
+    <message>
+        <source>Plain text</source>
+        <translation>Reiner Text</translation>
+    </message>
+    <message>
+        <source>Palette files (%1)</source>
+        <translation>Palettendateien (%1)</translation>
+    </message>
+    <message>
+        <source>%1: not a palette file (.gpl, .ase, .css, .json or .txt)</source>
+        <translation>%1: keine Palettendatei (.gpl, .ase, .css, .json oder .txt)</translation>
+    </message>
+    <message>
+        <source>%1: not a palette file name</source>
+        <translation>%1: kein Name einer Palettendatei</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>TPortalRequest</name>
     <message>
         <source>no desktop portal on the session bus</source>

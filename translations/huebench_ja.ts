@@ -458,6 +458,46 @@ Without a display, run it under a virtual X server: xvfb-run huebench</source>
     </message>
 </context>
 <context>
+    <name>TPaletteFiles</name>
+    <message>
+        <source>GIMP palette</source>
+        <extracomment>A kind of palette file in the file dialog&apos;s list of filters.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adobe Swatch Exchange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSS custom properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Huebench JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plain text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Palette files (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: not a palette file (.gpl, .ase, .css, .json or .txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: not a palette file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TPortalRequest</name>
     <message>
         <source>no desktop portal on the session bus</source>
