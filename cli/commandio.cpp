@@ -54,9 +54,9 @@ int UsageError(std::FILE* err, std::string_view command, std::string_view messag
     return ExitUsage;
 }
 
-int PrintHelp(std::FILE* out, std::string_view text)
+int PrintHelp(std::FILE* out, const char* text)
 {
-    std::fwrite(text.data(), 1, text.size(), out);
+    std::fputs(Translate("tonegrid", text).c_str(), out);
     return ExitOk;
 }
 

@@ -12,7 +12,17 @@ void SetTranslator(Translator translator) { Installed = translator; }
 
 std::string Translate(const char* context, const char* text)
 {
-    return Installed ? Installed(context, text) : std::string(text);
+    return Installed ? Installed(context, text, -1) : std::string(text);
+}
+
+std::string Translate(const char* context, const char* text, const char*, int n)
+{
+    std::string found = Installed ? Installed(context, text, n) : std::string(text);
+    const std::string number = std::to_string(n);
+    for (std::size_t at = found.find("%n"); at != std::string::npos;
+         at = found.find("%n", at + number.size()))
+        found.replace(at, 2, number);
+    return found;
 }
 
 std::string Format(std::string_view pattern, std::initializer_list<std::string_view> arguments)

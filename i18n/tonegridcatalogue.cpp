@@ -10,9 +10,9 @@ namespace {
 
 std::unique_ptr<QTranslator> Catalogue;
 
-std::string Translated(const char* context, const char* text)
+std::string Translated(const char* context, const char* text, int n)
 {
-    const QString found = Catalogue->translate(context, text);
+    const QString found = Catalogue->translate(context, text, nullptr, n);
     return found.isEmpty() ? std::string(text) : found.toStdString();
 }
 

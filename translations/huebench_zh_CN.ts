@@ -873,5 +873,383 @@ Commands (chosen by the first argument):
         <source>options &apos;--to&apos; and &apos;--json&apos; do not go together</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Usage: tonegrid adjust [--lighten D] [--darken D] [--saturate D] [--desaturate D]
+                       [--rotate DEG] [--in oklch|hsl] [--to FORM] [--json] [COLOUR...]
+Prints each colour adjusted: lightness raised or lowered by D percentage
+points, chroma (saturation in HSL) by D percent of its CSS scale, the hue
+turned by DEG degrees. In OKLCh (the default) 100% lightness is L 1 and
+100% chroma is C 0.4; in HSL they are l and s as hsl() writes them. The
+result outside sRGB is gamut-mapped for its hex code. With no colour,
+colours are read from standard input, one a line.
+
+Options:
+  --lighten D, --darken D        lightness up or down by D (e.g. 10 or 10%)
+  --saturate D, --desaturate D   chroma or saturation up or down by D
+  --rotate DEG                   the hue turned by DEG degrees
+  --in oklch|hsl                 the space to adjust in (oklch by default)
+  --to FORM                      the form of the result (hex by default)
+  --json                         one JSON object a line, coordinates unrounded
+  -h, --help                     this text
+
+Exit status: 0 all colours read, 1 some were not colours, 2 usage error.
+</source>
+        <extracomment>A command&apos;s --help; keep the option names, the words in capitals and the columns.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: tonegrid contrast [--json] [--min RATIO | --level AA|AAA [--large] | --apca LC]
+                         FOREGROUND BACKGROUND
+Prints the WCAG 2.2 contrast ratio of the two colours, whether it passes
+each mark (AA and AAA for normal and large text, 3:1 for non-text), and
+APCA-W3 0.1.9&apos;s lightness contrast Lc of the foreground as text on the
+background (positive for dark on light, negative for light on dark).
+The ratio is compared unrounded and shown cut to two decimals, so that
+4.478 reads 4.47:1 and fails 4.5:1. With no colour, each line of
+standard input is a pair: two colours separated by white space or a comma.
+
+Options:
+  --min RATIO       require a ratio of at least RATIO (e.g. 4.5)
+  --level AA|AAA    require WCAG&apos;s AA (4.5:1) or AAA (7:1) mark for text;
+  --large           with --level: for large text (3:1 and 4.5:1)
+  --apca LC         require an APCA Lc of at least LC in size (e.g. 60)
+  --json            one JSON object a line, numbers unrounded
+  -h, --help        this text
+
+Exit status: 0 all pairs read (and, with a requirement, all pass), 1 some
+were not colours or some failed the requirement, 2 usage error.
+</source>
+        <extracomment>A command&apos;s --help; keep the option names, the words in capitals and the columns.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: tonegrid delta-e [--method 2000|76|ok] [--json] [COLOUR COLOUR]
+Prints the difference of the two colours as given, before any gamut
+mapping: CIEDE2000 (the default) or CIE76 in CIELAB under D50, or the
+Euclidean distance in OKLab (ok). Without colours, each line of
+standard input is a pair: two colours separated by white space or a comma.
+
+Options:
+  --method M        2000, 76 or ok
+  --json            one JSON object: a, b, method, delta_e
+  -h, --help        this text
+
+Exit status: 0 all pairs read, 1 some were not colours, 2 usage error.
+</source>
+        <extracomment>A command&apos;s --help; keep the option names, the words in capitals and the columns.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: tonegrid mix [--in SPACE] [--hue METHOD] [--amount P] [--to FORM] [--json] [A B]
+Prints the mix of the colours A and B as CSS&apos;s color-mix() makes it:
+&apos;tonegrid mix A B --in SPACE --amount P&apos; is color-mix(in SPACE, A, B P%).
+A colour outside sRGB is written in its own coordinates by --to, and
+gamut-mapped for its hex code. With no colour, each line of standard
+input is a pair: two colours separated by white space or a comma.
+
+Options:
+  --in SPACE        srgb, srgb-linear, display-p3, a98-rgb, prophoto-rgb,
+                    rec2020, lab, oklab (the default), xyz, xyz-d50,
+                    xyz-d65, hsl, hwb, lch or oklch
+  --hue METHOD      shorter (the default), longer, increasing or
+                    decreasing: the way around the hue circle (hsl, hwb,
+                    lch and oklch only)
+  --amount P        B&apos;s share, 0 to 100 (percent; default 50)
+  --to FORM         the form of the result: hex (the default), rgb, hsl,
+                    hwb, lab, lch, oklab, oklch or a color() space
+  --json            one JSON object a line, coordinates unrounded
+  -h, --help        this text
+
+Exit status: 0 all pairs read, 1 some were not colours, 2 usage error.
+</source>
+        <extracomment>A command&apos;s --help; keep the option names, the words in capitals and the columns.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: tonegrid name [--json] [COLOUR...]
+Prints the nearest named colour to each colour: among the 148 CSS names,
+and among the color-name-list package&apos;s selection of about 5000 names
+(MIT licence). Nearest is the smallest ΔEOK (distance in OKLab); a name
+of the very colour is marked exact. With no colour, colours are read from
+standard input, one a line.
+
+Options:
+  --json            one JSON object a line, ΔEOK unrounded
+  -h, --help        this text
+
+Exit status: 0 all colours read, 1 some were not colours, 2 usage error.
+</source>
+        <extracomment>A command&apos;s --help; keep the option names, the words in capitals and the columns.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: tonegrid palette convert [--from FORMAT] [--to FORMAT] IN OUT
+       tonegrid palette show [--from FORMAT] [--json] FILE
+       tonegrid palette check [--from FORMAT] [--target TARGET]
+                              [--fail-on conflicts|contrast] [--json] FILE
+convert reads the palettes of IN and writes them to OUT; show lists the
+palettes of FILE and their colours; check gives, for each palette, the
+contrast of every colour as text on every other (WCAG ratio with the
+target&apos;s mark, APCA Lc) and the pairs that protan, deutan, tritan or
+achromatic vision can hardly tell apart (deltaEOK below 0.05 simulated,
+at least 0.05 with normal vision). FORMAT is gpl (GIMP palette), ase
+(Adobe Swatch Exchange), css (CSS custom properties), json (Huebench&apos;s
+palette file) or txt (one colour a line); without --from or --to it comes
+from the file&apos;s extension. &quot;-&quot; reads standard input or writes standard
+output, and then needs --from or --to. OUT is replaced in one step: it is
+never left half written.
+
+Options:
+  --from FORMAT     the format of IN or FILE
+  --to FORMAT       the format of OUT
+  --json            show: the palettes as Huebench&apos;s JSON palette file;
+                    check: one JSON object a palette, figures unrounded
+  --target TARGET   check: aa (4.5:1, the default), aa-large (3:1), aaa
+                    (7:1), aaa-large (4.5:1), or an APCA |Lc| of lc45,
+                    lc60, lc75 or lc90
+  --fail-on WHAT    check: exit status 1 when a pair is hard to tell apart
+                    (conflicts) or when a pair of colours reaches the
+                    target neither way round (contrast)
+  -h, --help        this text
+
+Exit status: 0 done, 1 a file could not be read or written (or check
+found what --fail-on names), 2 usage error.
+</source>
+        <extracomment>A command&apos;s --help; keep the option names, the words in capitals and the columns.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: tonegrid simulate [--json] --deficiency KIND [--severity S] [COLOUR...]
+Prints each colour as it looks with a colour-vision deficiency, simulated
+in linear sRGB with the matrices of Machado, Oliveira and Fernandes (2009);
+achroma keeps only the luminance. With no colour, colours are read from
+standard input, one a line.
+
+Options:
+  --deficiency KIND protan (red), deutan (green), tritan (blue) or
+                    achroma (no colour vision); needed
+  --severity S      0 (normal vision) to 1 (the dichromat; default 1),
+                    between the published tenths interpolated
+  --json            one JSON object a line, the simulated colour as #RRGGBB
+  -h, --help        this text
+
+Exit status: 0 all colours read, 1 some were not colours, 2 usage error.
+</source>
+        <extracomment>A command&apos;s --help; keep the option names, the words in capitals and the columns.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: tonegrid steps [--in SPACE] [--hue METHOD] [--to FORM] [--json] [A B N]
+Prints a gradient of N colours (2 to 10000) from A to B, ends included,
+one a line: step i is color-mix(in SPACE, A, B P%) with P = 100 i / (N - 1).
+With no operands, each line of standard input is &apos;A B N&apos;.
+
+Options:
+  --in SPACE        the space to mix in, as tonegrid mix takes it (oklab by
+                    default)
+  --hue METHOD      shorter (the default), longer, increasing or decreasing
+  --to FORM         the form of each colour (hex by default)
+  --json            one JSON object a colour, coordinates unrounded
+  -h, --help        this text
+
+Exit status: 0 all read, 1 some were not colours, 2 usage error.
+</source>
+        <extracomment>A command&apos;s --help; keep the option names, the words in capitals and the columns.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: tonegrid textcolor [--to FORM] [--json] [BACKGROUND...]
+Prints, for each background, the text colour of the two, black or white,
+with the higher WCAG 2.2 contrast ratio on it (black when they tie), and
+that ratio: &apos;#000000 8.59:1&apos;. With no colour, colours are read from
+standard input, one a line.
+
+Options:
+  --to FORM         the form of the text colour (hex by default)
+  --json            one JSON object a line, the ratio unrounded
+  -h, --help        this text
+
+Exit status: 0 all colours read, 1 some were not colours, 2 usage error.
+</source>
+        <extracomment>A command&apos;s --help; keep the option names, the words in capitals and the columns.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos;: &apos;%2&apos; is not a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>option &apos;--in&apos;: &apos;%1&apos; is not oklch or hsl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>option &apos;--min&apos;: &apos;%1&apos; is not a ratio 1 to 21</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ratio at least %1:1</source>
+        <extracomment>A requirement, in &quot;Required: ...&quot;: the ratio given with --min.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>option &apos;--level&apos;: &apos;%1&apos; is not AA or AAA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 for large text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 for normal text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>option &apos;--large&apos; goes with --level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>option &apos;--apca&apos;: &apos;%1&apos; is not an Lc 0 to 110</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>APCA Lc at least %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>contrast takes two colours, FOREGROUND and BACKGROUND</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>option &apos;--method&apos;: &apos;%1&apos; is not 2000, 76 or ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>needs two colours, %n given</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>option &apos;--to&apos;: &apos;%1&apos; is not a colour form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>option &apos;--in&apos;: &apos;%1&apos; is not %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>option &apos;--hue&apos;: &apos;%1&apos; is not shorter, longer, increasing or decreasing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>option &apos;--hue&apos; needs a space with a hue (--in hsl, hwb, lch or oklch)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no color-mix() method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>not a colour pair: %1: expected two colours, found %n</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>option &apos;--amount&apos;: &apos;%1&apos; is not a percentage 0 to 100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mix takes two colours, A and B</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos;: &apos;%2&apos; is not %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;-&apos; needs %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot tell the format of &apos;%1&apos; from its name; give %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tonegrid: %1: cannot be read: %2
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>option &apos;--to&apos; is for convert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 takes one FILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; is for check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>option &apos;--target&apos;: &apos;%1&apos; is not aa, aa-large, aaa, aaa-large, lc45, lc60, lc75 or lc90</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>option &apos;--fail-on&apos;: &apos;%1&apos; is not conflicts or contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>option &apos;--json&apos; is for show or check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>convert takes IN and OUT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tonegrid: %1: cannot be written: %2
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>expected convert, show or check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not convert, show or check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>option &apos;--deficiency&apos; is needed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>option &apos;--deficiency&apos;: &apos;%1&apos; is not protan, deutan, tritan or achroma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>option &apos;--severity&apos;: &apos;%1&apos; is not a number 0 to 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>steps takes two colours and a count, A B N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a count: %1: expected a whole number 2 to 10000</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N: &apos;%1&apos; is not a whole number 2 to 10000</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>not &apos;A B N&apos;: %1: expected two colours and a count, found %n parts</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 </TS>
