@@ -931,7 +931,27 @@ Options:
 Exit status: 0 all colours read, 1 some were not colours, 2 usage error.
 </source>
         <extracomment>A command&apos;s --help; keep the option names, the words in capitals and the columns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: tonegrid adjust [--lighten D] [--darken D] [--saturate D] [--desaturate D]
+                        [--rotate DEG] [--in oklch|hsl] [--to FORM] [--json] [FARBE...]
+Gibt jede Farbe angepasst aus: die Helligkeit um D Prozentpunkte gehoben
+oder gesenkt, die Buntheit (in HSL die Sättigung) um D Prozent ihrer
+CSS-Skala, der Farbton um DEG Grad gedreht. In OKLCh (der Vorgabe) sind
+100 % Helligkeit L 1 und 100 % Buntheit C 0,4; in HSL sind es l und s,
+wie hsl() sie schreibt. Ein Ergebnis außerhalb von sRGB wird für seinen
+Hex-Code in sRGB abgebildet. Ohne Farbe werden Farben von der
+Standardeingabe gelesen, eine je Zeile.
+
+Optionen:
+  --lighten D, --darken D        Helligkeit um D heben oder senken (z. B. 10 oder 10%)
+  --saturate D, --desaturate D   Buntheit oder Sättigung um D heben oder senken
+  --rotate DEG                   den Farbton um DEG Grad drehen
+  --in oklch|hsl                 der Raum der Anpassung (Vorgabe oklch)
+  --to FORM                      die Form des Ergebnisses (Vorgabe hex)
+  --json                         ein JSON-Objekt je Zeile, Koordinaten ungerundet
+  -h, --help                     dieser Text
+
+Exit-Status: 0 alle Farben gelesen, 1 manche waren keine Farben, 2 Aufruffehler.
+</translation>
     </message>
     <message>
         <source>Usage: tonegrid contrast [--json] [--min RATIO | --level AA|AAA [--large] | --apca LC]
@@ -956,7 +976,28 @@ Exit status: 0 all pairs read (and, with a requirement, all pass), 1 some
 were not colours or some failed the requirement, 2 usage error.
 </source>
         <extracomment>A command&apos;s --help; keep the option names, the words in capitals and the columns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: tonegrid contrast [--json] [--min RATIO | --level AA|AAA [--large] | --apca LC]
+                          FOREGROUND BACKGROUND
+Gibt das WCAG-2.2-Kontrastverhältnis der beiden Farben aus, ob es jede
+Marke erreicht (AA und AAA für normalen und großen Text, 3:1 für
+Nicht-Text), und den Helligkeitskontrast Lc von APCA-W3 0.1.9 des
+Vordergrunds als Text auf dem Hintergrund (positiv für dunkel auf hell,
+negativ für hell auf dunkel). Das Verhältnis wird ungerundet verglichen
+und auf zwei Nachkommastellen abgeschnitten gezeigt, sodass 4.478 als
+4.47:1 erscheint und 4.5:1 verfehlt. Ohne Farbe ist jede Zeile der
+Standardeingabe ein Paar: zwei Farben, getrennt durch Leerraum oder Komma.
+
+Optionen:
+  --min RATIO       ein Verhältnis von mindestens RATIO verlangen (z. B. 4.5)
+  --level AA|AAA    die WCAG-Marke AA (4.5:1) oder AAA (7:1) für Text verlangen;
+  --large           mit --level: für großen Text (3:1 und 4.5:1)
+  --apca LC         ein APCA Lc von mindestens LC im Betrag verlangen (z. B. 60)
+  --json            ein JSON-Objekt je Zeile, Zahlen ungerundet
+  -h, --help        dieser Text
+
+Exit-Status: 0 alle Paare gelesen (und, mit Anforderung, alle bestanden), 1 manche
+waren keine Farben oder verfehlten die Anforderung, 2 Aufruffehler.
+</translation>
     </message>
     <message>
         <source>Usage: tonegrid delta-e [--method 2000|76|ok] [--json] [COLOUR COLOUR]
@@ -973,7 +1014,20 @@ Options:
 Exit status: 0 all pairs read, 1 some were not colours, 2 usage error.
 </source>
         <extracomment>A command&apos;s --help; keep the option names, the words in capitals and the columns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: tonegrid delta-e [--method 2000|76|ok] [--json] [FARBE FARBE]
+Gibt den Unterschied der beiden Farben wie angegeben aus, vor jeder
+Abbildung in den Farbraum: CIEDE2000 (die Vorgabe) oder CIE76 in CIELAB
+unter D50, oder den euklidischen Abstand in OKLab (ok). Ohne Farben ist
+jede Zeile der Standardeingabe ein Paar: zwei Farben, getrennt durch
+Leerraum oder Komma.
+
+Optionen:
+  --method M        2000, 76 oder ok
+  --json            ein JSON-Objekt: a, b, method, delta_e
+  -h, --help        dieser Text
+
+Exit-Status: 0 alle Paare gelesen, 1 manche waren keine Farben, 2 Aufruffehler.
+</translation>
     </message>
     <message>
         <source>Usage: tonegrid mix [--in SPACE] [--hue METHOD] [--amount P] [--to FORM] [--json] [A B]
@@ -999,7 +1053,29 @@ Options:
 Exit status: 0 all pairs read, 1 some were not colours, 2 usage error.
 </source>
         <extracomment>A command&apos;s --help; keep the option names, the words in capitals and the columns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: tonegrid mix [--in SPACE] [--hue METHOD] [--amount P] [--to FORM] [--json] [A B]
+Gibt die Mischung der Farben A und B aus, wie color-mix() in CSS sie bildet:
+&apos;tonegrid mix A B --in SPACE --amount P&apos; ist color-mix(in SPACE, A, B P%).
+Eine Farbe außerhalb von sRGB wird mit --to in ihren eigenen Koordinaten
+geschrieben und für ihren Hex-Code in sRGB abgebildet. Ohne Farbe ist jede
+Zeile der Standardeingabe ein Paar: zwei Farben, getrennt durch Leerraum
+oder Komma.
+
+Optionen:
+  --in SPACE        srgb, srgb-linear, display-p3, a98-rgb, prophoto-rgb,
+                    rec2020, lab, oklab (die Vorgabe), xyz, xyz-d50,
+                    xyz-d65, hsl, hwb, lch oder oklch
+  --hue METHOD      shorter (die Vorgabe), longer, increasing oder
+                    decreasing: der Weg um den Farbtonkreis (nur hsl, hwb,
+                    lch und oklch)
+  --amount P        der Anteil von B, 0 bis 100 (Prozent; Vorgabe 50)
+  --to FORM         die Form des Ergebnisses: hex (die Vorgabe), rgb, hsl,
+                    hwb, lab, lch, oklab, oklch oder ein color()-Raum
+  --json            ein JSON-Objekt je Zeile, Koordinaten ungerundet
+  -h, --help        dieser Text
+
+Exit-Status: 0 alle Paare gelesen, 1 manche waren keine Farben, 2 Aufruffehler.
+</translation>
     </message>
     <message>
         <source>Usage: tonegrid name [--json] [COLOUR...]
@@ -1016,7 +1092,19 @@ Options:
 Exit status: 0 all colours read, 1 some were not colours, 2 usage error.
 </source>
         <extracomment>A command&apos;s --help; keep the option names, the words in capitals and the columns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: tonegrid name [--json] [FARBE...]
+Gibt zu jeder Farbe die nächste benannte Farbe aus: unter den 148 CSS-Namen
+und unter der Auswahl von etwa 5000 Namen des Pakets color-name-list
+(MIT-Lizenz). Am nächsten ist das kleinste ΔEOK (Abstand in OKLab); ein
+Name genau dieser Farbe wird als exakt markiert. Ohne Farbe werden Farben
+von der Standardeingabe gelesen, eine je Zeile.
+
+Optionen:
+  --json            ein JSON-Objekt je Zeile, ΔEOK ungerundet
+  -h, --help        dieser Text
+
+Exit-Status: 0 alle Farben gelesen, 1 manche waren keine Farben, 2 Aufruffehler.
+</translation>
     </message>
     <message>
         <source>Usage: tonegrid palette convert [--from FORMAT] [--to FORMAT] IN OUT
@@ -1052,7 +1140,39 @@ Exit status: 0 done, 1 a file could not be read or written (or check
 found what --fail-on names), 2 usage error.
 </source>
         <extracomment>A command&apos;s --help; keep the option names, the words in capitals and the columns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: tonegrid palette convert [--from FORMAT] [--to FORMAT] IN OUT
+        tonegrid palette show [--from FORMAT] [--json] FILE
+        tonegrid palette check [--from FORMAT] [--target TARGET]
+                               [--fail-on conflicts|contrast] [--json] FILE
+convert liest die Paletten von IN und schreibt sie nach OUT; show listet die
+Paletten von FILE und ihre Farben; check gibt für jede Palette den Kontrast
+jeder Farbe als Text auf jeder anderen (WCAG-Verhältnis mit der Marke des
+Ziels, APCA Lc) und die Paare, die protanes, deuteranes, tritanes oder
+achromatisches Sehen kaum unterscheiden kann (deltaEOK unter 0.05
+simuliert, mindestens 0.05 bei normalem Sehen). FORMAT ist gpl
+(GIMP-Palette), ase (Adobe Swatch Exchange), css (benutzerdefinierte
+CSS-Eigenschaften), json (Palettendatei von Huebench) oder txt (eine Farbe
+je Zeile); ohne --from oder --to ergibt es sich aus der Dateiendung. &quot;-&quot;
+liest die Standardeingabe oder schreibt auf die Standardausgabe und braucht
+dann --from oder --to. OUT wird in einem Schritt ersetzt: es bleibt nie
+halb geschrieben.
+
+Optionen:
+  --from FORMAT     das Format von IN oder FILE
+  --to FORMAT       das Format von OUT
+  --json            show: die Paletten als JSON-Palettendatei von Huebench;
+                    check: ein JSON-Objekt je Palette, Zahlen ungerundet
+  --target TARGET   check: aa (4.5:1, die Vorgabe), aa-large (3:1), aaa
+                    (7:1), aaa-large (4.5:1) oder ein APCA-|Lc| von lc45,
+                    lc60, lc75 oder lc90
+  --fail-on WHAT    check: Exit-Status 1, wenn ein Paar schwer zu
+                    unterscheiden ist (conflicts) oder wenn ein Farbpaar das
+                    Ziel in keiner Richtung erreicht (contrast)
+  -h, --help        dieser Text
+
+Exit-Status: 0 erledigt, 1 eine Datei war nicht lesbar oder schreibbar (oder
+check fand, was --fail-on nennt), 2 Aufruffehler.
+</translation>
     </message>
     <message>
         <source>Usage: tonegrid simulate [--json] --deficiency KIND [--severity S] [COLOUR...]
@@ -1072,7 +1192,22 @@ Options:
 Exit status: 0 all colours read, 1 some were not colours, 2 usage error.
 </source>
         <extracomment>A command&apos;s --help; keep the option names, the words in capitals and the columns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: tonegrid simulate [--json] --deficiency KIND [--severity S] [FARBE...]
+Gibt jede Farbe aus, wie sie bei einer Farbsehschwäche aussieht, simuliert
+in linearem sRGB mit den Matrizen von Machado, Oliveira und Fernandes (2009);
+achroma behält nur die Leuchtdichte. Ohne Farbe werden Farben von der
+Standardeingabe gelesen, eine je Zeile.
+
+Optionen:
+  --deficiency KIND protan (Rot), deutan (Grün), tritan (Blau) oder
+                    achroma (kein Farbsehen); nötig
+  --severity S      0 (normales Sehen) bis 1 (der Dichromat; Vorgabe 1),
+                    zwischen den veröffentlichten Zehnteln interpoliert
+  --json            ein JSON-Objekt je Zeile, die simulierte Farbe als #RRGGBB
+  -h, --help        dieser Text
+
+Exit-Status: 0 alle Farben gelesen, 1 manche waren keine Farben, 2 Aufruffehler.
+</translation>
     </message>
     <message>
         <source>Usage: tonegrid steps [--in SPACE] [--hue METHOD] [--to FORM] [--json] [A B N]
@@ -1091,7 +1226,21 @@ Options:
 Exit status: 0 all read, 1 some were not colours, 2 usage error.
 </source>
         <extracomment>A command&apos;s --help; keep the option names, the words in capitals and the columns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: tonegrid steps [--in SPACE] [--hue METHOD] [--to FORM] [--json] [A B N]
+Gibt einen Verlauf von N Farben (2 bis 10000) von A bis B aus, Enden
+eingeschlossen, eine je Zeile: Schritt i ist color-mix(in SPACE, A, B P%)
+mit P = 100 i / (N - 1). Ohne Operanden ist jede Zeile der Standardeingabe &apos;A B N&apos;.
+
+Optionen:
+  --in SPACE        der Raum der Mischung, wie tonegrid mix ihn nimmt
+                    (Vorgabe oklab)
+  --hue METHOD      shorter (die Vorgabe), longer, increasing oder decreasing
+  --to FORM         die Form jeder Farbe (Vorgabe hex)
+  --json            ein JSON-Objekt je Farbe, Koordinaten ungerundet
+  -h, --help        dieser Text
+
+Exit-Status: 0 alles gelesen, 1 manche waren keine Farben, 2 Aufruffehler.
+</translation>
     </message>
     <message>
         <source>Usage: tonegrid textcolor [--to FORM] [--json] [BACKGROUND...]
@@ -1108,186 +1257,200 @@ Options:
 Exit status: 0 all colours read, 1 some were not colours, 2 usage error.
 </source>
         <extracomment>A command&apos;s --help; keep the option names, the words in capitals and the columns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: tonegrid textcolor [--to FORM] [--json] [BACKGROUND...]
+Gibt zu jedem Hintergrund die Textfarbe von beiden, Schwarz oder Weiß, mit
+dem höheren WCAG-2.2-Kontrastverhältnis darauf aus (Schwarz bei Gleichstand)
+und dieses Verhältnis: &apos;#000000 8.59:1&apos;. Ohne Farbe werden Farben von der
+Standardeingabe gelesen, eine je Zeile.
+
+Optionen:
+  --to FORM         die Form der Textfarbe (Vorgabe hex)
+  --json            ein JSON-Objekt je Zeile, das Verhältnis ungerundet
+  -h, --help        dieser Text
+
+Exit-Status: 0 alle Farben gelesen, 1 manche waren keine Farben, 2 Aufruffehler.
+</translation>
     </message>
     <message>
         <source>option &apos;%1&apos;: &apos;%2&apos; is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>Option &apos;%1&apos;: &apos;%2&apos; ist keine Zahl</translation>
     </message>
     <message>
         <source>option &apos;--in&apos;: &apos;%1&apos; is not oklch or hsl</source>
-        <translation type="unfinished"></translation>
+        <translation>Option &apos;--in&apos;: &apos;%1&apos; ist weder oklch noch hsl</translation>
     </message>
     <message>
         <source>option &apos;--min&apos;: &apos;%1&apos; is not a ratio 1 to 21</source>
-        <translation type="unfinished"></translation>
+        <translation>Option &apos;--min&apos;: &apos;%1&apos; ist kein Verhältnis von 1 bis 21</translation>
     </message>
     <message>
         <source>ratio at least %1:1</source>
         <extracomment>A requirement, in &quot;Required: ...&quot;: the ratio given with --min.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verhältnis mindestens %1:1</translation>
     </message>
     <message>
         <source>option &apos;--level&apos;: &apos;%1&apos; is not AA or AAA</source>
-        <translation type="unfinished"></translation>
+        <translation>Option &apos;--level&apos;: &apos;%1&apos; ist weder AA noch AAA</translation>
     </message>
     <message>
         <source>%1 for large text</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 für großen Text</translation>
     </message>
     <message>
         <source>%1 for normal text</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 für normalen Text</translation>
     </message>
     <message>
         <source>option &apos;--large&apos; goes with --level</source>
-        <translation type="unfinished"></translation>
+        <translation>Option &apos;--large&apos; gehört zu --level</translation>
     </message>
     <message>
         <source>option &apos;--apca&apos;: &apos;%1&apos; is not an Lc 0 to 110</source>
-        <translation type="unfinished"></translation>
+        <translation>Option &apos;--apca&apos;: &apos;%1&apos; ist kein Lc von 0 bis 110</translation>
     </message>
     <message>
         <source>APCA Lc at least %1</source>
-        <translation type="unfinished"></translation>
+        <translation>APCA Lc mindestens %1</translation>
     </message>
     <message>
         <source>contrast takes two colours, FOREGROUND and BACKGROUND</source>
-        <translation type="unfinished"></translation>
+        <translation>contrast nimmt zwei Farben, FOREGROUND und BACKGROUND</translation>
     </message>
     <message>
         <source>option &apos;--method&apos;: &apos;%1&apos; is not 2000, 76 or ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Option &apos;--method&apos;: &apos;%1&apos; ist nicht 2000, 76 oder ok</translation>
     </message>
     <message numerus="yes">
         <source>needs two colours, %n given</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>braucht zwei Farben, %n angegeben</numerusform>
+            <numerusform>braucht zwei Farben, %n angegeben</numerusform>
         </translation>
     </message>
     <message>
         <source>option &apos;--to&apos;: &apos;%1&apos; is not a colour form</source>
-        <translation type="unfinished"></translation>
+        <translation>Option &apos;--to&apos;: &apos;%1&apos; ist keine Farbform</translation>
     </message>
     <message>
         <source>option &apos;--in&apos;: &apos;%1&apos; is not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Option &apos;--in&apos;: &apos;%1&apos; ist nicht %2</translation>
     </message>
     <message>
         <source>option &apos;--hue&apos;: &apos;%1&apos; is not shorter, longer, increasing or decreasing</source>
-        <translation type="unfinished"></translation>
+        <translation>Option &apos;--hue&apos;: &apos;%1&apos; ist nicht shorter, longer, increasing oder decreasing</translation>
     </message>
     <message>
         <source>option &apos;--hue&apos; needs a space with a hue (--in hsl, hwb, lch or oklch)</source>
-        <translation type="unfinished"></translation>
+        <translation>Option &apos;--hue&apos; braucht einen Raum mit Farbton (--in hsl, hwb, lch oder oklch)</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is no color-mix() method</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; ist keine Methode von color-mix()</translation>
     </message>
     <message numerus="yes">
         <source>not a colour pair: %1: expected two colours, found %n</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>kein Farbpaar: %1: zwei Farben erwartet, %n gefunden</numerusform>
+            <numerusform>kein Farbpaar: %1: zwei Farben erwartet, %n gefunden</numerusform>
         </translation>
     </message>
     <message>
         <source>option &apos;--amount&apos;: &apos;%1&apos; is not a percentage 0 to 100</source>
-        <translation type="unfinished"></translation>
+        <translation>Option &apos;--amount&apos;: &apos;%1&apos; ist kein Prozentwert von 0 bis 100</translation>
     </message>
     <message>
         <source>mix takes two colours, A and B</source>
-        <translation type="unfinished"></translation>
+        <translation>mix nimmt zwei Farben, A und B</translation>
     </message>
     <message>
         <source>option &apos;%1&apos;: &apos;%2&apos; is not %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Option &apos;%1&apos;: &apos;%2&apos; ist nicht %3</translation>
     </message>
     <message>
         <source>&apos;-&apos; needs %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;-&apos; braucht %1 %2</translation>
     </message>
     <message>
         <source>cannot tell the format of &apos;%1&apos; from its name; give %2</source>
-        <translation type="unfinished"></translation>
+        <translation>das Format von &apos;%1&apos; ist am Namen nicht zu erkennen; geben Sie %2 an</translation>
     </message>
     <message>
         <source>tonegrid: %1: cannot be read: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>tonegrid: %1: nicht lesbar: %2
+</translation>
     </message>
     <message>
         <source>option &apos;--to&apos; is for convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Option &apos;--to&apos; gehört zu convert</translation>
     </message>
     <message>
         <source>%1 takes one FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nimmt eine FILE</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; is for check</source>
-        <translation type="unfinished"></translation>
+        <translation>Option &apos;%1&apos; gehört zu check</translation>
     </message>
     <message>
         <source>option &apos;--target&apos;: &apos;%1&apos; is not aa, aa-large, aaa, aaa-large, lc45, lc60, lc75 or lc90</source>
-        <translation type="unfinished"></translation>
+        <translation>Option &apos;--target&apos;: &apos;%1&apos; ist nicht aa, aa-large, aaa, aaa-large, lc45, lc60, lc75 oder lc90</translation>
     </message>
     <message>
         <source>option &apos;--fail-on&apos;: &apos;%1&apos; is not conflicts or contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Option &apos;--fail-on&apos;: &apos;%1&apos; ist weder conflicts noch contrast</translation>
     </message>
     <message>
         <source>option &apos;--json&apos; is for show or check</source>
-        <translation type="unfinished"></translation>
+        <translation>Option &apos;--json&apos; gehört zu show oder check</translation>
     </message>
     <message>
         <source>convert takes IN and OUT</source>
-        <translation type="unfinished"></translation>
+        <translation>convert nimmt IN und OUT</translation>
     </message>
     <message>
         <source>tonegrid: %1: cannot be written: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>tonegrid: %1: nicht schreibbar: %2
+</translation>
     </message>
     <message>
         <source>expected convert, show or check</source>
-        <translation type="unfinished"></translation>
+        <translation>convert, show oder check erwartet</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not convert, show or check</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; ist nicht convert, show oder check</translation>
     </message>
     <message>
         <source>option &apos;--deficiency&apos; is needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Option &apos;--deficiency&apos; ist nötig</translation>
     </message>
     <message>
         <source>option &apos;--deficiency&apos;: &apos;%1&apos; is not protan, deutan, tritan or achroma</source>
-        <translation type="unfinished"></translation>
+        <translation>Option &apos;--deficiency&apos;: &apos;%1&apos; ist nicht protan, deutan, tritan oder achroma</translation>
     </message>
     <message>
         <source>option &apos;--severity&apos;: &apos;%1&apos; is not a number 0 to 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Option &apos;--severity&apos;: &apos;%1&apos; ist keine Zahl von 0 bis 1</translation>
     </message>
     <message>
         <source>steps takes two colours and a count, A B N</source>
-        <translation type="unfinished"></translation>
+        <translation>steps nimmt zwei Farben und eine Anzahl, A B N</translation>
     </message>
     <message>
         <source>not a count: %1: expected a whole number 2 to 10000</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Anzahl: %1: ganze Zahl von 2 bis 10000 erwartet</translation>
     </message>
     <message>
         <source>N: &apos;%1&apos; is not a whole number 2 to 10000</source>
-        <translation type="unfinished"></translation>
+        <translation>N: &apos;%1&apos; ist keine ganze Zahl von 2 bis 10000</translation>
     </message>
     <message numerus="yes">
         <source>not &apos;A B N&apos;: %1: expected two colours and a count, found %n parts</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>nicht &apos;A B N&apos;: %1: zwei Farben und eine Anzahl erwartet, %n Teil gefunden</numerusform>
+            <numerusform>nicht &apos;A B N&apos;: %1: zwei Farben und eine Anzahl erwartet, %n Teile gefunden</numerusform>
         </translation>
     </message>
 </context>
