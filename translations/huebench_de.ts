@@ -203,7 +203,7 @@ Ohne Bildschirm starten Sie es unter einem virtuellen X-Server: xvfb-run huebenc
     </message>
     <message>
         <source>WaveLength</source>
-        <extracomment>Tab of the model page book; the tabs share 369 pixels.</extracomment>
+        <extracomment>A page of the model page book, as a screen reader names it.</extracomment>
         <translation>Wellenlänge</translation>
     </message>
     <message>

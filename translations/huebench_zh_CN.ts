@@ -200,7 +200,7 @@ Without a display, run it under a virtual X server: xvfb-run huebench</source>
     </message>
     <message>
         <source>WaveLength</source>
-        <extracomment>Tab of the model page book; the tabs share 369 pixels.</extracomment>
+        <extracomment>A page of the model page book, as a screen reader names it.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -26,7 +26,7 @@ constexpr int ValueLeft = 320;
 constexpr TFontDesc Regular{};
 constexpr TFontDesc Bold(TColor color) { return {true, color, taLeftJustify}; }
 
-//: Tab of the model page book; the tabs share 369 pixels.
+//: A page of the model page book, as a screen reader names it.
 constexpr const char* ModelPages[] = {"RGB",
                                       "CMY(K)",
                                       "HSV",
@@ -109,7 +109,7 @@ TControlDesc Image(TControlSlot<TImage> slot, const char* name, TParentDesc pare
         Slider(CONTROL(slider), Models(page), SliderLeft, RowTop(row), 241, 17, range, event),               \
         Label(CONTROL(valueLabel), Models(page), ValueLeft, RowTop(row), valueCaption, Bold(colour))
 
-// One row of the QT_TRANSLATE_NOOP("THBForm", "Parameters") page: bold name label, regular value label.
+// One row of the "Parameters" page: bold name label, regular value label.
 #define PARAMETER_ROW(top, nameLabel, nameCaption, valueLabel, valueCaption)                                 \
     Label(CONTROL(nameLabel), Displays(1), 8, top, nameCaption, Bold(clBlack)),                              \
         Label(CONTROL(valueLabel), Displays(1), 124, top, valueCaption, Regular)
@@ -192,7 +192,7 @@ const std::vector<TControlDesc>& Table()
                   Label40, "0", clBtnText),
         MODEL_ROW(5, 2, Label38, "CIE Y", TrackBar12, (TSliderDesc{0, 1500, 0, 100}), &F::xyYTrackBarsChange,
                   Label41, "0", clBtnText),
-        // Page 6 QT_TRANSLATE_NOOP("THBForm", "WaveLength").
+        // Page 6 "WaveLength".
         Label(CONTROL(Label63), Models(6), 16, 16,
               QT_TRANSLATE_NOOP("THBForm", "Sun radiation wavelength [nm]"), Bold(clBtnText)),
         Label(CONTROL(Label64), Models(6), 320, 16, "380", Bold(clBtnText)),
@@ -203,7 +203,7 @@ const std::vector<TControlDesc>& Table()
         Label(CONTROL(Label69), Models(6), 250, 64, "680", Regular),
         Label(CONTROL(Label66), Models(6), 326, 64, "780", Regular),
         Image(CONTROL(Image2), Models(6), 22, 104, 321, 49),
-        // Page 7 QT_TRANSLATE_NOOP("THBForm", "Temp").
+        // Page 7 "Temp".
         Label(CONTROL(Label70), Models(7), 16, 16,
               QT_TRANSLATE_NOOP("THBForm", "Temperature of black body [K]"), Bold(clBtnText)),
         SizedLabel(CONTROL(Label76), Models(7), 336, 16, 9, 17, "0", {true, clBtnText, taRightJustify}),
@@ -234,8 +234,7 @@ const std::vector<TControlDesc>& Table()
               QT_TRANSLATE_NOOP("THBForm", "Chromaticity coordinates and luminance"), &F::CIELUClick),
         Radio(CONTROL(RadioButton5), ModelChoice, 16, 96, 73, 17, "R'G'B'",
               QT_TRANSLATE_NOOP("THBForm", "Perceptualy uniform color system"), &F::RadioButton5Click),
-        // 75 wide (the layout has 65): QT_TRANSLATE_NOOP("THBForm", "w.length") needs 73 pixels in the
-        // substituted font.
+        // 75 wide (the layout has 65): "w.length" needs 73 pixels in the substituted font.
         //: "wavelength" abbreviated; radio button 75 pixels wide.
         Radio(CONTROL(RadioButton6), ModelChoice, 16, 192, 75, 17, QT_TRANSLATE_NOOP("THBForm", "w.length"),
               "", &F::RadioButton6Click),
@@ -245,7 +244,7 @@ const std::vector<TControlDesc>& Table()
         Bevel(CONTROL(Bevel1), ModelChoice, 16, 176, 65, 2),
 
         Notebook(CONTROL(Notebook2), 480, 16, 193, 241, DisplayPages),
-        // Page 0 QT_TRANSLATE_NOOP("THBForm", "RGB Panels").
+        // Page 0 "RGB Panels".
         Panel(CONTROL(Panel2), Displays(0), 8, 8, 49, 41, "R"),
         Panel(CONTROL(Panel3), Displays(0), 64, 8, 49, 41, "G"),
         Panel(CONTROL(Panel4), Displays(0), 120, 8, 49, 41, "B"),
@@ -253,7 +252,7 @@ const std::vector<TControlDesc>& Table()
         Panel(CONTROL(Panel7), Displays(0), 8, 144, 49, 41, "GB"),
         Panel(CONTROL(Panel6), Displays(0), 64, 144, 49, 41, "RB"),
         Panel(CONTROL(Panel5), Displays(0), 120, 144, 49, 41, "RG"),
-        // Page 1 QT_TRANSLATE_NOOP("THBForm", "Parameters"); the values are written before the window shows.
+        // Page 1 "Parameters"; the values are written before the window shows.
         //: Name of a value on the "Parameters" page; the value starts 116 pixels to the right.
         PARAMETER_ROW(8, Label54, QT_TRANSLATE_NOOP("THBForm", "RGB red:"), Label27, ""),
         PARAMETER_ROW(24, Label55, QT_TRANSLATE_NOOP("THBForm", "RGB green:"), Label28, ""),
@@ -266,8 +265,7 @@ const std::vector<TControlDesc>& Table()
         PARAMETER_ROW(168, Label62, QT_TRANSLATE_NOOP("THBForm", "Luma (Y'):"), Label35, ""),
         PARAMETER_ROW(199, Label7, QT_TRANSLATE_NOOP("THBForm", "HTML hex:"), Label8, "#000000"),
         PARAMETER_ROW(215, Label20, QT_TRANSLATE_NOOP("THBForm", "24-bit Integer:"), Label19, ""),
-        // Pages 2 QT_TRANSLATE_NOOP("THBForm", "HSV Circle") and 3 QT_TRANSLATE_NOOP("THBForm", "xy
-        // coordinates").
+        // Pages 2 "HSV Circle" and 3 "xy coordinates".
         Image(CONTROL(Image3), Displays(2), 16, 16, 161, 161),
         Image(CONTROL(Image4), Displays(3), 16, 16, 161, 161),
 
