@@ -13,8 +13,9 @@ void InstallSessionTranslator()
     const std::string language = sessionlanguage::Current();
     if (language.empty()) return;
     using Open = Translator (*)(const char*);
+    const std::string folder = ProgramFolder();
     for (const std::string& module :
-         {ProgramFolder() + "/" CATALOGUE_MODULE, std::string(INSTALLED_MODULE)}) {
+         {folder + "/" CATALOGUE_MODULE, folder + "/" INSTALLED_MODULE_FROM_BIN}) {
         // Kept open for the whole run: the translator lives in it.
         void* handle = ::dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (!handle) continue;

@@ -10,8 +10,9 @@ namespace i18n {
 
 QStringList CatalogueFolders()
 {
-    return {QString::fromStdString(ProgramFolder()) + QStringLiteral("/translations"),
-            QStringLiteral(HUEBENCH_INSTALLED_TRANSLATIONS)};
+    const QString folder = QString::fromStdString(ProgramFolder());
+    return {folder + QStringLiteral("/translations"),
+            folder + QStringLiteral("/" INSTALLED_TRANSLATIONS_FROM_BIN)};
 }
 
 std::unique_ptr<QTranslator> ProgramCatalogue(const std::string& language, const QStringList& folders)

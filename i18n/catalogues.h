@@ -1,7 +1,8 @@
 #pragma once
 // Huebench's translations on Qt Core: the catalogue of a language
 // (huebench_<language>.qm) found in translations/ beside the running program
-// (a build tree) or where the package installs it, and Qt's own catalogue
+// (a build tree) or where the install put it (found from the program's
+// folder, so that an installed tree can move), and Qt's own catalogue
 // (qtbase_<language>.qm) where the system has one. Library target:
 // Huebench::i18n.
 #include <memory>
