@@ -1,4 +1,5 @@
 #include "caption/buttonlogic.h"
+#include <QtGlobal>
 #include "forms/framecontrol.h"
 #include "forms/nonclient.h"
 
@@ -39,8 +40,12 @@ const char* CommandName(std::intptr_t command)
         const char* name;
     };
     static constexpr TCommandName Names[] = {
-        {SC_CLOSE, "Close"},     {SC_MINIMIZE, "Minimize"}, {SC_MAXIMIZE, "Maximize"},
-        {SC_RESTORE, "Restore"}, {SC_CONTEXTHELP, "Help"},
+        //: Accessible name of a caption button.
+        {SC_CLOSE, QT_TRANSLATE_NOOP("TMarsCaption", "Close")},
+        {SC_MINIMIZE, QT_TRANSLATE_NOOP("TMarsCaption", "Minimize")},
+        {SC_MAXIMIZE, QT_TRANSLATE_NOOP("TMarsCaption", "Maximize")},
+        {SC_RESTORE, QT_TRANSLATE_NOOP("TMarsCaption", "Restore")},
+        {SC_CONTEXTHELP, QT_TRANSLATE_NOOP("TMarsCaption", "Help")},
     };
     for (const TCommandName& n : Names)
         if (n.command == command) return n.name;

@@ -32,7 +32,8 @@ TMarsCaption::TMarsCaption(QObject* owner, int componentState) : TComponent(owne
     }
     iconButton_ = new TSpeedButton(this);
     iconButton_->setObjectName(QStringLiteral("IconButton"));
-    iconButton_->SetCaption(QStringLiteral("Window menu"));
+    //: Accessible name of the caption's icon button, which opens the window menu.
+    iconButton_->SetCaption(tr("Window menu"));
     iconButton_->SetMenuButton(true);
     iconButton_->SetVisible(false);
     iconButton_->OnClick = [this](QObject*) { ShowIconMenu(); };

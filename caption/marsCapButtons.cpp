@@ -1,6 +1,7 @@
 // TMarsCaptionSystemButton: a caption button's drawing, its press cycle (the
 // rules in buttonlogic) and its window command.
 #include "caption/marsCap.h"
+#include <QCoreApplication>
 #include "caption/buttonlogic.h"
 #include "forms/framecontrol.h"
 #include "forms/systime.h"
@@ -72,7 +73,8 @@ void TMarsCaptionSystemButton::MouseUp(Qt::MouseButton button, int, int)
 
 QString TMarsCaptionSystemButton::Caption() const
 {
-    return QString::fromLatin1(CommandName(ButtonCommand(kind_, form_->IsIconic(), form_->IsZoomed())));
+    return QCoreApplication::translate(
+        "TMarsCaption", CommandName(ButtonCommand(kind_, form_->IsIconic(), form_->IsZoomed())));
 }
 
 void TMarsCaptionSystemButton::PerformAction()

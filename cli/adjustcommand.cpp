@@ -10,32 +10,34 @@
 #include "cli/convert.h"
 #include "cli/derive.h"
 #include "cli/report.h"
+#include "cli/translate.h"
 #include "colour/colourtext.h"
 
 namespace cli {
 
 namespace {
 
-constexpr std::string_view Help =
-    "Usage: tonegrid adjust [--lighten D] [--darken D] [--saturate D] [--desaturate D]\n"
-    "                       [--rotate DEG] [--in oklch|hsl] [--to FORM] [--json] [COLOUR...]\n"
-    "Prints each colour adjusted: lightness raised or lowered by D percentage\n"
-    "points, chroma (saturation in HSL) by D percent of its CSS scale, the hue\n"
-    "turned by DEG degrees. In OKLCh (the default) 100% lightness is L 1 and\n"
-    "100% chroma is C 0.4; in HSL they are l and s as hsl() writes them. The\n"
-    "result outside sRGB is gamut-mapped for its hex code. With no colour,\n"
-    "colours are read from standard input, one a line.\n"
-    "\n"
-    "Options:\n"
-    "  --lighten D, --darken D        lightness up or down by D (e.g. 10 or 10%)\n"
-    "  --saturate D, --desaturate D   chroma or saturation up or down by D\n"
-    "  --rotate DEG                   the hue turned by DEG degrees\n"
-    "  --in oklch|hsl                 the space to adjust in (oklch by default)\n"
-    "  --to FORM                      the form of the result (hex by default)\n"
-    "  --json                         one JSON object a line, coordinates unrounded\n"
-    "  -h, --help                     this text\n"
-    "\n"
-    "Exit status: 0 all colours read, 1 some were not colours, 2 usage error.\n";
+//: A command's --help; keep the option names, the words in capitals and the columns.
+constexpr const char* Help = QT_TRANSLATE_NOOP(
+    "tonegrid", "Usage: tonegrid adjust [--lighten D] [--darken D] [--saturate D] [--desaturate D]\n"
+                "                       [--rotate DEG] [--in oklch|hsl] [--to FORM] [--json] [COLOUR...]\n"
+                "Prints each colour adjusted: lightness raised or lowered by D percentage\n"
+                "points, chroma (saturation in HSL) by D percent of its CSS scale, the hue\n"
+                "turned by DEG degrees. In OKLCh (the default) 100% lightness is L 1 and\n"
+                "100% chroma is C 0.4; in HSL they are l and s as hsl() writes them. The\n"
+                "result outside sRGB is gamut-mapped for its hex code. With no colour,\n"
+                "colours are read from standard input, one a line.\n"
+                "\n"
+                "Options:\n"
+                "  --lighten D, --darken D        lightness up or down by D (e.g. 10 or 10%)\n"
+                "  --saturate D, --desaturate D   chroma or saturation up or down by D\n"
+                "  --rotate DEG                   the hue turned by DEG degrees\n"
+                "  --in oklch|hsl                 the space to adjust in (oklch by default)\n"
+                "  --to FORM                      the form of the result (hex by default)\n"
+                "  --json                         one JSON object a line, coordinates unrounded\n"
+                "  -h, --help                     this text\n"
+                "\n"
+                "Exit status: 0 all colours read, 1 some were not colours, 2 usage error.\n");
 
 constexpr std::array<std::string_view, 7> ValueOptions{"--lighten", "--darken", "--saturate", "--desaturate",
                                                        "--rotate",  "--in",     ToOption};
@@ -80,7 +82,7 @@ std::optional<double> ReadAmount(const CommandArguments& read, std::string_view 
     std::string_view number = *text;
     if (name != "--rotate" && !number.empty() && number.back() == '%') number.remove_suffix(1);
     const std::optional<double> value = realtext::ReadReal(number);
-    if (!value) error = "option '" + std::string(name) + "': '" + std::string(*text) + "' is not a number";
+    if (!value) error = Format(Translate("tonegrid", "option '%1': '%2' is not a number"), {name, *text});
     return value;
 }
 
@@ -105,7 +107,8 @@ int RunAdjust(std::span<const char* const> arguments, std::FILE* in, std::FILE* 
     Change change{amounts[0] - amounts[1], amounts[2] - amounts[3], amounts[4], false};
     const std::string_view space = read.Value("--in").value_or("oklch");
     if (space != "oklch" && space != "hsl")
-        return UsageError(err, "adjust", "option '--in': '" + std::string(space) + "' is not oklch or hsl");
+        return UsageError(err, "adjust",
+                          Format(Translate("tonegrid", "option '--in': '%1' is not oklch or hsl"), {space}));
     change.hsl = space == "hsl";
     CommandOutput output(out, err);
     const auto one = [&](std::string_view text) {

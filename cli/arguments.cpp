@@ -1,6 +1,7 @@
 #include "cli/arguments.h"
 
 #include <algorithm>
+#include "cli/translate.h"
 
 namespace cli {
 
@@ -28,7 +29,7 @@ ReadArguments ReadCommandLine(std::span<const char* const> arguments, const Gram
         const std::size_t equals = argument.find('=');
         const std::string_view name = argument.substr(0, equals);
         if (!known(grammar.valueOptions, name)) {
-            read.error = "unknown option '" + std::string(argument) + "'";
+            read.error = Format(Translate("tonegrid", "unknown option '%1'"), {argument});
             return read;
         }
         if (equals != std::string_view::npos) {
@@ -36,7 +37,7 @@ ReadArguments ReadCommandLine(std::span<const char* const> arguments, const Gram
         } else if (i + 1 < arguments.size()) {
             read.arguments.push_back({Argument::Kind::Value, name, arguments[++i]});
         } else {
-            read.error = "option '" + std::string(name) + "' needs a value";
+            read.error = Format(Translate("tonegrid", "option '%1' needs a value"), {name});
             return read;
         }
     }

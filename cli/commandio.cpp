@@ -3,6 +3,7 @@
 #include <array>
 #include "cli/arguments.h"
 #include "cli/convert.h"
+#include "cli/translate.h"
 
 namespace cli {
 
@@ -47,14 +48,15 @@ CommandArguments ReadCommandArguments(std::span<const char* const> arguments,
 
 int UsageError(std::FILE* err, std::string_view command, std::string_view message)
 {
-    std::fprintf(err, "tonegrid: %.*s (see tonegrid %.*s --help)\n", static_cast<int>(message.size()),
-                 message.data(), static_cast<int>(command.size()), command.data());
+    std::fputs(
+        Format(Translate("tonegrid", "tonegrid: %1 (see tonegrid %2 --help)\n"), {message, command}).c_str(),
+        err);
     return ExitUsage;
 }
 
-int PrintHelp(std::FILE* out, std::string_view text)
+int PrintHelp(std::FILE* out, const char* text)
 {
-    std::fwrite(text.data(), 1, text.size(), out);
+    std::fputs(Translate("tonegrid", text).c_str(), out);
     return ExitOk;
 }
 
@@ -130,7 +132,7 @@ void CommandOutput::Done()
 
 void CommandOutput::NotAColour(std::string_view text, const tonegrid::colourtext::ParseResult& result)
 {
-    Error("not a colour: " + std::string(text) + ": " + result.Message());
+    Error(Format(Translate("tonegrid", "not a colour: %1: %2"), {text, result.Message()}));
 }
 
 void CommandOutput::Error(std::string_view line)

@@ -33,8 +33,9 @@ CommandArguments ReadCommandArguments(std::span<const char* const> arguments,
 // "tonegrid: MESSAGE (see tonegrid COMMAND --help)" on `err`; returns ExitUsage.
 int UsageError(std::FILE* err, std::string_view command, std::string_view message);
 
-// Prints `text` on `out` and returns ExitOk (a command's --help).
-int PrintHelp(std::FILE* out, std::string_view text);
+// Prints `text` (a help text marked for translation) on `out` in the
+// session's language and returns ExitOk (a command's --help).
+int PrintHelp(std::FILE* out, const char* text);
 
 // Every line of `in`, trimmed of white space, blank ones skipped.
 void ForEachInputLine(std::FILE* in, const std::function<void(std::string_view)>& line);

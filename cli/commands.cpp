@@ -1,6 +1,7 @@
 #include "cli/commands.h"
 
 #include <array>
+#include "cli/translate.h"
 
 namespace cli {
 
@@ -9,32 +10,40 @@ namespace {
 constexpr std::array<Command, 9> Table{{
     {"contrast",
      "contrast [--json] [--min RATIO | --level AA|AAA [--large] | --apca LC] FOREGROUND BACKGROUND",
-     "the WCAG 2.2 contrast ratio and pass marks, and APCA Lc; with a requirement,\n"
-     "      exit status 1 when a pair fails it",
+     //: A command's summary in tonegrid --help; continued lines start with six spaces.
+     QT_TRANSLATE_NOOP("tonegrid",
+                       "the WCAG 2.2 contrast ratio and pass marks, and APCA Lc; with a requirement,\n"
+                       "      exit status 1 when a pair fails it"),
      RunContrast},
     {"mix", "mix [--in SPACE] [--hue METHOD] [--amount P] [--to FORM] [--json] A B",
-     "the mix of two colours, as CSS's color-mix(in SPACE, A, B P%)", RunMix},
+     QT_TRANSLATE_NOOP("tonegrid", "the mix of two colours, as CSS's color-mix(in SPACE, A, B P%)"), RunMix},
     {"steps", "steps [--in SPACE] [--hue METHOD] [--to FORM] [--json] A B N",
-     "a gradient of N colours from A to B, ends included, one a line", RunSteps},
+     QT_TRANSLATE_NOOP("tonegrid", "a gradient of N colours from A to B, ends included, one a line"),
+     RunSteps},
     {"adjust",
      "adjust [--lighten D] [--darken D] [--saturate D] [--desaturate D] [--rotate DEG] [--in oklch|hsl]\n"
      "      [--to FORM] [--json] [COLOUR...]",
-     "the colours lighter, darker, more or less saturated or turned, gamut-mapped", RunAdjust},
+     QT_TRANSLATE_NOOP("tonegrid",
+                       "the colours lighter, darker, more or less saturated or turned, gamut-mapped"),
+     RunAdjust},
     {"textcolor", "textcolor [--to FORM] [--json] [BACKGROUND...]",
-     "black or white, whichever contrasts more with the background, and its ratio", RunTextColor},
+     QT_TRANSLATE_NOOP("tonegrid",
+                       "black or white, whichever contrasts more with the background, and its ratio"),
+     RunTextColor},
     {"simulate", "simulate [--json] --deficiency protan|deutan|tritan|achroma [--severity S] [COLOUR...]",
-     "the colours as seen with a colour-vision deficiency", RunSimulate},
-    {"name", "name [--json] [COLOUR...]", "the nearest CSS name and the nearest name of a larger list",
-     RunName},
+     QT_TRANSLATE_NOOP("tonegrid", "the colours as seen with a colour-vision deficiency"), RunSimulate},
+    {"name", "name [--json] [COLOUR...]",
+     QT_TRANSLATE_NOOP("tonegrid", "the nearest CSS name and the nearest name of a larger list"), RunName},
     {"delta-e", "delta-e [--method 2000|76|ok] [--json] COLOUR COLOUR",
-     "the difference of two colours as given (before any gamut mapping): CIEDE2000\n"
-     "      (the default), CIE76 or the OKLab distance",
+     QT_TRANSLATE_NOOP("tonegrid",
+                       "the difference of two colours as given (before any gamut mapping): CIEDE2000\n"
+                       "      (the default), CIE76 or the OKLab distance"),
      RunDeltaE},
     {"palette",
      "palette convert [--from FMT] [--to FMT] IN OUT | palette show [--from FMT] [--json] FILE | "
      "palette check [--target T] [--fail-on WHAT] [--json] FILE",
-     "palette files converted between gpl, ase, css, json and txt, listed, or checked for contrast and "
-     "colour-vision conflicts",
+     QT_TRANSLATE_NOOP("tonegrid", "palette files converted between gpl, ase, css, json and txt, listed, or "
+                                   "checked for contrast and colour-vision conflicts"),
      RunPalette},
 }};
 
@@ -51,12 +60,12 @@ std::span<const Command> Commands() { return Table; }
 
 std::string CommandsHelpText()
 {
-    std::string text = "\nCommands (chosen by the first argument):\n";
+    std::string text = Translate("tonegrid", "\nCommands (chosen by the first argument):\n");
     for (const Command& command : Table)
         text.append("  tonegrid ")
             .append(command.synopsis)
             .append("\n      ")
-            .append(command.summary)
+            .append(Translate("tonegrid", command.summary))
             .append("\n");
     return text;
 }

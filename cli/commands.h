@@ -18,7 +18,7 @@ using CommandRun = int (*)(std::span<const char* const> arguments, std::FILE* in
 struct Command {
     std::string_view name;
     std::string_view synopsis;  // its arguments, for tonegrid --help
-    std::string_view summary;  // what it prints, for tonegrid --help
+    const char* summary;  // what it prints, for tonegrid --help (English; translated there)
     CommandRun run;
 };
 

@@ -13,6 +13,7 @@
 #include "cli/convert.h"
 #include "cli/derive.h"
 #include "cli/report.h"
+#include "cli/translate.h"
 #include "colour/colourtext.h"
 #include "colour/contrast.h"
 
@@ -20,27 +21,28 @@ namespace cli {
 
 namespace {
 
-constexpr std::string_view Help =
-    "Usage: tonegrid contrast [--json] [--min RATIO | --level AA|AAA [--large] | --apca LC]\n"
-    "                         FOREGROUND BACKGROUND\n"
-    "Prints the WCAG 2.2 contrast ratio of the two colours, whether it passes\n"
-    "each mark (AA and AAA for normal and large text, 3:1 for non-text), and\n"
-    "APCA-W3 0.1.9's lightness contrast Lc of the foreground as text on the\n"
-    "background (positive for dark on light, negative for light on dark).\n"
-    "The ratio is compared unrounded and shown cut to two decimals, so that\n"
-    "4.478 reads 4.47:1 and fails 4.5:1. With no colour, each line of\n"
-    "standard input is a pair: two colours separated by white space or a comma.\n"
-    "\n"
-    "Options:\n"
-    "  --min RATIO       require a ratio of at least RATIO (e.g. 4.5)\n"
-    "  --level AA|AAA    require WCAG's AA (4.5:1) or AAA (7:1) mark for text;\n"
-    "  --large           with --level: for large text (3:1 and 4.5:1)\n"
-    "  --apca LC         require an APCA Lc of at least LC in size (e.g. 60)\n"
-    "  --json            one JSON object a line, numbers unrounded\n"
-    "  -h, --help        this text\n"
-    "\n"
-    "Exit status: 0 all pairs read (and, with a requirement, all pass), 1 some\n"
-    "were not colours or some failed the requirement, 2 usage error.\n";
+//: A command's --help; keep the option names, the words in capitals and the columns.
+constexpr const char* Help = QT_TRANSLATE_NOOP(
+    "tonegrid", "Usage: tonegrid contrast [--json] [--min RATIO | --level AA|AAA [--large] | --apca LC]\n"
+                "                         FOREGROUND BACKGROUND\n"
+                "Prints the WCAG 2.2 contrast ratio of the two colours, whether it passes\n"
+                "each mark (AA and AAA for normal and large text, 3:1 for non-text), and\n"
+                "APCA-W3 0.1.9's lightness contrast Lc of the foreground as text on the\n"
+                "background (positive for dark on light, negative for light on dark).\n"
+                "The ratio is compared unrounded and shown cut to two decimals, so that\n"
+                "4.478 reads 4.47:1 and fails 4.5:1. With no colour, each line of\n"
+                "standard input is a pair: two colours separated by white space or a comma.\n"
+                "\n"
+                "Options:\n"
+                "  --min RATIO       require a ratio of at least RATIO (e.g. 4.5)\n"
+                "  --level AA|AAA    require WCAG's AA (4.5:1) or AAA (7:1) mark for text;\n"
+                "  --large           with --level: for large text (3:1 and 4.5:1)\n"
+                "  --apca LC         require an APCA Lc of at least LC in size (e.g. 60)\n"
+                "  --json            one JSON object a line, numbers unrounded\n"
+                "  -h, --help        this text\n"
+                "\n"
+                "Exit status: 0 all pairs read (and, with a requirement, all pass), 1 some\n"
+                "were not colours or some failed the requirement, 2 usage error.\n");
 
 constexpr std::array<std::string_view, 3> ValueOptions{"--min", "--level", "--apca"};
 
@@ -177,14 +179,15 @@ std::optional<Requirement> ReadRequirement(const CommandArguments& read, bool la
     if (const auto text = read.Value("--min")) {
         required.minimum = realtext::ReadReal(*text);
         if (!required.minimum || *required.minimum < 1 || *required.minimum > 21) {
-            error = "option '--min': '" + std::string(*text) + "' is not a ratio 1 to 21";
+            error = Format(Translate("tonegrid", "option '--min': '%1' is not a ratio 1 to 21"), {*text});
             return std::nullopt;
         }
-        required.text = "ratio at least " + std::string(*text) + ":1";
+        //: A requirement, in "Required: ...": the ratio given with --min.
+        required.text = Format(Translate("tonegrid", "ratio at least %1:1"), {*text});
     }
     if (const auto text = read.Value("--level")) {
         if (*text != "AA" && *text != "AAA") {
-            error = "option '--level': '" + std::string(*text) + "' is not AA or AAA";
+            error = Format(Translate("tonegrid", "option '--level': '%1' is not AA or AAA"), {*text});
             return std::nullopt;
         }
         const bool aa = *text == "AA";
@@ -192,19 +195,21 @@ std::optional<Requirement> ReadRequirement(const CommandArguments& read, bool la
             aa ? (large ? tonegrid::contrast::Mark::AaLargeText : tonegrid::contrast::Mark::AaNormalText)
                : (large ? tonegrid::contrast::Mark::AaaLargeText : tonegrid::contrast::Mark::AaaNormalText);
         if (!required.text.empty()) required.text.append(", ");
-        required.text.append(*text).append(large ? " for large text" : " for normal text");
+        required.text.append(Format(large ? Translate("tonegrid", "%1 for large text")
+                                          : Translate("tonegrid", "%1 for normal text"),
+                                    {*text}));
     } else if (large) {
-        error = "option '--large' goes with --level";
+        error = Translate("tonegrid", "option '--large' goes with --level");
         return std::nullopt;
     }
     if (const auto text = read.Value("--apca")) {
         required.apca = realtext::ReadReal(*text);
         if (!required.apca || *required.apca < 0 || *required.apca > 110) {
-            error = "option '--apca': '" + std::string(*text) + "' is not an Lc 0 to 110";
+            error = Format(Translate("tonegrid", "option '--apca': '%1' is not an Lc 0 to 110"), {*text});
             return std::nullopt;
         }
         if (!required.text.empty()) required.text.append(", ");
-        required.text.append("APCA Lc at least ").append(*text);
+        required.text.append(Format(Translate("tonegrid", "APCA Lc at least %1"), {*text}));
     }
     return required;
 }
@@ -229,7 +234,8 @@ int RunContrast(std::span<const char* const> arguments, std::FILE* in, std::FILE
     if (!required) return UsageError(err, "contrast", error);
     bool failed = false;
     if (read.operands.size() != 0 && read.operands.size() != 2)
-        return UsageError(err, "contrast", "contrast takes two colours, FOREGROUND and BACKGROUND");
+        return UsageError(err, "contrast",
+                          Translate("tonegrid", "contrast takes two colours, FOREGROUND and BACKGROUND"));
     CommandOutput output(out, err);
     ForEachColourPair(read.operands, in, output, [&](std::string_view a, std::string_view b) {
         ReportPair(a, b, read.format, *required, failed, output);

@@ -10,6 +10,7 @@
 #include <vector>
 #include "cli/commandio.h"
 #include "cli/report.h"
+#include "cli/translate.h"
 #include "colour/colourtext.h"
 
 using namespace tonegrid;
@@ -44,11 +45,10 @@ void ConvertText(std::string_view text, Output output, Converted& into, bool ski
     if (text.empty() && skipBlank) return;
     const tonegrid::colourtext::ParseResult result = tonegrid::colourtext::ParseColour(text);
     if (!result) {
-        std::string line = "tonegrid: not a colour: ";
-        line.append(text.empty() ? std::string_view("(empty)") : text)
-            .append(": ")
-            .append(result.Message())
-            .push_back('\n');
+        //: %1 is the text read, or "(empty)" for an empty line; %2 says why it is no colour.
+        std::string line =
+            Format(Translate("tonegrid", "tonegrid: not a colour: %1: %2\n"),
+                   {text.empty() ? Translate("tonegrid", "(empty)") : std::string(text), result.Message()});
         into.errors.emplace_back(into.output.size(), std::move(line));
         return;
     }

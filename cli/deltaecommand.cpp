@@ -8,6 +8,7 @@
 #include "cli/commands.h"
 #include "cli/convert.h"
 #include "cli/report.h"
+#include "cli/translate.h"
 #include "colour/colourtext.h"
 #include "colour/spaces.h"
 
@@ -15,19 +16,20 @@ namespace cli {
 
 namespace {
 
-constexpr std::string_view Help =
-    "Usage: tonegrid delta-e [--method 2000|76|ok] [--json] [COLOUR COLOUR]\n"
-    "Prints the difference of the two colours as given, before any gamut\n"
-    "mapping: CIEDE2000 (the default) or CIE76 in CIELAB under D50, or the\n"
-    "Euclidean distance in OKLab (ok). Without colours, each line of\n"
-    "standard input is a pair: two colours separated by white space or a comma.\n"
-    "\n"
-    "Options:\n"
-    "  --method M        2000, 76 or ok\n"
-    "  --json            one JSON object: a, b, method, delta_e\n"
-    "  -h, --help        this text\n"
-    "\n"
-    "Exit status: 0 all pairs read, 1 some were not colours, 2 usage error.\n";
+//: A command's --help; keep the option names, the words in capitals and the columns.
+constexpr const char* Help = QT_TRANSLATE_NOOP(
+    "tonegrid", "Usage: tonegrid delta-e [--method 2000|76|ok] [--json] [COLOUR COLOUR]\n"
+                "Prints the difference of the two colours as given, before any gamut\n"
+                "mapping: CIEDE2000 (the default) or CIE76 in CIELAB under D50, or the\n"
+                "Euclidean distance in OKLab (ok). Without colours, each line of\n"
+                "standard input is a pair: two colours separated by white space or a comma.\n"
+                "\n"
+                "Options:\n"
+                "  --method M        2000, 76 or ok\n"
+                "  --json            one JSON object: a, b, method, delta_e\n"
+                "  -h, --help        this text\n"
+                "\n"
+                "Exit status: 0 all pairs read, 1 some were not colours, 2 usage error.\n");
 
 struct Method {
     std::string_view name;
@@ -88,11 +90,14 @@ int RunDeltaE(std::span<const char* const> arguments, std::FILE* in, std::FILE* 
         for (const Method& m : Methods)
             if (m.name == *name) method = &m;
         if (!method)
-            return UsageError(err, Name,
-                              "option '--method': '" + std::string(*name) + "' is not 2000, 76 or ok");
+            return UsageError(
+                err, Name,
+                Format(Translate("tonegrid", "option '--method': '%1' is not 2000, 76 or ok"), {*name}));
     }
     if (read.operands.size() != 0 && read.operands.size() != 2)
-        return UsageError(err, Name, "needs two colours, " + std::to_string(read.operands.size()) + " given");
+        return UsageError(
+            err, Name,
+            Translate("tonegrid", "needs two colours, %n given", nullptr, int(read.operands.size())));
 
     CommandOutput output(out, err);
     ForEachColourPair(read.operands, in, output, [&](std::string_view a, std::string_view b) {

@@ -5,6 +5,7 @@
 #include "base/realtext.h"
 #include "cli/commandio.h"
 #include "cli/report.h"
+#include "cli/translate.h"
 #include "colour/spaces.h"
 
 namespace cli {
@@ -22,7 +23,7 @@ std::optional<Written> ReadWritten(const CommandArguments& read, std::string& er
     if (const std::optional<std::string_view> to = read.Value(ToOption)) {
         const std::optional<tonegrid::colourtext::TextForm> form = tonegrid::colourtext::FindTextForm(*to);
         if (!form) {
-            error = "option '--to': '" + std::string(*to) + "' is not a colour form";
+            error = Format(Translate("tonegrid", "option '--to': '%1' is not a colour form"), {*to});
             return std::nullopt;
         }
         written.form = *form;
@@ -37,8 +38,8 @@ std::optional<MixWay> ReadMixMethod(const CommandArguments& read, std::string& e
     for (const tonegrid::spaces::CssName& css : tonegrid::spaces::CssNames())
         if (css.name == space) found = &css;
     if (!found) {
-        error =
-            "option '--in': '" + std::string(space) + "' is not " + tonegrid::spaces::InterpolationNames();
+        error = Format(Translate("tonegrid", "option '--in': '%1' is not %2"),
+                       {space, tonegrid::spaces::InterpolationNames()});
         return std::nullopt;
     }
     std::string method = "in " + std::string(space);
@@ -46,12 +47,14 @@ std::optional<MixWay> ReadMixMethod(const CommandArguments& read, std::string& e
         bool known = false;
         for (const std::string_view m : HueMethods) known |= m == *hue;
         if (!known) {
-            error = "option '--hue': '" + std::string(*hue) +
-                    "' is not shorter, longer, increasing or decreasing";
+            error = Format(Translate("tonegrid",
+                                     "option '--hue': '%1' is not shorter, longer, increasing or decreasing"),
+                           {*hue});
             return std::nullopt;
         }
         if (tonegrid::spaces::Info(found->space).hueIndex < 0) {
-            error = "option '--hue' needs a space with a hue (--in hsl, hwb, lch or oklch)";
+            error = Translate("tonegrid",
+                              "option '--hue' needs a space with a hue (--in hsl, hwb, lch or oklch)");
             return std::nullopt;
         }
         method.append(" ").append(*hue).append(" hue");
@@ -59,7 +62,7 @@ std::optional<MixWay> ReadMixMethod(const CommandArguments& read, std::string& e
     const std::optional<tonegrid::colourtext::MixMethod> mixMethod =
         tonegrid::colourtext::FindMixMethod(method);
     if (!mixMethod) {  // the tables above name only color-mix()'s own spaces and methods
-        error = "'" + method + "' is no color-mix() method";
+        error = Format(Translate("tonegrid", "'%1' is no color-mix() method"), {method});
         return std::nullopt;
     }
     return MixWay{method, *mixMethod};
@@ -127,8 +130,9 @@ void ForEachColourPair(std::span<const std::string_view> operands, std::FILE* in
         if (parts.size() == 2)
             pair(parts[0], parts[1]);
         else
-            output.Error("not a colour pair: " + std::string(line) + ": expected two colours, found " +
-                         std::to_string(parts.size()));
+            output.Error(Format(Translate("tonegrid", "not a colour pair: %1: expected two colours, found %n",
+                                          nullptr, int(parts.size())),
+                                {line}));
     });
 }
 

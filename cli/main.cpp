@@ -1,12 +1,15 @@
 // tonegrid: prints what Huebench shows for colours given on the command line
 // or read from standard input.
 #include <cstdio>
+#include "cli/catalogueloader.h"
 #include "cli/commands.h"
 #include "cli/convert.h"
 #include "cli/options.h"
+#include "cli/translate.h"
 
 int main(int argc, char** argv)
 {
+    cli::InstallSessionTranslator();
     // The first word may name a command; no colour is named like one.
     if (argc > 1)
         if (const cli::Command* command = cli::FindCommand(argv[1])) {
@@ -16,11 +19,14 @@ int main(int argc, char** argv)
         }
     const cli::ParsedOptions parsed = cli::ParseOptions(argc, argv);
     if (!parsed.error.empty()) {
-        std::fprintf(stderr, "tonegrid: %s (see tonegrid --help)\n", parsed.error.c_str());
+        std::fputs(
+            cli::Format(cli::Translate("tonegrid", "tonegrid: %1 (see tonegrid --help)\n"), {parsed.error})
+                .c_str(),
+            stderr);
         return cli::ExitUsage;
     }
     if (parsed.options.help) {
-        std::fwrite(cli::HelpText().data(), 1, cli::HelpText().size(), stdout);
+        std::fputs(cli::HelpText().c_str(), stdout);
         std::fputs(cli::CommandsHelpText().c_str(), stdout);
         return cli::ExitOk;
     }

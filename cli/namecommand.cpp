@@ -6,6 +6,7 @@
 #include "cli/commands.h"
 #include "cli/convert.h"
 #include "cli/report.h"
+#include "cli/translate.h"
 #include "colour/colourtext.h"
 #include "colour/names.h"
 
@@ -13,19 +14,20 @@ namespace cli {
 
 namespace {
 
-constexpr std::string_view Help =
-    "Usage: tonegrid name [--json] [COLOUR...]\n"
-    "Prints the nearest named colour to each colour: among the 148 CSS names,\n"
-    "and among the color-name-list package's selection of about 5000 names\n"
-    "(MIT licence). Nearest is the smallest ΔEOK (distance in OKLab); a name\n"
-    "of the very colour is marked exact. With no colour, colours are read from\n"
-    "standard input, one a line.\n"
-    "\n"
-    "Options:\n"
-    "  --json            one JSON object a line, ΔEOK unrounded\n"
-    "  -h, --help        this text\n"
-    "\n"
-    "Exit status: 0 all colours read, 1 some were not colours, 2 usage error.\n";
+//: A command's --help; keep the option names, the words in capitals and the columns.
+constexpr const char* Help = QT_TRANSLATE_NOOP(
+    "tonegrid", "Usage: tonegrid name [--json] [COLOUR...]\n"
+                "Prints the nearest named colour to each colour: among the 148 CSS names,\n"
+                "and among the color-name-list package's selection of about 5000 names\n"
+                "(MIT licence). Nearest is the smallest ΔEOK (distance in OKLab); a name\n"
+                "of the very colour is marked exact. With no colour, colours are read from\n"
+                "standard input, one a line.\n"
+                "\n"
+                "Options:\n"
+                "  --json            one JSON object a line, ΔEOK unrounded\n"
+                "  -h, --help        this text\n"
+                "\n"
+                "Exit status: 0 all colours read, 1 some were not colours, 2 usage error.\n");
 
 void AppendJson(std::string& out, std::string_view input, tonegrid::TColorRGB color)
 {

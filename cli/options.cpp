@@ -6,34 +6,36 @@
 #include <optional>
 #include "base/realtext.h"
 #include "cli/arguments.h"
+#include "cli/translate.h"
 
 namespace cli {
 
 namespace {
 
-constexpr std::string_view Help =
-    "Usage: tonegrid [options] [COLOUR...]\n"
-    "       tonegrid COMMAND [options] ... (see Commands below)\n"
-    "Prints what Huebench shows for each colour. A colour is a CSS colour:\n"
-    "#rgb, #rrggbb (rrggbb without '#'), rgb(), hsl(), hwb(), lab(), lch(),\n"
-    "oklab(), oklch(), color(SPACE ...) or a colour name; one outside sRGB is\n"
-    "shown gamut-mapped into it. With no colour and no spectral option,\n"
-    "colours are read from standard input, one a line.\n"
-    "\n"
-    "Options:\n"
-    "  --json            one JSON object a line instead of a readable block\n"
-    "  --to FORM         one CSS text a line in FORM: hex, rgb, hsl, hwb, lab,\n"
-    "                    lch, oklab, oklch, or a color() space: srgb,\n"
-    "                    srgb-linear, display-p3, a98-rgb, prophoto-rgb,\n"
-    "                    rec2020, xyz, xyz-d65, xyz-d50\n"
-    "  --wavelength NM   the colour of light of NM nanometres (380 to 780)\n"
-    "  --kelvin K        the colour of a black body at K kelvin (1000 to 11000)\n"
-    "  --gamma G         gamma of the spectral colours (above 0, at most 10;\n"
-    "                    default 1)\n"
-    "  -h, --help        this text\n"
-    "  --version         program and library version\n"
-    "\n"
-    "Exit status: 0 all colours read, 1 some were not colours, 2 usage error.\n";
+//: tonegrid --help; keep the option names, the words in capitals and the columns.
+constexpr const char* Help = QT_TRANSLATE_NOOP(
+    "tonegrid", "Usage: tonegrid [options] [COLOUR...]\n"
+                "       tonegrid COMMAND [options] ... (see Commands below)\n"
+                "Prints what Huebench shows for each colour. A colour is a CSS colour:\n"
+                "#rgb, #rrggbb (rrggbb without '#'), rgb(), hsl(), hwb(), lab(), lch(),\n"
+                "oklab(), oklch(), color(SPACE ...) or a colour name; one outside sRGB is\n"
+                "shown gamut-mapped into it. With no colour and no spectral option,\n"
+                "colours are read from standard input, one a line.\n"
+                "\n"
+                "Options:\n"
+                "  --json            one JSON object a line instead of a readable block\n"
+                "  --to FORM         one CSS text a line in FORM: hex, rgb, hsl, hwb, lab,\n"
+                "                    lch, oklab, oklch, or a color() space: srgb,\n"
+                "                    srgb-linear, display-p3, a98-rgb, prophoto-rgb,\n"
+                "                    rec2020, xyz, xyz-d65, xyz-d50\n"
+                "  --wavelength NM   the colour of light of NM nanometres (380 to 780)\n"
+                "  --kelvin K        the colour of a black body at K kelvin (1000 to 11000)\n"
+                "  --gamma G         gamma of the spectral colours (above 0, at most 10;\n"
+                "                    default 1)\n"
+                "  -h, --help        this text\n"
+                "  --version         program and library version\n"
+                "\n"
+                "Exit status: 0 all colours read, 1 some were not colours, 2 usage error.\n");
 
 // Options that take a value, with the range it must lie in.
 struct ValueOption {
@@ -62,8 +64,10 @@ std::string RangeText(const ValueOption& option)
         const auto end = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
         return std::string(buffer, end);
     };
-    return option.lowIncluded ? number(option.low) + " to " + number(option.high)
-                              : "above " + number(option.low) + " and at most " + number(option.high);
+    return option.lowIncluded
+               ? Format(Translate("tonegrid", "%1 to %2"), {number(option.low), number(option.high)})
+               : Format(Translate("tonegrid", "above %1 and at most %2"),
+                        {number(option.low), number(option.high)});
 }
 
 // A value option's value read into `options`; a usage error, or empty.
@@ -73,8 +77,8 @@ std::string ReadValue(Options& options, const Argument& argument)
         const std::optional<tonegrid::colourtext::TextForm> form =
             tonegrid::colourtext::FindTextForm(argument.text);
         if (!form)
-            return "option '--to': '" + std::string(argument.text) + "' is not a form (" +
-                   tonegrid::colourtext::TextFormNames() + ")";
+            return Format(Translate("tonegrid", "option '--to': '%1' is not a form (%2)"),
+                          {argument.text, tonegrid::colourtext::TextFormNames()});
         options.form = *form;
         return {};
     }
@@ -86,8 +90,9 @@ std::string ReadValue(Options& options, const Argument& argument)
     const bool inRange =
         value && *value <= option.high && (option.lowIncluded ? *value >= option.low : *value > option.low);
     if (!inRange)
-        return "option '" + std::string(option.name) + "': '" + std::string(argument.text) +
-               "' is not a number " + RangeText(option);
+        //: %3 is a range: "380 to 780" or "above 0 and at most 10".
+        return Format(Translate("tonegrid", "option '%1': '%2' is not a number %3"),
+                      {option.name, argument.text, RangeText(option)});
     if (option.name == "--gamma")
         options.gamma = *value;
     else
@@ -128,7 +133,7 @@ ParsedOptions ParseOptions(int argc, const char* const* argv)
     }
     if (toGiven) {
         if (options.format == OutputFormat::Json) {
-            parsed.error = "options '--to' and '--json' do not go together";
+            parsed.error = Translate("tonegrid", "options '--to' and '--json' do not go together");
             return parsed;
         }
         options.format = OutputFormat::Text;
@@ -136,7 +141,7 @@ ParsedOptions ParseOptions(int argc, const char* const* argv)
     return parsed;
 }
 
-std::string_view HelpText() { return Help; }
+std::string HelpText() { return Translate("tonegrid", Help); }
 
 std::string VersionText()
 {

@@ -45,7 +45,7 @@ struct ParsedOptions {
 ParsedOptions ParseOptions(int argc, const char* const* argv);
 
 // The --help text and the --version line(s).
-std::string_view HelpText();
+std::string HelpText();
 std::string VersionText();
 
 }  // namespace cli

@@ -8,6 +8,7 @@
 #include <string>
 #include "base/atomicfile.h"
 #include "cli/commandio.h"
+#include "cli/translate.h"
 #include "cli/commands.h"
 #include "cli/convert.h"
 #include "cli/palettecheck.h"
@@ -18,38 +19,39 @@ namespace cli {
 
 namespace {
 
-constexpr std::string_view Help =
-    "Usage: tonegrid palette convert [--from FORMAT] [--to FORMAT] IN OUT\n"
-    "       tonegrid palette show [--from FORMAT] [--json] FILE\n"
-    "       tonegrid palette check [--from FORMAT] [--target TARGET]\n"
-    "                              [--fail-on conflicts|contrast] [--json] FILE\n"
-    "convert reads the palettes of IN and writes them to OUT; show lists the\n"
-    "palettes of FILE and their colours; check gives, for each palette, the\n"
-    "contrast of every colour as text on every other (WCAG ratio with the\n"
-    "target's mark, APCA Lc) and the pairs that protan, deutan, tritan or\n"
-    "achromatic vision can hardly tell apart (deltaEOK below 0.05 simulated,\n"
-    "at least 0.05 with normal vision). FORMAT is gpl (GIMP palette), ase\n"
-    "(Adobe Swatch Exchange), css (CSS custom properties), json (Huebench's\n"
-    "palette file) or txt (one colour a line); without --from or --to it comes\n"
-    "from the file's extension. \"-\" reads standard input or writes standard\n"
-    "output, and then needs --from or --to. OUT is replaced in one step: it is\n"
-    "never left half written.\n"
-    "\n"
-    "Options:\n"
-    "  --from FORMAT     the format of IN or FILE\n"
-    "  --to FORMAT       the format of OUT\n"
-    "  --json            show: the palettes as Huebench's JSON palette file;\n"
-    "                    check: one JSON object a palette, figures unrounded\n"
-    "  --target TARGET   check: aa (4.5:1, the default), aa-large (3:1), aaa\n"
-    "                    (7:1), aaa-large (4.5:1), or an APCA |Lc| of lc45,\n"
-    "                    lc60, lc75 or lc90\n"
-    "  --fail-on WHAT    check: exit status 1 when a pair is hard to tell apart\n"
-    "                    (conflicts) or when a pair of colours reaches the\n"
-    "                    target neither way round (contrast)\n"
-    "  -h, --help        this text\n"
-    "\n"
-    "Exit status: 0 done, 1 a file could not be read or written (or check\n"
-    "found what --fail-on names), 2 usage error.\n";
+//: A command's --help; keep the option names, the words in capitals and the columns.
+constexpr const char* Help = QT_TRANSLATE_NOOP(
+    "tonegrid", "Usage: tonegrid palette convert [--from FORMAT] [--to FORMAT] IN OUT\n"
+                "       tonegrid palette show [--from FORMAT] [--json] FILE\n"
+                "       tonegrid palette check [--from FORMAT] [--target TARGET]\n"
+                "                              [--fail-on conflicts|contrast] [--json] FILE\n"
+                "convert reads the palettes of IN and writes them to OUT; show lists the\n"
+                "palettes of FILE and their colours; check gives, for each palette, the\n"
+                "contrast of every colour as text on every other (WCAG ratio with the\n"
+                "target's mark, APCA Lc) and the pairs that protan, deutan, tritan or\n"
+                "achromatic vision can hardly tell apart (deltaEOK below 0.05 simulated,\n"
+                "at least 0.05 with normal vision). FORMAT is gpl (GIMP palette), ase\n"
+                "(Adobe Swatch Exchange), css (CSS custom properties), json (Huebench's\n"
+                "palette file) or txt (one colour a line); without --from or --to it comes\n"
+                "from the file's extension. \"-\" reads standard input or writes standard\n"
+                "output, and then needs --from or --to. OUT is replaced in one step: it is\n"
+                "never left half written.\n"
+                "\n"
+                "Options:\n"
+                "  --from FORMAT     the format of IN or FILE\n"
+                "  --to FORMAT       the format of OUT\n"
+                "  --json            show: the palettes as Huebench's JSON palette file;\n"
+                "                    check: one JSON object a palette, figures unrounded\n"
+                "  --target TARGET   check: aa (4.5:1, the default), aa-large (3:1), aaa\n"
+                "                    (7:1), aaa-large (4.5:1), or an APCA |Lc| of lc45,\n"
+                "                    lc60, lc75 or lc90\n"
+                "  --fail-on WHAT    check: exit status 1 when a pair is hard to tell apart\n"
+                "                    (conflicts) or when a pair of colours reaches the\n"
+                "                    target neither way round (contrast)\n"
+                "  -h, --help        this text\n"
+                "\n"
+                "Exit status: 0 done, 1 a file could not be read or written (or check\n"
+                "found what --fail-on names), 2 usage error.\n");
 
 constexpr std::string_view Name = "palette";
 constexpr std::array<std::string_view, 4> ValueOptions{"--from", "--to", "--target", "--fail-on"};
@@ -71,14 +73,13 @@ Chosen ChooseFormat(const CommandArguments& read, std::string_view option, std::
         if (const std::optional<palette::Format> format = palette::FormatFromName(*name))
             return {*format, {}};
         return {{},
-                "option '" + std::string(option) + "': '" + std::string(*name) + "' is not " +
-                    std::string(FormatNames)};
+                Format(Translate("tonegrid", "option '%1': '%2' is not %3"), {option, *name, FormatNames})};
     }
-    if (path == "-") return {{}, "'-' needs " + std::string(option) + " " + std::string(FormatNames)};
+    if (path == "-") return {{}, Format(Translate("tonegrid", "'-' needs %1 %2"), {option, FormatNames})};
     if (const std::optional<palette::Format> format = palette::FormatFromPath(path)) return {*format, {}};
     return {{},
-            "cannot tell the format of '" + std::string(path) + "' from its name; give " +
-                std::string(option)};
+            Format(Translate("tonegrid", "cannot tell the format of '%1' from its name; give %2"),
+                   {path, option})};
 }
 
 // The file's base name without its extension: the name of a palette the
@@ -93,6 +94,14 @@ std::string BaseName(std::string_view path)
     return std::string(base);
 }
 
+// Says on `err` that the file at `path` cannot be read, with the system's reason.
+void CannotRead(std::FILE* err, std::string_view path)
+{
+    const std::string reason = std::strerror(errno);
+    std::fputs(Format(Translate("tonegrid", "tonegrid: %1: cannot be read: %2\n"), {path, reason}).c_str(),
+               err);
+}
+
 // The whole of a file, or of `in` for "-"; an empty optional after saying why
 // on `err`.
 std::optional<std::string> ReadAll(std::string_view path, std::FILE* in, std::FILE* err)
@@ -102,8 +111,7 @@ std::optional<std::string> ReadAll(std::string_view path, std::FILE* in, std::FI
     if (path != "-") {
         opened.reset(std::fopen(std::string(path).c_str(), "rb"));
         if (!opened) {
-            std::fprintf(err, "tonegrid: %.*s: cannot be read: %s\n", static_cast<int>(path.size()),
-                         path.data(), std::strerror(errno));
+            CannotRead(err, path);
             return std::nullopt;
         }
         file = opened.get();
@@ -113,8 +121,7 @@ std::optional<std::string> ReadAll(std::string_view path, std::FILE* in, std::FI
     std::size_t count;
     while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, count);
     if (std::ferror(file)) {
-        std::fprintf(err, "tonegrid: %.*s: cannot be read: %s\n", static_cast<int>(path.size()), path.data(),
-                     std::strerror(errno));
+        CannotRead(err, path);
         return std::nullopt;
     }
     return bytes;
@@ -160,9 +167,11 @@ struct OneFile {
 
 OneFile ReadOneFile(const CommandArguments& read, std::string_view subcommand, std::FILE* in, std::FILE* err)
 {
-    if (read.Value("--to")) return {std::nullopt, UsageError(err, Name, "option '--to' is for convert")};
+    if (read.Value("--to"))
+        return {std::nullopt, UsageError(err, Name, Translate("tonegrid", "option '--to' is for convert"))};
     if (read.operands.size() != 2)
-        return {std::nullopt, UsageError(err, Name, std::string(subcommand) + " takes one FILE")};
+        return {std::nullopt,
+                UsageError(err, Name, Format(Translate("tonegrid", "%1 takes one FILE"), {subcommand}))};
     const std::string_view path = read.operands[1];
     const Chosen from = ChooseFormat(read, "--from", path);
     if (!from.error.empty()) return {std::nullopt, UsageError(err, Name, from.error)};
@@ -175,7 +184,7 @@ OneFile ReadOneFile(const CommandArguments& read, std::string_view subcommand, s
 std::string CheckOnlyOption(const CommandArguments& read)
 {
     for (const std::string_view option : {"--target", "--fail-on"})
-        if (read.Value(option)) return "option '" + std::string(option) + "' is for check";
+        if (read.Value(option)) return Format(Translate("tonegrid", "option '%1' is for check"), {option});
     return {};
 }
 
@@ -185,9 +194,11 @@ int Check(const CommandArguments& read, std::FILE* in, std::FILE* out, std::FILE
     if (const std::optional<std::string_view> name = read.Value("--target")) {
         const std::optional<tonegrid::design::Target> found = tonegrid::design::FindTarget(*name);
         if (!found)
-            return UsageError(err, Name,
-                              "option '--target': '" + std::string(*name) +
-                                  "' is not aa, aa-large, aaa, aaa-large, lc45, lc60, lc75 or lc90");
+            return UsageError(
+                err, Name,
+                Format(Translate("tonegrid", "option '--target': '%1' is not aa, aa-large, aaa, "
+                                             "aaa-large, lc45, lc60, lc75 or lc90"),
+                       {*name}));
         target = *found;
     }
     FailOn failOn = FailOn::Nothing;
@@ -198,7 +209,9 @@ int Check(const CommandArguments& read, std::FILE* in, std::FILE* out, std::FILE
             failOn = FailOn::Contrast;
         else
             return UsageError(
-                err, Name, "option '--fail-on': '" + std::string(*what) + "' is not conflicts or contrast");
+                err, Name,
+                Format(Translate("tonegrid", "option '--fail-on': '%1' is not conflicts or contrast"),
+                       {*what}));
     }
     const OneFile file = ReadOneFile(read, "check", in, err);
     if (!file.palettes) return file.status;
@@ -235,8 +248,9 @@ int Show(const CommandArguments& read, std::FILE* in, std::FILE* out, std::FILE*
 int Convert(const CommandArguments& read, std::FILE* in, std::FILE* out, std::FILE* err)
 {
     if (read.format == OutputFormat::Json)
-        return UsageError(err, Name, "option '--json' is for show or check");
-    if (read.operands.size() != 3) return UsageError(err, Name, "convert takes IN and OUT");
+        return UsageError(err, Name, Translate("tonegrid", "option '--json' is for show or check"));
+    if (read.operands.size() != 3)
+        return UsageError(err, Name, Translate("tonegrid", "convert takes IN and OUT"));
     const std::string_view inPath = read.operands[1], outPath = read.operands[2];
     const Chosen from = ChooseFormat(read, "--from", inPath);
     if (!from.error.empty()) return UsageError(err, Name, from.error);
@@ -250,8 +264,9 @@ int Convert(const CommandArguments& read, std::FILE* in, std::FILE* out, std::FI
         return ExitOk;
     }
     if (const std::string why = base::WriteFileAtomically(std::string(outPath), bytes); !why.empty()) {
-        std::fprintf(err, "tonegrid: %.*s: cannot be written: %s\n", static_cast<int>(outPath.size()),
-                     outPath.data(), why.c_str());
+        std::fputs(
+            Format(Translate("tonegrid", "tonegrid: %1: cannot be written: %2\n"), {outPath, why}).c_str(),
+            err);
         return ExitNotAColour;
     }
     return ExitOk;
@@ -264,13 +279,15 @@ int RunPalette(std::span<const char* const> arguments, std::FILE* in, std::FILE*
     const CommandArguments read = ReadCommandArguments(arguments, ValueOptions);
     if (!read.error.empty()) return UsageError(err, Name, read.error);
     if (read.help) return PrintHelp(out, Help);
-    if (read.operands.empty()) return UsageError(err, Name, "expected convert, show or check");
+    if (read.operands.empty())
+        return UsageError(err, Name, Translate("tonegrid", "expected convert, show or check"));
     if (read.operands[0] == "check") return Check(read, in, out, err);
     if (const std::string misplaced = CheckOnlyOption(read); !misplaced.empty())
         return UsageError(err, Name, misplaced);
     if (read.operands[0] == "show") return Show(read, in, out, err);
     if (read.operands[0] == "convert") return Convert(read, in, out, err);
-    return UsageError(err, Name, "'" + std::string(read.operands[0]) + "' is not convert, show or check");
+    return UsageError(
+        err, Name, Format(Translate("tonegrid", "'%1' is not convert, show or check"), {read.operands[0]}));
 }
 
 }  // namespace cli

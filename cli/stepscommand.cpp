@@ -11,27 +11,29 @@
 #include "cli/convert.h"
 #include "cli/derive.h"
 #include "cli/report.h"
+#include "cli/translate.h"
 #include "colour/colourtext.h"
 
 namespace cli {
 
 namespace {
 
-constexpr std::string_view Help =
-    "Usage: tonegrid steps [--in SPACE] [--hue METHOD] [--to FORM] [--json] [A B N]\n"
-    "Prints a gradient of N colours (2 to 10000) from A to B, ends included,\n"
-    "one a line: step i is color-mix(in SPACE, A, B P%) with P = 100 i / (N - 1).\n"
-    "With no operands, each line of standard input is 'A B N'.\n"
-    "\n"
-    "Options:\n"
-    "  --in SPACE        the space to mix in, as tonegrid mix takes it (oklab by\n"
-    "                    default)\n"
-    "  --hue METHOD      shorter (the default), longer, increasing or decreasing\n"
-    "  --to FORM         the form of each colour (hex by default)\n"
-    "  --json            one JSON object a colour, coordinates unrounded\n"
-    "  -h, --help        this text\n"
-    "\n"
-    "Exit status: 0 all read, 1 some were not colours, 2 usage error.\n";
+//: A command's --help; keep the option names, the words in capitals and the columns.
+constexpr const char* Help = QT_TRANSLATE_NOOP(
+    "tonegrid", "Usage: tonegrid steps [--in SPACE] [--hue METHOD] [--to FORM] [--json] [A B N]\n"
+                "Prints a gradient of N colours (2 to 10000) from A to B, ends included,\n"
+                "one a line: step i is color-mix(in SPACE, A, B P%) with P = 100 i / (N - 1).\n"
+                "With no operands, each line of standard input is 'A B N'.\n"
+                "\n"
+                "Options:\n"
+                "  --in SPACE        the space to mix in, as tonegrid mix takes it (oklab by\n"
+                "                    default)\n"
+                "  --hue METHOD      shorter (the default), longer, increasing or decreasing\n"
+                "  --to FORM         the form of each colour (hex by default)\n"
+                "  --json            one JSON object a colour, coordinates unrounded\n"
+                "  -h, --help        this text\n"
+                "\n"
+                "Exit status: 0 all read, 1 some were not colours, 2 usage error.\n");
 
 constexpr std::array<std::string_view, 3> ValueOptions{"--in", "--hue", ToOption};
 constexpr long MaxSteps = 10000;
@@ -79,12 +81,13 @@ int RunSteps(std::span<const char* const> arguments, std::FILE* in, std::FILE* o
     const std::optional<Written> written = ReadWritten(read, error);
     if (!written) return UsageError(err, "steps", error);
     if (read.operands.size() != 0 && read.operands.size() != 3)
-        return UsageError(err, "steps", "steps takes two colours and a count, A B N");
+        return UsageError(err, "steps", Translate("tonegrid", "steps takes two colours and a count, A B N"));
     CommandOutput output(out, err);
     const auto one = [&](std::string_view a, std::string_view b, std::string_view n) {
         const std::optional<long> count = ReadCount(n);
         if (!count) {
-            output.Error("not a count: " + std::string(n) + ": expected a whole number 2 to 10000");
+            output.Error(
+                Format(Translate("tonegrid", "not a count: %1: expected a whole number 2 to 10000"), {n}));
             return;
         }
         ReportSteps(a, b, *count, *way, *written, output);
@@ -93,7 +96,8 @@ int RunSteps(std::span<const char* const> arguments, std::FILE* in, std::FILE* o
         const std::optional<long> count = ReadCount(read.operands[2]);
         if (!count)
             return UsageError(err, "steps",
-                              "N: '" + std::string(read.operands[2]) + "' is not a whole number 2 to 10000");
+                              Format(Translate("tonegrid", "N: '%1' is not a whole number 2 to 10000"),
+                                     {read.operands[2]}));
         ReportSteps(read.operands[0], read.operands[1], *count, *way, *written, output);
     } else {
         ForEachInputLine(in, [&](std::string_view line) {
@@ -101,9 +105,10 @@ int RunSteps(std::span<const char* const> arguments, std::FILE* in, std::FILE* o
             if (parts.size() == 3)
                 one(parts[0], parts[1], parts[2]);
             else
-                output.Error("not 'A B N': " + std::string(line) +
-                             ": expected two colours and a count, found " + std::to_string(parts.size()) +
-                             " parts");
+                output.Error(Format(
+                    Translate("tonegrid", "not 'A B N': %1: expected two colours and a count, found %n parts",
+                              nullptr, int(parts.size())),
+                    {line}));
         });
     }
     output.Flush();

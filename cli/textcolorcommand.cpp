@@ -8,6 +8,7 @@
 #include "cli/convert.h"
 #include "cli/derive.h"
 #include "cli/report.h"
+#include "cli/translate.h"
 #include "colour/colourtext.h"
 #include "colour/contrast.h"
 
@@ -15,19 +16,20 @@ namespace cli {
 
 namespace {
 
-constexpr std::string_view Help =
-    "Usage: tonegrid textcolor [--to FORM] [--json] [BACKGROUND...]\n"
-    "Prints, for each background, the text colour of the two, black or white,\n"
-    "with the higher WCAG 2.2 contrast ratio on it (black when they tie), and\n"
-    "that ratio: '#000000 8.59:1'. With no colour, colours are read from\n"
-    "standard input, one a line.\n"
-    "\n"
-    "Options:\n"
-    "  --to FORM         the form of the text colour (hex by default)\n"
-    "  --json            one JSON object a line, the ratio unrounded\n"
-    "  -h, --help        this text\n"
-    "\n"
-    "Exit status: 0 all colours read, 1 some were not colours, 2 usage error.\n";
+//: A command's --help; keep the option names, the words in capitals and the columns.
+constexpr const char* Help = QT_TRANSLATE_NOOP(
+    "tonegrid", "Usage: tonegrid textcolor [--to FORM] [--json] [BACKGROUND...]\n"
+                "Prints, for each background, the text colour of the two, black or white,\n"
+                "with the higher WCAG 2.2 contrast ratio on it (black when they tie), and\n"
+                "that ratio: '#000000 8.59:1'. With no colour, colours are read from\n"
+                "standard input, one a line.\n"
+                "\n"
+                "Options:\n"
+                "  --to FORM         the form of the text colour (hex by default)\n"
+                "  --json            one JSON object a line, the ratio unrounded\n"
+                "  -h, --help        this text\n"
+                "\n"
+                "Exit status: 0 all colours read, 1 some were not colours, 2 usage error.\n");
 
 constexpr std::array<std::string_view, 1> ValueOptions{ToOption};
 constexpr tonegrid::TColorRGB Black{0, 0, 0};

@@ -1,6 +1,7 @@
 #include "forms/display.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <xcb/xcb.h>
 
@@ -34,8 +35,11 @@ QString DisplayProblem(bool explicitPlatform, const QString& xDisplay)
     const QByteArray wayland = Variable("WAYLAND_DISPLAY");
     if (!wayland.isEmpty() && WaylandSocketExists(wayland)) return {};
     if (!x.isEmpty() && XDisplayOpens(x)) return {};
-    if (!x.isEmpty()) return QStringLiteral("cannot open the X display '%1'").arg(QString::fromLocal8Bit(x));
+    if (!x.isEmpty())
+        return QCoreApplication::translate("TDisplay", "cannot open the X display '%1'")
+            .arg(QString::fromLocal8Bit(x));
     if (!wayland.isEmpty())
-        return QStringLiteral("cannot find the Wayland display '%1'").arg(QString::fromLocal8Bit(wayland));
-    return QStringLiteral("no display (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+        return QCoreApplication::translate("TDisplay", "cannot find the Wayland display '%1'")
+            .arg(QString::fromLocal8Bit(wayland));
+    return QCoreApplication::translate("TDisplay", "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)");
 }

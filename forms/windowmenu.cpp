@@ -18,9 +18,18 @@ struct TItem {
     std::intptr_t Command;
     const char* Text;
 };
+// The window menu's items; & marks the mnemonic letter, which must differ
+// from item to item.
 constexpr TItem Items[] = {
-    {SC_RESTORE, "&Restore"},   {SC_MOVE, "&Move"}, {SC_SIZE, "&Size"},   {SC_MINIMIZE, "Mi&nimize"},
-    {SC_MAXIMIZE, "Ma&ximize"}, {0, nullptr},       {SC_CLOSE, "&Close"},
+    //: Window menu item; & marks the mnemonic letter, unique within the menu.
+    {SC_RESTORE, QT_TRANSLATE_NOOP("TWindowMenu", "&Restore")},
+    {SC_MOVE, QT_TRANSLATE_NOOP("TWindowMenu", "&Move")},
+    {SC_SIZE, QT_TRANSLATE_NOOP("TWindowMenu", "&Size")},
+    {SC_MINIMIZE, QT_TRANSLATE_NOOP("TWindowMenu", "Mi&nimize")},
+    {SC_MAXIMIZE, QT_TRANSLATE_NOOP("TWindowMenu", "Ma&ximize")},
+    {0, nullptr},
+    //: Window menu item; the key that closes follows it after a tab.
+    {SC_CLOSE, QT_TRANSLATE_NOOP("TWindowMenu", "&Close")},
 };
 // The key that closes: the whole window, or an MDI child inside its frame.
 constexpr const char* WindowCloseKey = "Alt+F4";
@@ -35,7 +44,7 @@ TWindowMenu::TWindowMenu(QObject* parent) : QObject(parent), menu_(std::make_uni
             menu_->addSeparator();
             continue;
         }
-        QAction* action = menu_->addAction(QString::fromLatin1(item.Text));
+        QAction* action = menu_->addAction(QCoreApplication::translate("TWindowMenu", item.Text));
         if (item.Command == SC_CLOSE) action->setText(action->text() + u'\t' + QLatin1String(WindowCloseKey));
         action->setData(QVariant::fromValue<qlonglong>(item.Command));
         items_[item.Command] = action;
@@ -64,7 +73,7 @@ void TWindowMenu::SetMenuDefaultItem(std::intptr_t command)
 
 void TWindowMenu::SetChildWindow(bool child)
 {
-    items_[SC_CLOSE]->setText(QStringLiteral("&Close\t") +
+    items_[SC_CLOSE]->setText(QCoreApplication::translate("TWindowMenu", "&Close") + u'\t' +
                               QLatin1String(child ? ChildCloseKey : WindowCloseKey));
 }
 

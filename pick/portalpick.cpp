@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusError>
@@ -75,14 +76,18 @@ QString NewToken()
 QString ReasonOf(const QDBusError& error)
 {
     switch (error.type()) {
-    case QDBusError::ServiceUnknown: return QObject::tr("no desktop portal on the session bus");
+    case QDBusError::ServiceUnknown:
+        return QCoreApplication::translate("TPortalRequest", "no desktop portal on the session bus");
     case QDBusError::NoReply:
     case QDBusError::Timeout:
-        return QObject::tr("the desktop portal did not answer within %1 s").arg(kReplyTimeoutMs / 1000);
-    case QDBusError::Disconnected: return QObject::tr("the session bus went away");
+        return QCoreApplication::translate("TPortalRequest", "the desktop portal did not answer within %1 s")
+            .arg(kReplyTimeoutMs / 1000);
+    case QDBusError::Disconnected:
+        return QCoreApplication::translate("TPortalRequest", "the session bus went away");
     default: {
         const QString detail = error.message().section(QLatin1Char('\n'), 0, 0);
-        return QObject::tr("the desktop portal refused (%1)").arg(detail.isEmpty() ? error.name() : detail);
+        return QCoreApplication::translate("TPortalRequest", "the desktop portal refused (%1)")
+            .arg(detail.isEmpty() ? error.name() : detail);
     }
     }
 }

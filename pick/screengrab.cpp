@@ -58,7 +58,10 @@ int Channel(std::uint32_t pixel, std::uint32_t mask)
     return static_cast<int>((value * 255 + maximum / 2) / maximum);
 }
 
-const QString NoX11 = QStringLiteral("reading the screen needs an X11 session");
+QString NoX11()
+{
+    return QCoreApplication::translate("TScreenGrab", "reading the screen needs an X11 session");
+}
 
 }  // namespace
 
@@ -89,12 +92,13 @@ bool MovePointerToPixel(QPoint pixel)
 TScreenGrab GrabScreenPixels(const QRect& area)
 {
     xcb_connection_t* connection = Connection();
-    if (!connection) return {QImage(), NoX11};
+    if (!connection) return {QImage(), NoX11()};
     xcb_screen_t* screen = RootScreen(connection);
     const xcb_visualtype_t* visual = RootVisual(*screen);
     const int bitsPerPixel = BitsPerPixel(connection, screen->root_depth);
     if (!visual || visual->_class != XCB_VISUAL_CLASS_TRUE_COLOR || bitsPerPixel != 32)
-        return {QImage(), QStringLiteral("this screen's pixel format cannot be read")};
+        return {QImage(),
+                QCoreApplication::translate("TScreenGrab", "this screen's pixel format cannot be read")};
 
     QImage image(area.size(), QImage::Format_ARGB32);
     image.fill(Qt::transparent);
@@ -111,7 +115,8 @@ TScreenGrab GrabScreenPixels(const QRect& area)
         &rawError));
     const Reply<xcb_generic_error_t> error(rawError);
     if (!reply || error)
-        return {QImage(), QStringLiteral("the X server refused to give the screen's pixels")};
+        return {QImage(), QCoreApplication::translate("TScreenGrab",
+                                                      "the X server refused to give the screen's pixels")};
 
     // Rows of 32-bit pixels in the server's byte order, padded to the
     // setup's scan-line unit (32 bits, so no padding with 32-bit pixels).

@@ -94,8 +94,8 @@ TScreenPicker::TScreenPicker()
               Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::X11BypassWindowManagerHint)
 {
     setObjectName(QStringLiteral("ScreenPicker"));
-    setWindowTitle(QStringLiteral("Huebench magnifier"));
-    setAccessibleName(QStringLiteral("Magnifier"));
+    setWindowTitle(tr("Huebench magnifier"));
+    setAccessibleName(tr("Magnifier"));
     // The window that was active stays active: picking changes nothing else.
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(MagnifierSize());
@@ -106,7 +106,7 @@ TScreenPicker::TScreenPicker()
         if (!Follow()) return;
         if (grabbed_) return;
         if (Grab()) return;
-        if (++tries_ >= GrabTries) Fail(QStringLiteral("another program holds the pointer or the keyboard"));
+        if (++tries_ >= GrabTries) Fail(tr("another program holds the pointer or the keyboard"));
     });
 }
 
@@ -116,7 +116,7 @@ void TScreenPicker::Start()
 {
     // Every outcome reaches the caller from the event loop, also at once.
     QTimer::singleShot(0, this, [this] {
-        if (!ScreenGrabAvailable()) return Fail(QStringLiteral("reading the screen needs an X11 session"));
+        if (!ScreenGrabAvailable()) return Fail(tr("reading the screen needs an X11 session"));
         if (!Follow()) return;
         show();
         // At once, so that a click right after the window shows is the
@@ -131,7 +131,7 @@ bool TScreenPicker::Follow()
     if (finished_) return false;
     const std::optional<QPoint> pointer = PointerPixel();
     if (!pointer) {
-        Fail(QStringLiteral("the pointer's place cannot be read"));
+        Fail(tr("the pointer's place cannot be read"));
         return false;
     }
     TScreenGrab grab = GrabScreenPixels(
@@ -228,7 +228,7 @@ void TScreenPicker::keyPressEvent(QKeyEvent* event)
     default: event->ignore(); return;
     }
     // One screen pixel, also where a logical pixel covers several.
-    if (!MovePointerToPixel(pointer_ + step)) return Fail(QStringLiteral("the pointer cannot be moved"));
+    if (!MovePointerToPixel(pointer_ + step)) return Fail(tr("the pointer cannot be moved"));
     Follow();
 }
 

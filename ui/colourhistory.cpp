@@ -43,9 +43,9 @@ TColourHistory::TColourHistory(TForm& window, TColourHost& host)
         }
     });
 
-    add_ = AddWindowAction(window, QStringLiteral("AddColourAction"), QStringLiteral("Add current colour"),
+    add_ = AddWindowAction(window, QStringLiteral("AddColourAction"), tr("Add current colour"),
                            {QKeySequence(Qt::CTRL | Qt::Key_D)});
-    add_->setToolTip(WithShortcut(QStringLiteral("Add the current colour to the palette"), *add_));
+    add_->setToolTip(WithShortcut(tr("Add the current colour to the palette"), *add_));
     connect(add_, &QAction::triggered, this, &TColourHistory::AddCurrentColour);
 
     window.installEventFilter(this);
@@ -87,9 +87,9 @@ void TColourHistory::Step(TColorRGB from, TColorRGB to)
     const QString what = std::exchange(nextStep_, QString());
     if (from == to) return;
     host_.Undo().Push(
-        what.isEmpty()
-            ? QStringLiteral("colour %1").arg(QString::fromStdString(tonegrid::colourtext::FormatHex(to)))
-            : what,
+        what.isEmpty() ?  //: Undo step of a colour change; %1 is the new colour's hex code.
+            tr("colour %1").arg(QString::fromStdString(tonegrid::colourtext::FormatHex(to)))
+                       : what,
         [this, from] { host_.TakeColour(from); }, [this, to] { host_.TakeColour(to); });
 }
 
@@ -171,7 +171,7 @@ void TColourHistory::AddCurrentColour()
     // Said also where the panel is closed, so that the key is seen to work.
     for (const palette::Palette& p : store.Palettes())
         if (p.id == id)
-            Told(QStringLiteral("Added %1 to \"%2\"")
+            Told(tr("Added %1 to \"%2\"")
                      .arg(QString::fromStdString(tonegrid::colourtext::FormatHex(colour)),
                           QString::fromStdString(p.name)));
 }

@@ -116,12 +116,13 @@ QString Quoted(const QString& text)
 
 QString NotAColourMessage(const QString& text, const QString& reason)
 {
-    return QStringLiteral("Not a colour: \"%1\" (%2)").arg(Quoted(text), reason);
+    return QCoreApplication::translate("TColourTransfer", "Not a colour: \"%1\" (%2)")
+        .arg(Quoted(text), reason);
 }
 
 QString OutsideSrgbMessage(const QString& text, TColorRGB shown)
 {
-    return QStringLiteral("Outside sRGB: \"%1\" is shown gamut-mapped as %2")
+    return QCoreApplication::translate("TColourTransfer", "Outside sRGB: \"%1\" is shown gamut-mapped as %2")
         .arg(Quoted(text), HexText(shown));
 }
 
@@ -161,9 +162,9 @@ TColourTransfer::TColourTransfer(TForm& window, TColourHost& host, TPanel& dragS
 {
     setObjectName(QStringLiteral("ColourTransfer"));
 
-    paste_ = AddWindowAction(window, QStringLiteral("PasteAction"), QStringLiteral("Paste"),
+    paste_ = AddWindowAction(window, QStringLiteral("PasteAction"), tr("Paste"),
                              QKeySequence::keyBindings(QKeySequence::Paste));
-    copy_ = AddWindowAction(window, QStringLiteral("CopyAction"), QStringLiteral("Copy as hex"),
+    copy_ = AddWindowAction(window, QStringLiteral("CopyAction"), tr("Copy as hex"),
                             QKeySequence::keyBindings(QKeySequence::Copy));
     connect(paste_, &QAction::triggered, this, &TColourTransfer::Paste);
     connect(copy_, &QAction::triggered, this, std::move(copy));

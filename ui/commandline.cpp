@@ -3,6 +3,7 @@
 #include "ui/colourtransfer.h"
 
 #include <cstdio>
+#include <optional>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QStringList>
@@ -30,17 +31,19 @@ TCommandLine ReadCommandLine(int argc, char** argv)
     QCommandLineParser parser;
     // -platform and the like are single-dash words, as Qt writes them.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        QStringLiteral("Huebench shows one colour in eight colour models at once.\n"
-                       "Without a display, run it under a virtual X server: xvfb-run huebench"));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "TCommandLine", "Huebench shows one colour in eight colour models at once.\n"
+                        "Without a display, run it under a virtual X server: xvfb-run huebench"));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Displays this help."));
-    const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Displays the version."));
+                                  QCoreApplication::translate("TCommandLine", "Displays this help."));
+    const QCommandLineOption version(QStringLiteral("version"),
+                                     QCoreApplication::translate("TCommandLine", "Displays the version."));
     const QCommandLineOption pick(
         QStringLiteral("pick"),
-        QStringLiteral("Picks a colour from the screen without opening the window, prints its hex code "
-                       "and exits (status 1 when cancelled). HUEBENCH_PICKER=portal or x11 chooses "
-                       "the desktop portal or the magnifier."));
+        QCoreApplication::translate(
+            "TCommandLine", "Picks a colour from the screen without opening the window, prints its hex "
+                            "code and exits (status 1 when cancelled). HUEBENCH_PICKER=portal or x11 "
+                            "chooses the desktop portal or the magnifier."));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(pick);
@@ -61,7 +64,8 @@ TCommandLine ReadCommandLine(int argc, char** argv)
 
     TCommandLine line;
     const auto usageError = [&](const QString& message) {
-        Say(stderr, QStringLiteral("%1: %2 (see %1 --help)\n").arg(QLatin1String(ProgramName), message));
+        Say(stderr, QCoreApplication::translate("TCommandLine", "%1: %2 (see %1 --help)\n")
+                        .arg(QLatin1String(ProgramName), message));
         line.exitStatus = ExitUsage;
         return line;
     };
@@ -74,7 +78,8 @@ TCommandLine ReadCommandLine(int argc, char** argv)
         // The usage line names the program as it was called, which the parser
         // reads from an application object; a core one needs no display.
         int count = argc;
-        const QCoreApplication core(count, argv);
+        std::optional<QCoreApplication> core;
+        if (!QCoreApplication::instance()) core.emplace(count, argv);
         Say(stdout, parser.helpText());
         line.exitStatus = 0;
         return line;
@@ -86,14 +91,16 @@ TCommandLine ReadCommandLine(int argc, char** argv)
     }
     const QStringList positional = parser.positionalArguments();
     line.pick = parser.isSet(pick);
-    if (line.pick && !positional.isEmpty()) return usageError(QStringLiteral("--pick takes no colour"));
-    if (positional.size() > 1) return usageError(QStringLiteral("one colour at most"));
+    if (line.pick && !positional.isEmpty())
+        return usageError(QCoreApplication::translate("TCommandLine", "--pick takes no colour"));
+    if (positional.size() > 1)
+        return usageError(QCoreApplication::translate("TCommandLine", "one colour at most"));
     if (!positional.isEmpty()) {
         const QByteArray text = positional.front().toUtf8();
         const tonegrid::colourtext::ParseResult result =
             tonegrid::colourtext::ParseColour(std::string_view(text.constData(), text.size()));
         if (!result)
-            return usageError(QStringLiteral("not a colour: %1: %2")
+            return usageError(QCoreApplication::translate("TCommandLine", "not a colour: %1: %2")
                                   .arg(positional.front(), QString::fromStdString(result.Message())));
         line.color = result.color;
         line.note = TakenNote(positional.front(), result);
@@ -102,9 +109,10 @@ TCommandLine ReadCommandLine(int argc, char** argv)
     const QString problem =
         DisplayProblem(parser.isSet(QStringLiteral("platform")), parser.value(QStringLiteral("display")));
     if (!problem.isEmpty()) {
-        Say(stderr, QStringLiteral("%1: %2; to run without a screen, start it under a virtual X "
-                                   "server: xvfb-run %1\n")
-                        .arg(QLatin1String(ProgramName), problem));
+        Say(stderr,
+            QCoreApplication::translate("TCommandLine", "%1: %2; to run without a screen, start it under a "
+                                                        "virtual X server: xvfb-run %1\n")
+                .arg(QLatin1String(ProgramName), problem));
         line.exitStatus = ExitNoDisplay;
     }
     return line;

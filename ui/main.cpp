@@ -1,10 +1,15 @@
 // Huebench: read the command line, start the application, create the main
 // window (showing the command line's colour, if any), run the loop; or, for
-// --pick, only pick a colour from the screen and print it.
+// --pick, only pick a colour from the screen and print it. Both speak the
+// session's language.
 #include <cstdio>
 #include <memory>
+#include <optional>
+#include <QCoreApplication>
 #include "forms/application.h"
 #include "forms/exception.h"
+#include "base/sessionlanguage.h"
+#include "i18n/catalogues.h"
 #include "ui/colourtransfer.h"
 #include "ui/commandline.h"
 #include "ui/window/hbform.h"
@@ -15,10 +20,24 @@
 
 int main(int argc, char** argv)
 {
-    const TCommandLine commandLine = ReadCommandLine(argc, argv);
+    std::optional<TCommandLine> read;
+    {
+        // The command line's help and errors need the catalogues, which need
+        // an application object; a core one needs no display yet. English
+        // needs neither.
+        std::optional<QCoreApplication> core;
+        std::optional<i18n::TSessionTranslation> translation;
+        if (!sessionlanguage::Current().empty()) {
+            core.emplace(argc, argv);
+            translation.emplace();
+        }
+        read = ReadCommandLine(argc, argv);
+    }
+    const TCommandLine& commandLine = *read;
     if (commandLine.exitStatus) return *commandLine.exitStatus;
 
     TApplication application(argc, argv);
+    const i18n::TSessionTranslation translation;
     application.SetTitle(QStringLiteral("Huebench"));
     QGuiApplication::setDesktopFileName(QStringLiteral(HUEBENCH_APP_ID));
     if (commandLine.pick) {

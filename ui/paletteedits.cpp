@@ -1,5 +1,6 @@
 #include "ui/paletteedits.h"
 
+#include <QCoreApplication>
 #include "palette/store.h"
 #include "ui/colourhistory.h"
 #include "ui/colourhost.h"
@@ -38,7 +39,8 @@ void AddColour(TColourHost& host, const std::string& id, const palette::Colour& 
     const std::size_t index = p->colours.size();
     StoreOf(&host).InsertColour(id, index, colour);
     host.Undo().Push(
-        QStringLiteral("add %1").arg(SwatchText(colour)),
+        //: Undo step, shown after "Undo "/"Redo "; %1 is a colour.
+        QCoreApplication::translate("TUndoList", "add %1").arg(SwatchText(colour)),
         [h = &host, id, index] { StoreOf(h).RemoveColour(id, index); },
         [h = &host, id, index, colour] { StoreOf(h).InsertColour(id, index, colour); });
 }
@@ -50,7 +52,7 @@ void RemoveColour(TColourHost& host, const std::string& id, std::size_t index)
     const palette::Colour gone = *seen;
     StoreOf(&host).RemoveColour(id, index);
     host.Undo().Push(
-        QStringLiteral("remove %1").arg(SwatchText(gone)),
+        QCoreApplication::translate("TUndoList", "remove %1").arg(SwatchText(gone)),
         [h = &host, id, index, gone] { StoreOf(h).InsertColour(id, index, gone); },
         [h = &host, id, index] { StoreOf(h).RemoveColour(id, index); });
 }
@@ -59,7 +61,7 @@ void MoveColour(TColourHost& host, const std::string& id, std::size_t from, std:
 {
     const palette::Colour* seen = ColourAt(host, id, from);
     if (!seen || !ColourAt(host, id, to) || from == to) return;
-    const QString what = QStringLiteral("move %1").arg(SwatchText(*seen));
+    const QString what = QCoreApplication::translate("TUndoList", "move %1").arg(SwatchText(*seen));
     StoreOf(&host).MoveColour(id, from, to);
     host.Undo().Push(
         what, [h = &host, id, from, to] { StoreOf(h).MoveColour(id, to, from); },
@@ -71,7 +73,7 @@ void RenameColour(TColourHost& host, const std::string& id, std::size_t index, c
     const palette::Colour* seen = ColourAt(host, id, index);
     if (!seen || seen->name == name) return;
     const std::string old = seen->name;
-    const QString what = QStringLiteral("rename %1").arg(SwatchText(*seen));
+    const QString what = QCoreApplication::translate("TUndoList", "rename %1").arg(SwatchText(*seen));
     StoreOf(&host).RenameColour(id, index, name);
     host.Undo().Push(
         what, [h = &host, id, index, old] { StoreOf(h).RenameColour(id, index, old); },
@@ -85,7 +87,8 @@ std::string NewPalette(TColourHost& host, const std::string& name, std::vector<p
     host.History().ChoosePalette(id);
     const palette::Palette made{id, name, std::move(colours)};
     host.Undo().Push(
-        QStringLiteral("new palette \"%1\"").arg(Q(name)), [h = &host, id] { StoreOf(h).DeletePalette(id); },
+        QCoreApplication::translate("TUndoList", "new palette \"%1\"").arg(Q(name)),
+        [h = &host, id] { StoreOf(h).DeletePalette(id); },
         [h = &host, made, place] {
             StoreOf(h).RestorePalette(made, place);
             h->History().ChoosePalette(made.id);
@@ -100,7 +103,7 @@ void RenamePalette(TColourHost& host, const std::string& id, const std::string& 
     const std::string old = p->name;
     StoreOf(&host).RenamePalette(id, name);
     host.Undo().Push(
-        QStringLiteral("rename palette \"%1\"").arg(Q(old)),
+        QCoreApplication::translate("TUndoList", "rename palette \"%1\"").arg(Q(old)),
         [h = &host, id, old] { StoreOf(h).RenamePalette(id, old); },
         [h = &host, id, name] { StoreOf(h).RenamePalette(id, name); });
 }
@@ -114,7 +117,7 @@ void DeletePalette(TColourHost& host, const std::string& id)
     const auto place = static_cast<std::size_t>(p - store.Palettes().data());
     store.DeletePalette(id);
     host.Undo().Push(
-        QStringLiteral("delete palette \"%1\"").arg(Q(gone.name)),
+        QCoreApplication::translate("TUndoList", "delete palette \"%1\"").arg(Q(gone.name)),
         [h = &host, gone, place] {
             // Back with its id and in its place.
             StoreOf(h).RestorePalette(gone, place);

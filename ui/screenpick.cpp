@@ -88,9 +88,16 @@ int PickOnCommandLine()
             std::fflush(stdout);
             status = 0;
             break;
-        case Outcome::Cancelled: std::fputs("huebench: picking cancelled\n", stderr); break;
+        case Outcome::Cancelled:
+            std::fputs(
+                qPrintable(QCoreApplication::translate("TScreenPick", "huebench: picking cancelled\n")),
+                stderr);
+            break;
         case Outcome::Failed:
-            std::fprintf(stderr, "huebench: cannot pick from the screen: %s\n", qPrintable(result.message));
+            std::fputs(qPrintable(QCoreApplication::translate("TScreenPick",
+                                                              "huebench: cannot pick from the screen: %1\n")
+                                      .arg(result.message)),
+                       stderr);
             break;
         }
         QCoreApplication::exit(status);
@@ -102,9 +109,9 @@ int PickOnCommandLine()
 TScreenPick::TScreenPick(QWidget& window, TColourHost& host) : QObject(&window), host_(host)
 {
     setObjectName(QStringLiteral("ScreenPick"));
-    action_ = AddWindowAction(window, QStringLiteral("PickAction"), QStringLiteral("Pick from screen"),
+    action_ = AddWindowAction(window, QStringLiteral("PickAction"), tr("Pick from screen"),
                               {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)});
-    action_->setToolTip(WithShortcut(QStringLiteral("Pick a colour from the screen"), *action_));
+    action_->setToolTip(WithShortcut(tr("Pick a colour from the screen"), *action_));
     connect(action_, &QAction::triggered, this, &TScreenPick::Pick);
 }
 
@@ -120,11 +127,7 @@ void TScreenPick::Finish(const TScreenPickResult& result)
     picking_ = false;
     switch (result.outcome) {
     case Outcome::Picked: host_.TakeColour(result.colour); break;
-    case Outcome::Cancelled:
-        host_.ShowNotice(QStringLiteral("Picking cancelled; the colour is unchanged"));
-        break;
-    case Outcome::Failed:
-        host_.ShowNotice(QStringLiteral("Cannot pick from the screen: %1").arg(result.message));
-        break;
+    case Outcome::Cancelled: host_.ShowNotice(tr("Picking cancelled; the colour is unchanged")); break;
+    case Outcome::Failed: host_.ShowNotice(tr("Cannot pick from the screen: %1").arg(result.message)); break;
     }
 }

@@ -8,10 +8,10 @@
 TUndoList::TUndoList(QWidget& window) : QObject(&window)
 {
     setObjectName(QStringLiteral("UndoList"));
-    undo_ = AddWindowAction(window, QStringLiteral("UndoAction"), QStringLiteral("Undo"),
+    undo_ = AddWindowAction(window, QStringLiteral("UndoAction"), tr("Undo"),
                             {QKeySequence(Qt::CTRL | Qt::Key_Z)});
     redo_ =
-        AddWindowAction(window, QStringLiteral("RedoAction"), QStringLiteral("Redo"),
+        AddWindowAction(window, QStringLiteral("RedoAction"), tr("Redo"),
                         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     connect(undo_, &QAction::triggered, this, &TUndoList::Undo);
     connect(redo_, &QAction::triggered, this, &TUndoList::Redo);
@@ -46,7 +46,8 @@ void TUndoList::Replay(std::vector<Step>& from, std::vector<Step>& to, bool undo
 void TUndoList::Update()
 {
     undo_->setEnabled(!done_.empty());
-    undo_->setText(done_.empty() ? QStringLiteral("Undo") : QStringLiteral("Undo ") + done_.back().what);
+    //: Undo with the step it undoes, e.g. "Undo colour #FF0000".
+    undo_->setText(done_.empty() ? tr("Undo") : tr("Undo %1").arg(done_.back().what));
     redo_->setEnabled(!undone_.empty());
-    redo_->setText(undone_.empty() ? QStringLiteral("Redo") : QStringLiteral("Redo ") + undone_.back().what);
+    redo_->setText(undone_.empty() ? tr("Redo") : tr("Redo %1").arg(undone_.back().what));
 }

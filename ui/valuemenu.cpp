@@ -1,12 +1,14 @@
 #include "ui/valuemenu.h"
 
+#include <QCoreApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
 
 void AddValueCopyItems(QMenu& menu, const std::function<void()>& one, const std::function<void()>& all)
 {
-    menu.addAction(QStringLiteral("Copy"), &menu, one);
-    if (all) menu.addAction(QStringLiteral("Copy all values"), &menu, all);
+    //: Context menu item of a value: copies the value.
+    menu.addAction(QCoreApplication::translate("TValueMenu", "Copy"), &menu, one);
+    if (all) menu.addAction(QCoreApplication::translate("TValueMenu", "Copy all values"), &menu, all);
 }
 
 bool ExecCopyMenu(QWidget& parent, QObject* watched, QEvent* event,

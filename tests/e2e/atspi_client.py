@@ -15,6 +15,10 @@ Commands (each prints what it saw and exits 1 with "FAIL: ..." on a fault):
                             notification announces a message that begins
                             with PREFIX; prints it
   panel NAME-PREFIX         prints the name of the colour panel so named
+  names ROLE                prints the names of the window's objects of ROLE
+                            ("push button"), one a line
+
+HUEBENCH_E2E_TITLE names the window where it is not the English title.
 """
 import os
 import subprocess
@@ -24,7 +28,7 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-TITLE = "Huebench 2 / Color coordinates"
+TITLE = os.environ.get("HUEBENCH_E2E_TITLE", "Huebench 2 / Color coordinates")
 # Seconds for any condition, times the run's patience as tools/e2ecommon.sh has it.
 DEADLINE = 15.0 * float(os.environ.get("E2E_PATIENCE", "3"))
 
@@ -241,6 +245,12 @@ def cmd_panel(prefix):
     print(names[0])
 
 
+def cmd_names(role):
+    for node in walk(window()):
+        if node.getRoleName() == role:
+            print(node.name)
+
+
 COMMANDS = {
     "tree": cmd_tree,
     "set-value": cmd_set_value,
@@ -248,6 +258,7 @@ COMMANDS = {
     "focus-keys": cmd_focus_keys,
     "announcement": cmd_announcement,
     "panel": cmd_panel,
+    "names": cmd_names,
 }
 
 if __name__ == "__main__":

@@ -37,12 +37,24 @@ sizes=(16 22 24 32 48 64 128 256)
     share/icons/hicolor/scalable/apps/huebench.svg \
     share/man/man1/huebench.1.gz share/man/man1/tonegrid.1.gz
   for n in "${sizes[@]}"; do echo "share/icons/hicolor/${n}x${n}/apps/huebench.png"; done
+  # The catalogues, one a language, and tonegrid's module that reads them.
+  for ts in "$src"/translations/huebench_*.ts; do echo "share/huebench/translations/$(basename "${ts%.ts}").qm"; done
+  echo "libexec/huebench/tonegrid-catalogue.so"
   printf '%s\n' include/tonegrid/colour/contrast.h include/tonegrid/colour/vision.h \
     include/tonegrid/colour/names.h include/tonegrid/colour/passingcontrast.h "$libdir/libperception.a" "$libdir/pkgconfig/perception.pc"
 } | sort >"$work/expected"
 (cd "$stage" && find . -type f -o -type l | sed 's|^\./||' | sort) >"$work/installed"
 diff -u "$work/expected" "$work/installed" || fail "installed files differ from the expected list (-expected +installed)"
 echo "$(wc -l <"$work/installed") files as expected"
+
+# The installed programs find their catalogues from where they are.
+german() { python3 "$src/tests/translations/catalogue_text.py" "$@"; }
+expected=$(german --first-line "$src/translations/huebench_de.ts" tonegrid "Usage: tonegrid [options] [COLOUR...]")
+[ "$(LANGUAGE=de "$stage/bin/tonegrid" --help | head -n 1)" = "$expected" ] \
+  || fail "the installed tonegrid does not speak German under LANGUAGE=de"
+expected=$(german "$src/translations/huebench_de.ts" TCommandLine "Displays this help.")
+LANGUAGE=de "$stage/bin/huebench" --help | grep -qF "$expected" \
+  || fail "the installed huebench does not speak German under LANGUAGE=de"
 
 for program in huebench tonegrid; do
   file -b "$stage/bin/$program" | grep ', stripped' >/dev/null || fail "bin/$program is not stripped: $(file -b "$stage/bin/$program")"

@@ -1,5 +1,6 @@
 #include "ui/more/moreswitch.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <QAction>
 #include <QScreen>
@@ -17,8 +18,9 @@ namespace {
 // line with "Close", as high as the buttons around it.
 constexpr QRect ButtonPlace{768, 168, 73, 25};
 
-const QString MoreCaption = QStringLiteral("More \u25BE");
-const QString LessCaption = QStringLiteral("Less \u25B4");
+//: Button that opens the panel under the window; the arrow shows it opens.
+QString MoreCaption() { return QCoreApplication::translate("TMoreSwitch", "More \u25BE"); }
+QString LessCaption() { return QCoreApplication::translate("TMoreSwitch", "Less \u25B4"); }
 
 }  // namespace
 
@@ -33,7 +35,7 @@ TMoreSwitch::TMoreSwitch(TForm& window, TColourHost& host, QSize classic)
     : QObject(&window), window_(window), host_(host), classic_(classic)
 {
     setObjectName(QStringLiteral("MoreSwitch"));
-    toggle_ = new QAction(QStringLiteral("More"), &window);
+    toggle_ = new QAction(tr("More"), &window);
     toggle_->setObjectName(QStringLiteral("MoreAction"));
     toggle_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     toggle_->setShortcutContext(Qt::WindowShortcut);
@@ -43,10 +45,10 @@ TMoreSwitch::TMoreSwitch(TForm& window, TColourHost& host, QSize classic)
     button_ = new TButton(window.ClientArea());
     button_->setObjectName(QStringLiteral("MoreButton"));
     button_->setGeometry(ButtonPlace);
-    button_->SetCaption(MoreCaption);
-    button_->SetHint(QStringLiteral("Colour forms, contrast, colour vision and palettes (%1)")
+    button_->SetCaption(MoreCaption());
+    button_->SetHint(tr("Colour forms, contrast, colour vision and palettes (%1)")
                          .arg(toggle_->shortcut().toString(QKeySequence::NativeText)));
-    button_->setAccessibleName(QStringLiteral("More"));
+    button_->setAccessibleName(tr("More"));
     button_->OnClick = [this](QObject*) { Toggle(); };
 }
 
@@ -85,8 +87,8 @@ void TMoreSwitch::Apply(bool open)
     window_.SetClientSize(classic_.width(), classic_.height() + (open ? MorePanelHeight : 0));
     if (panel_) panel_->setVisible(open);
     if (open) panel_->Refresh();
-    button_->SetCaption(open ? LessCaption : MoreCaption);
-    button_->setAccessibleName(open ? QStringLiteral("Less") : QStringLiteral("More"));
+    button_->SetCaption(open ? LessCaption() : MoreCaption());
+    button_->setAccessibleName(open ? tr("Less") : tr("More"));
     if (!window_.isVisible() || !window_.windowHandle()) return;
     QRect frame = window_.frameGeometry();
     frame.moveTopLeft(place);

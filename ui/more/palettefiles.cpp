@@ -1,6 +1,7 @@
 #include "ui/more/palettefiles.h"
 
 #include <span>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include "base/atomicfile.h"
@@ -13,9 +14,12 @@ struct TFilter {
     const char* title;
 };
 constexpr TFilter Filters[] = {
-    {palette::Format::Gpl, "GIMP palette"},          {palette::Format::Ase, "Adobe Swatch Exchange"},
-    {palette::Format::Css, "CSS custom properties"}, {palette::Format::Json, "Huebench JSON"},
-    {palette::Format::Text, "Plain text"},
+    //: A kind of palette file in the file dialog's list of filters.
+    {palette::Format::Gpl, QT_TRANSLATE_NOOP("TPaletteFiles", "GIMP palette")},
+    {palette::Format::Ase, QT_TRANSLATE_NOOP("TPaletteFiles", "Adobe Swatch Exchange")},
+    {palette::Format::Css, QT_TRANSLATE_NOOP("TPaletteFiles", "CSS custom properties")},
+    {palette::Format::Json, QT_TRANSLATE_NOOP("TPaletteFiles", "Huebench JSON")},
+    {palette::Format::Text, QT_TRANSLATE_NOOP("TPaletteFiles", "Plain text")},
 };
 
 QString Pattern(palette::Format format)
@@ -26,7 +30,8 @@ QString Pattern(palette::Format format)
 
 QString FilterText(const TFilter& filter)
 {
-    return QStringLiteral("%1 (%2)").arg(QLatin1String(filter.title), Pattern(filter.format));
+    return QStringLiteral("%1 (%2)").arg(QCoreApplication::translate("TPaletteFiles", filter.title),
+                                         Pattern(filter.format));
 }
 
 }  // namespace
@@ -37,7 +42,8 @@ QStringList PaletteFileFilters(bool forImport)
     if (forImport) {
         QStringList patterns;
         for (const TFilter& filter : Filters) patterns << Pattern(filter.format);
-        filters << QStringLiteral("Palette files (%1)").arg(patterns.join(QLatin1Char(' ')));
+        filters << QCoreApplication::translate("TPaletteFiles", "Palette files (%1)")
+                       .arg(patterns.join(QLatin1Char(' ')));
     }
     for (const TFilter& filter : Filters) filters << FilterText(filter);
     return filters;
@@ -56,7 +62,10 @@ TImport ImportPalettes(const QString& path)
     const QString shown = QFileInfo(path).fileName();
     const auto format = palette::FormatFromPath(path.toStdString());
     if (!format)
-        return {{}, QStringLiteral("%1: not a palette file (.gpl, .ase, .css, .json or .txt)").arg(shown)};
+        return {{},
+                QCoreApplication::translate("TPaletteFiles",
+                                            "%1: not a palette file (.gpl, .ase, .css, .json or .txt)")
+                    .arg(shown)};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {{}, QStringLiteral("%1: %2").arg(shown, file.errorString())};
     const QByteArray bytes = file.readAll();
@@ -74,10 +83,13 @@ TImport ImportPalettes(const QString& path)
 QString ExportPalette(const palette::Palette& palette, const QString& path)
 {
     const auto format = palette::FormatFromPath(path.toStdString());
-    if (!format) return QStringLiteral("%1: not a palette file name").arg(QFileInfo(path).fileName());
+    if (!format)
+        return QCoreApplication::translate("TPaletteFiles", "%1: not a palette file name")
+            .arg(QFileInfo(path).fileName());
     const std::string bytes = palette::Write(*format, std::span<const palette::Palette>(&palette, 1));
     const std::string why = base::WriteFileAtomically(QFile::encodeName(path).toStdString(), bytes);
     if (!why.empty())
-        return QStringLiteral("%1 could not be written: %2").arg(path, QString::fromStdString(why));
+        return QCoreApplication::translate("TPaletteFiles", "%1 could not be written: %2")
+            .arg(path, QString::fromStdString(why));
     return {};
 }

@@ -1,5 +1,6 @@
 #include "ui/more/spacestab.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,22 +31,29 @@ namespace {
 // Rows per column: the rows fill two columns top to bottom.
 constexpr int RowsPerColumn = 5;
 
-const QString Reading = QStringLiteral(
-    "CSS colour forms of the colour's bytes read as sRGB, as CSS reads them. Type or paste a colour "
-    "into a row and press Enter to take it.");
+QString Reading()
+{
+    return QCoreApplication::translate(
+        "TSpacesTab",
+        "CSS colour forms of the colour's bytes read as sRGB, as CSS reads them. Type or paste a colour "
+        "into a row and press Enter to take it.");
+}
 
 // Which reading a row gives: the CIE rows name the window's own L* beside them.
 QString RowTip(const TSpaceRow& row)
 {
-    QString tip = QStringLiteral("%1 as CSS writes it: the colour's bytes read as sRGB. "
-                                 "Type or paste a colour here and press Enter to take it.")
-                      .arg(QLatin1String(row.label));
+    QString tip =
+        QCoreApplication::translate("TSpacesTab", "%1 as CSS writes it: the colour's bytes read as sRGB. "
+                                                  "Type or paste a colour here and press Enter to take it.")
+            .arg(QLatin1String(row.label));
     if (row.form == TextForm::Lab || row.form == TextForm::Lch)
-        tip += QStringLiteral(
+        tip += QCoreApplication::translate(
+            "TSpacesTab",
             "\nIts L is CIELAB lightness of sRGB (D50, as CSS has it); the \"Parameters\" page's "
             "Lightness (L*) is the window's own model (its linear RGB) and differs.");
     else if (row.form == TextForm::Oklab || row.form == TextForm::Oklch)
-        tip += QStringLiteral("\nIts L is OKLab lightness (0 to 1), not the \"Parameters\" page's L*.");
+        tip += QCoreApplication::translate(
+            "TSpacesTab", "\nIts L is OKLab lightness (0 to 1), not the \"Parameters\" page's L*.");
     return tip;
 }
 
@@ -62,7 +70,7 @@ TSpacesTab::TSpacesTab(QWidget* parent, TColourHost& host) : QWidget(parent), ho
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(8, 6, 8, 6);
     grid->setVerticalSpacing(3);
-    auto* note = new QLabel(Reading, this);
+    auto* note = new QLabel(Reading(), this);
     note->setObjectName(QStringLiteral("SpacesNote"));
     grid->addWidget(note, 0, 0, 1, 7);
     for (std::size_t i = 0; i < SpaceRows.size(); ++i) {
@@ -80,9 +88,10 @@ TSpacesTab::TSpacesTab(QWidget* parent, TColourHost& host) : QWidget(parent), ho
         label->setToolTip(field->toolTip());
         auto* copy = new QToolButton(this);
         copy->setObjectName(QStringLiteral("Copy") + name);
-        copy->setText(QStringLiteral("Copy"));
-        copy->setAccessibleName(QStringLiteral("Copy ") + QLatin1String(row.label));
-        copy->setToolTip(QStringLiteral("Copy the %1 text").arg(QLatin1String(row.label)));
+        //: Button beside a colour text: copies it.
+        copy->setText(tr("Copy"));
+        copy->setAccessibleName(tr("Copy %1").arg(QLatin1String(row.label)));
+        copy->setToolTip(tr("Copy the %1 text").arg(QLatin1String(row.label)));
         copy->setFocusPolicy(Qt::StrongFocus);
         grid->addWidget(label, line, column);
         grid->addWidget(field, line, column + 1);
@@ -131,7 +140,7 @@ void TSpacesTab::FillMenu(QMenu& menu, TextForm form) const
 {
     for (const Row& row : rows_)
         if (row.row.form == form)
-            menu.addAction(QStringLiteral("Copy ") + QLatin1String(row.row.label), &menu,
+            menu.addAction(tr("Copy %1").arg(QLatin1String(row.row.label)), &menu,
                            [this, form] { host_.CopyToClipboard(CurrentText(form)); });
     menu.addSeparator();
     menu.addAction(host_.PasteAction());

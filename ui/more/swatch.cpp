@@ -37,8 +37,9 @@ void TSwatch::SetTitle(const QString& title)
 
 void TSwatch::Rename()
 {
-    QString name = title_.isEmpty() ? QString() : title_ + QStringLiteral(": ");
-    name += QStringLiteral("text %1 on %2").arg(Hex(text_), Hex(background_));
+    QString name = title_.isEmpty() ? QString() : tr("%1: ").arg(title_);
+    name +=  //: Accessible name of a contrast sample: text colour on background colour.
+        tr("text %1 on %2").arg(Hex(text_), Hex(background_));
     if (name != accessibleName()) setAccessibleName(name);
 }
 

@@ -46,7 +46,7 @@ public:
         const auto& colours = list_.Colours();
         if (auto* line = qobject_cast<QLineEdit*>(editor); line && index.row() < int(colours.size())) {
             line->setText(QString::fromStdString(colours[static_cast<std::size_t>(index.row())].name));
-            line->setAccessibleName(QStringLiteral("Colour name"));
+            line->setAccessibleName(QCoreApplication::translate("TSwatchList", "Colour name"));
         }
     }
     void setModelData(QWidget* editor, QAbstractItemModel* /*model*/, const QModelIndex& index) const override

@@ -3,6 +3,7 @@
 // single LF; the last has none.
 #include "ui/window/about.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include "colour/tonegrid.h"
 
@@ -18,10 +19,12 @@ QString AboutText()
 {
     return QStringList{
         QString::fromLatin1(kProgramLine),
-        QStringLiteral("Library ") + QString::fromLatin1(tonegrid::LibraryVersion),
+        //: About box: the colour library's version text follows.
+        QCoreApplication::translate("THBForm", "Library %1")
+            .arg(QString::fromLatin1(tonegrid::LibraryVersion)),
         QString(),
-        QStringLiteral("WWW: ") + QString::fromLatin1(kWebAddress),
-        QStringLiteral("e-mail: ") + QString::fromLatin1(kMailAddress),
+        QCoreApplication::translate("THBForm", "WWW: %1").arg(QString::fromLatin1(kWebAddress)),
+        QCoreApplication::translate("THBForm", "e-mail: %1").arg(QString::fromLatin1(kMailAddress)),
     }
         .join(QLatin1Char('\n'));
 }

@@ -1,6 +1,7 @@
 // The copy menus of the value labels, readouts and colour panels.
 #include "ui/window/copymenus.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -52,9 +53,9 @@ struct PanelFormat {
     std::string (*format)(tonegrid::TColorRGB);
 };
 constexpr PanelFormat PanelFormats[] = {
-    {"Copy as hex", tonegrid::colourtext::FormatHex},
-    {"Copy as rgb()", tonegrid::colourtext::FormatRgb},
-    {"Copy as hsl()", tonegrid::colourtext::FormatHsl},
+    {QT_TRANSLATE_NOOP("THBForm", "Copy as hex"), tonegrid::colourtext::FormatHex},
+    {QT_TRANSLATE_NOOP("THBForm", "Copy as rgb()"), tonegrid::colourtext::FormatRgb},
+    {QT_TRANSLATE_NOOP("THBForm", "Copy as hsl()"), tonegrid::colourtext::FormatHsl},
 };
 
 bool IsParameterValue(const THBForm& form, const QWidget* control)
@@ -113,7 +114,7 @@ bool TCopyMenus::Fill(QMenu& menu, QWidget* control) const
                 menu.addAction(transfer_.CopyAction());
                 continue;
             }
-            menu.addAction(QString::fromLatin1(format.item), &menu, [this, panel, format] {
+            menu.addAction(QCoreApplication::translate("THBForm", format.item), &menu, [this, panel, format] {
                 form_.CopyToClipboard(QString::fromStdString(format.format(PanelColour(*panel))));
             });
         }
@@ -121,7 +122,10 @@ bool TCopyMenus::Fill(QMenu& menu, QWidget* control) const
         auto* label = static_cast<TLabel*>(control);
         std::function<void()> all;
         if (IsParameterValue(form_, control))
-            all = [this] { form_.CopyToClipboard(ParameterTable(form_), QStringLiteral("all values")); };
+            all = [this] {
+                form_.CopyToClipboard(ParameterTable(form_),
+                                      QCoreApplication::translate("THBForm", "all values"));
+            };
         AddValueCopyItems(
             menu, [this, label] { form_.CopyToClipboard(label->Caption()); }, all);
     } else {

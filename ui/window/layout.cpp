@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <vector>
+#include <QtGlobal>
 #include "ui/window/hbform.h"
 
 namespace {
@@ -25,8 +26,18 @@ constexpr int ValueLeft = 320;
 constexpr TFontDesc Regular{};
 constexpr TFontDesc Bold(TColor color) { return {true, color, taLeftJustify}; }
 
-constexpr const char* ModelPages[] = {"RGB", "CMY(K)", "HSV", "NLRGB", "YcbCr", "xyY", "WaveLength", "Temp"};
-constexpr const char* DisplayPages[] = {"RGB Panels", "Parameters", "HSV Circle", "xy coordinates"};
+//: A page of the model page book, as a screen reader names it.
+constexpr const char* ModelPages[] = {"RGB",
+                                      "CMY(K)",
+                                      "HSV",
+                                      "NLRGB",
+                                      "YcbCr",
+                                      "xyY",
+                                      QT_TRANSLATE_NOOP("THBForm", "WaveLength"),
+                                      QT_TRANSLATE_NOOP("THBForm", "Temp")};
+constexpr const char* DisplayPages[] = {
+    QT_TRANSLATE_NOOP("THBForm", "RGB Panels"), QT_TRANSLATE_NOOP("THBForm", "Parameters"),
+    QT_TRANSLATE_NOOP("THBForm", "HSV Circle"), QT_TRANSLATE_NOOP("THBForm", "xy coordinates")};
 
 // The colour of the cyan row: red 0, green 125, blue 255.
 constexpr TColor CyanFont = 0xFF7D00;
@@ -107,41 +118,53 @@ const std::vector<TControlDesc>& Table()
 {
     using F = THBForm;
     static const std::vector<TControlDesc> table = {
-        Button(CONTROL(Button5), 288, 231, 185, 25, "Copy hex code to clipboard",
-               "Copy hex code to clipboard", &F::Button5Click),
-        Button(CONTROL(Button4), 124, 231, 153, 25, "Standard color dialog",
-               "Opens standard Windows color-selection dialog", &F::Button4Click),
-        Button(CONTROL(Button3), 680, 200, 161, 25, "Visit WWW pages", "Visit my free download page",
-               &F::Button3Click),
-        Button(CONTROL(Button2), 680, 232, 73, 25, "About", "", &F::Button2Click),
-        Button(CONTROL(Button1), 768, 232, 73, 25, "Close", "", &F::Button1Click),
+        //: Button of the main window; the text must fit 185 pixels at the default font (the fit test checks).
+        Button(CONTROL(Button5), 288, 231, 185, 25,
+               QT_TRANSLATE_NOOP("THBForm", "Copy hex code to clipboard"),
+               QT_TRANSLATE_NOOP("THBForm", "Copy hex code to clipboard"), &F::Button5Click),
+        Button(CONTROL(Button4), 124, 231, 153, 25, QT_TRANSLATE_NOOP("THBForm", "Standard color dialog"),
+               QT_TRANSLATE_NOOP("THBForm", "Opens standard Windows color-selection dialog"),
+               &F::Button4Click),
+        Button(CONTROL(Button3), 680, 200, 161, 25, QT_TRANSLATE_NOOP("THBForm", "Visit WWW pages"),
+               QT_TRANSLATE_NOOP("THBForm", "Visit my free download page"), &F::Button3Click),
+        //: Button of the main window (opens the About box); fits 73 pixels.
+        Button(CONTROL(Button2), 680, 232, 73, 25, QT_TRANSLATE_NOOP("THBForm", "About"), "",
+               &F::Button2Click),
+        //: Button of the main window (closes the window); fits 73 pixels.
+        Button(CONTROL(Button1), 768, 232, 73, 25, QT_TRANSLATE_NOOP("THBForm", "Close"), "",
+               &F::Button1Click),
 
         Notebook(CONTROL(Notebook1), 112, 16, 369, 169, ModelPages),
         // Page 0 "RGB".
-        MODEL_ROW(0, 0, Label1, "Red", TrackBar1, (TSliderDesc{0, 255, 0, 15}), &F::RGBTrackBarChange, Label4,
-                  "0", clRed),
-        MODEL_ROW(0, 1, Label2, "Green", TrackBar2, (TSliderDesc{0, 255, 0, 15}), &F::RGBTrackBarChange,
-                  Label5, "0", clGreen),
-        MODEL_ROW(0, 2, Label3, "Blue", TrackBar3, (TSliderDesc{0, 255, 0, 15}), &F::RGBTrackBarChange,
-                  Label6, "0", clNavy),
-        MODEL_ROW(0, 3, Label9, "Brigh.", TrackBar4, (TSliderDesc{0, 255, 0, 15}),
-                  &F::RGBBrightnessTrackBarChange, Label10, "0", clBlack),
+        //: Slider name on the RGB page; short (about 45 pixels), abbreviate with a full stop as the English
+        //: does.
+        MODEL_ROW(0, 0, Label1, QT_TRANSLATE_NOOP("THBForm", "Red"), TrackBar1, (TSliderDesc{0, 255, 0, 15}),
+                  &F::RGBTrackBarChange, Label4, "0", clRed),
+        MODEL_ROW(0, 1, Label2, QT_TRANSLATE_NOOP("THBForm", "Green"), TrackBar2,
+                  (TSliderDesc{0, 255, 0, 15}), &F::RGBTrackBarChange, Label5, "0", clGreen),
+        MODEL_ROW(0, 2, Label3, QT_TRANSLATE_NOOP("THBForm", "Blue"), TrackBar3, (TSliderDesc{0, 255, 0, 15}),
+                  &F::RGBTrackBarChange, Label6, "0", clNavy),
+        //: "Brightness", abbreviated to fit about 45 pixels.
+        MODEL_ROW(0, 3, Label9, QT_TRANSLATE_NOOP("THBForm", "Brigh."), TrackBar4,
+                  (TSliderDesc{0, 255, 0, 15}), &F::RGBBrightnessTrackBarChange, Label10, "0", clBlack),
         // Page 1 "CMY(K)".
-        MODEL_ROW(1, 0, Label11, "Cyan", TrackBar5, (TSliderDesc{0, 255, 255, 15}), &F::CMYKTrackBarsChange,
-                  Label12, "255", CyanFont),
-        MODEL_ROW(1, 1, Label14, "Mag.", TrackBar6, (TSliderDesc{0, 255, 255, 15}), &F::CMYKTrackBarsChange,
-                  Label13, "255", clFuchsia),
-        MODEL_ROW(1, 2, Label15, "Yellow", TrackBar7, (TSliderDesc{0, 255, 255, 15}), &F::CMYKTrackBarsChange,
-                  Label16, "255", clYellow),
-        MODEL_ROW(1, 3, Label18, "Black", TrackBar8, (TSliderDesc{0, 255, 255, 15}),
-                  &F::CMYBlackTrackBarChange, Label17, "255", clBlack),
+        MODEL_ROW(1, 0, Label11, QT_TRANSLATE_NOOP("THBForm", "Cyan"), TrackBar5,
+                  (TSliderDesc{0, 255, 255, 15}), &F::CMYKTrackBarsChange, Label12, "255", CyanFont),
+        //: "Magenta", abbreviated to fit about 45 pixels.
+        MODEL_ROW(1, 1, Label14, QT_TRANSLATE_NOOP("THBForm", "Mag."), TrackBar6,
+                  (TSliderDesc{0, 255, 255, 15}), &F::CMYKTrackBarsChange, Label13, "255", clFuchsia),
+        MODEL_ROW(1, 2, Label15, QT_TRANSLATE_NOOP("THBForm", "Yellow"), TrackBar7,
+                  (TSliderDesc{0, 255, 255, 15}), &F::CMYKTrackBarsChange, Label16, "255", clYellow),
+        MODEL_ROW(1, 3, Label18, QT_TRANSLATE_NOOP("THBForm", "Black"), TrackBar8,
+                  (TSliderDesc{0, 255, 255, 15}), &F::CMYBlackTrackBarChange, Label17, "255", clBlack),
         // Page 2 "HSV".
-        MODEL_ROW(2, 0, Label21, "Hue", TrackBar9, (TSliderDesc{0, 360, 0, 60}), &F::HSVTrackBarsChange,
-                  Label22, "0", clBtnText),
-        MODEL_ROW(2, 1, Label24, "Satur.", TrackBar10, (TSliderDesc{0, 100, 0, 10}), &F::HSVTrackBarsChange,
-                  Label23, "0", clBtnText),
-        MODEL_ROW(2, 2, Label25, "Value", TrackBar11, (TSliderDesc{0, 100, 0, 10}), &F::HSVTrackBarsChange,
-                  Label26, "0", clBtnText),
+        MODEL_ROW(2, 0, Label21, QT_TRANSLATE_NOOP("THBForm", "Hue"), TrackBar9, (TSliderDesc{0, 360, 0, 60}),
+                  &F::HSVTrackBarsChange, Label22, "0", clBtnText),
+        //: "Saturation", abbreviated to fit about 45 pixels.
+        MODEL_ROW(2, 1, Label24, QT_TRANSLATE_NOOP("THBForm", "Satur."), TrackBar10,
+                  (TSliderDesc{0, 100, 0, 10}), &F::HSVTrackBarsChange, Label23, "0", clBtnText),
+        MODEL_ROW(2, 2, Label25, QT_TRANSLATE_NOOP("THBForm", "Value"), TrackBar11,
+                  (TSliderDesc{0, 100, 0, 10}), &F::HSVTrackBarsChange, Label26, "0", clBtnText),
         // Page 3 "NLRGB", with the fixed gamma row one pixel lower.
         MODEL_ROW(3, 0, Label50, "R'", TrackBar18, (TSliderDesc{0, 255, 0, 15}), &F::NLRGBTrackBarsChange,
                   Label51, "0", clRed),
@@ -149,7 +172,9 @@ const std::vector<TControlDesc>& Table()
                   Label52, "0", clGreen),
         MODEL_ROW(3, 2, Label48, "B'", TrackBar20, (TSliderDesc{0, 255, 0, 15}), &F::NLRGBTrackBarsChange,
                   Label53, "0", clNavy),
-        Label(CONTROL(Label72), Models(3), NameLeft, RowTop(3) + 1, "Gam.", Bold(clBlack)),
+        //: "Gamma", abbreviated to fit about 45 pixels.
+        Label(CONTROL(Label72), Models(3), NameLeft, RowTop(3) + 1, QT_TRANSLATE_NOOP("THBForm", "Gam."),
+              Bold(clBlack)),
         Slider(CONTROL(TrackBar23), Models(3), SliderLeft, RowTop(3), 241, 17, {1, 300, 45, 15, false},
                &F::RGBTrackBarChange),
         Label(CONTROL(Label73), Models(3), ValueLeft, RowTop(3) + 1, "0.45", Bold(clBlack)),
@@ -168,7 +193,8 @@ const std::vector<TControlDesc>& Table()
         MODEL_ROW(5, 2, Label38, "CIE Y", TrackBar12, (TSliderDesc{0, 1500, 0, 100}), &F::xyYTrackBarsChange,
                   Label41, "0", clBtnText),
         // Page 6 "WaveLength".
-        Label(CONTROL(Label63), Models(6), 16, 16, "Sun radiation wavelength [nm]", Bold(clBtnText)),
+        Label(CONTROL(Label63), Models(6), 16, 16,
+              QT_TRANSLATE_NOOP("THBForm", "Sun radiation wavelength [nm]"), Bold(clBtnText)),
         Label(CONTROL(Label64), Models(6), 320, 16, "380", Bold(clBtnText)),
         Slider(CONTROL(TrackBar21), Models(6), 16, 40, 329, 17, {380, 780, 380, 100}, &F::TrackBar21Change),
         Label(CONTROL(Label65), Models(6), 14, 64, "380", Regular),
@@ -178,7 +204,8 @@ const std::vector<TControlDesc>& Table()
         Label(CONTROL(Label66), Models(6), 326, 64, "780", Regular),
         Image(CONTROL(Image2), Models(6), 22, 104, 321, 49),
         // Page 7 "Temp".
-        Label(CONTROL(Label70), Models(7), 16, 16, "Temperature of black body [K]", Bold(clBtnText)),
+        Label(CONTROL(Label70), Models(7), 16, 16,
+              QT_TRANSLATE_NOOP("THBForm", "Temperature of black body [K]"), Bold(clBtnText)),
         SizedLabel(CONTROL(Label76), Models(7), 336, 16, 9, 17, "0", {true, clBtnText, taRightJustify}),
         Slider(CONTROL(TrackBar22), Models(7), 16, 40, 329, 17, {1000, 11000, 1000, 1000},
                &F::TrackBar22Change),
@@ -186,24 +213,34 @@ const std::vector<TControlDesc>& Table()
         Label(CONTROL(Label75), Models(7), 310, 64, "100 000", Regular),
         Image(CONTROL(Image1), Models(7), 22, 104, 321, 49),
 
-        Group(CONTROL(GroupBox1), 16, 14, 97, 243, " Color coord. "),
+        //: Frame title over the model choice, "Colour coordinates" abbreviated; keep the spaces on both
+        //: sides.
+        Group(CONTROL(GroupBox1), 16, 14, 97, 243, QT_TRANSLATE_NOOP("THBForm", " Color coord. ")),
         Radio(CONTROL(RadioButton1), ModelChoice, 16, 24, 75, 17, "RGB",
-              "Radiation coordinates (for displays): Red Blue Green", &F::RadioButton1Click),
+              QT_TRANSLATE_NOOP("THBForm", "Radiation coordinates (for displays): Red Blue Green"),
+              &F::RadioButton1Click),
         Radio(CONTROL(RadioButton2), ModelChoice, 16, 48, 75, 17, "CMY(K)",
-              "Absorbsion coordinates (for printers): Cyan Magenta Yellow (Black)", &F::RadioButton2Click),
-        Radio(CONTROL(RadioButton3), ModelChoice, 16, 72, 75, 17, "HSV", "Hue Saturation Value",
-              &F::RadioButton3Click),
+              QT_TRANSLATE_NOOP("THBForm",
+                                "Absorbsion coordinates (for printers): Cyan Magenta Yellow (Black)"),
+              &F::RadioButton2Click),
+        Radio(CONTROL(RadioButton3), ModelChoice, 16, 72, 75, 17, "HSV",
+              QT_TRANSLATE_NOOP("THBForm", "Hue Saturation Value"), &F::RadioButton3Click),
         Radio(CONTROL(RadioButton4), ModelChoice, 16, 120, 75, 17, "YPbPr",
-              "Color differences nonlinear coordinates (derived from tristimulus luma, "
-              "blue-luma, red-luma)",
+              QT_TRANSLATE_NOOP("THBForm",
+                                "Color differences nonlinear coordinates (derived from tristimulus luma, "
+                                "blue-luma, red-luma)"),
               &F::RadioButton4Click),
         Radio(CONTROL(CIELU), ModelChoice, 16, 144, 75, 17, "CIE xyY",
-              "Chromaticity coordinates and luminance", &F::CIELUClick),
+              QT_TRANSLATE_NOOP("THBForm", "Chromaticity coordinates and luminance"), &F::CIELUClick),
         Radio(CONTROL(RadioButton5), ModelChoice, 16, 96, 73, 17, "R'G'B'",
-              "Perceptualy uniform color system", &F::RadioButton5Click),
+              QT_TRANSLATE_NOOP("THBForm", "Perceptualy uniform color system"), &F::RadioButton5Click),
         // 75 wide (the layout has 65): "w.length" needs 73 pixels in the substituted font.
-        Radio(CONTROL(RadioButton6), ModelChoice, 16, 192, 75, 17, "w.length", "", &F::RadioButton6Click),
-        Radio(CONTROL(RadioButton7), ModelChoice, 16, 216, 65, 17, "temp.", "", &F::RadioButton7Click),
+        //: "wavelength" abbreviated; radio button 75 pixels wide.
+        Radio(CONTROL(RadioButton6), ModelChoice, 16, 192, 75, 17, QT_TRANSLATE_NOOP("THBForm", "w.length"),
+              "", &F::RadioButton6Click),
+        //: "temperature" abbreviated; radio button 65 pixels wide.
+        Radio(CONTROL(RadioButton7), ModelChoice, 16, 216, 65, 17, QT_TRANSLATE_NOOP("THBForm", "temp."), "",
+              &F::RadioButton7Click),
         Bevel(CONTROL(Bevel1), ModelChoice, 16, 176, 65, 2),
 
         Notebook(CONTROL(Notebook2), 480, 16, 193, 241, DisplayPages),
@@ -216,29 +253,31 @@ const std::vector<TControlDesc>& Table()
         Panel(CONTROL(Panel6), Displays(0), 64, 144, 49, 41, "RB"),
         Panel(CONTROL(Panel5), Displays(0), 120, 144, 49, 41, "RG"),
         // Page 1 "Parameters"; the values are written before the window shows.
-        PARAMETER_ROW(8, Label54, "RGB red:", Label27, ""),
-        PARAMETER_ROW(24, Label55, "RGB green:", Label28, ""),
-        PARAMETER_ROW(40, Label56, "RGB blue:", Label29, ""),
-        PARAMETER_ROW(64, Label57, "Brightness (Br):", Label30, ""),
-        PARAMETER_ROW(80, Label58, "Luminance (Y):", Label31, ""),
-        PARAMETER_ROW(104, Label59, "Lightness (L*):", Label32, ""),
+        //: Name of a value on the "Parameters" page; the value starts 116 pixels to the right.
+        PARAMETER_ROW(8, Label54, QT_TRANSLATE_NOOP("THBForm", "RGB red:"), Label27, ""),
+        PARAMETER_ROW(24, Label55, QT_TRANSLATE_NOOP("THBForm", "RGB green:"), Label28, ""),
+        PARAMETER_ROW(40, Label56, QT_TRANSLATE_NOOP("THBForm", "RGB blue:"), Label29, ""),
+        PARAMETER_ROW(64, Label57, QT_TRANSLATE_NOOP("THBForm", "Brightness (Br):"), Label30, ""),
+        PARAMETER_ROW(80, Label58, QT_TRANSLATE_NOOP("THBForm", "Luminance (Y):"), Label31, ""),
+        PARAMETER_ROW(104, Label59, QT_TRANSLATE_NOOP("THBForm", "Lightness (L*):"), Label32, ""),
         PARAMETER_ROW(128, Label60, "CIELUV u*:", Label33, ""),
         PARAMETER_ROW(144, Label61, "CIELUV v*:", Label34, ""),
-        PARAMETER_ROW(168, Label62, "Luma (Y'):", Label35, ""),
-        PARAMETER_ROW(199, Label7, "HTML hex:", Label8, "#000000"),
-        PARAMETER_ROW(215, Label20, "24-bit Integer:", Label19, ""),
+        PARAMETER_ROW(168, Label62, QT_TRANSLATE_NOOP("THBForm", "Luma (Y'):"), Label35, ""),
+        PARAMETER_ROW(199, Label7, QT_TRANSLATE_NOOP("THBForm", "HTML hex:"), Label8, "#000000"),
+        PARAMETER_ROW(215, Label20, QT_TRANSLATE_NOOP("THBForm", "24-bit Integer:"), Label19, ""),
         // Pages 2 "HSV Circle" and 3 "xy coordinates".
         Image(CONTROL(Image3), Displays(2), 16, 16, 161, 161),
         Image(CONTROL(Image4), Displays(3), 16, 16, 161, 161),
 
         Group(CONTROL(GroupBox2), 672, 14, 169, 123, "GroupBox2"),
-        Radio(CONTROL(RadioButton8), DisplayChoice, 16, 24, 137, 17, "RGB/CMY Panels", "",
-              &F::RadioButton8Click),
-        Radio(CONTROL(RadioButton9), DisplayChoice, 16, 48, 113, 17, "Parameters", "", &F::RadioButton9Click),
-        Radio(CONTROL(RadioButton10), DisplayChoice, 16, 72, 113, 17, "HSV Circle", "",
-              &F::RadioButton10Click),
-        Radio(CONTROL(RadioButton11), DisplayChoice, 16, 96, 113, 17, "xy coordinates", "",
-              &F::RadioButton11Click),
+        Radio(CONTROL(RadioButton8), DisplayChoice, 16, 24, 137, 17,
+              QT_TRANSLATE_NOOP("THBForm", "RGB/CMY Panels"), "", &F::RadioButton8Click),
+        Radio(CONTROL(RadioButton9), DisplayChoice, 16, 48, 113, 17,
+              QT_TRANSLATE_NOOP("THBForm", "Parameters"), "", &F::RadioButton9Click),
+        Radio(CONTROL(RadioButton10), DisplayChoice, 16, 72, 113, 17,
+              QT_TRANSLATE_NOOP("THBForm", "HSV Circle"), "", &F::RadioButton10Click),
+        Radio(CONTROL(RadioButton11), DisplayChoice, 16, 96, 113, 17,
+              QT_TRANSLATE_NOOP("THBForm", "xy coordinates"), "", &F::RadioButton11Click),
     };
     return table;
 }
@@ -251,8 +290,13 @@ const std::vector<TControlDesc>& Table()
 
 const TWindowDesc& WindowLayout()
 {
-    static const TWindowDesc window{
-        "Huebench 2 / Color coordinates", 855, 269, "MS Sans Serif", 13, clBlack, 3};
+    static const TWindowDesc window{QT_TRANSLATE_NOOP("THBForm", "Huebench 2 / Color coordinates"),
+                                    855,
+                                    269,
+                                    "MS Sans Serif",
+                                    13,
+                                    clBlack,
+                                    3};
     return window;
 }
 

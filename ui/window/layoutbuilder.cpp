@@ -1,11 +1,16 @@
 // Builds the main window from its layout table.
 #include <type_traits>
+#include <QCoreApplication>
 #include <QFont>
 #include <QPalette>
 #include "ui/window/hbform.h"
 #include "ui/window/layout.h"
 
 namespace {
+
+// A caption or hint of the layout in the session's language; the table marks
+// its texts for translation in this context.
+QString Text(const char* source) { return QCoreApplication::translate("THBForm", source); }
 
 // Runs a handler of the form for a control's event.
 TNotifyEvent Bind(THBForm& form, TFormHandler handler)
@@ -16,25 +21,25 @@ TNotifyEvent Bind(THBForm& form, TFormHandler handler)
 
 void Configure(THBForm& form, TButton& button, const TControlDesc& desc)
 {
-    button.SetCaption(desc.caption);
-    button.SetHint(desc.hint);
+    button.SetCaption(Text(desc.caption));
+    button.SetHint(Text(desc.hint));
     button.OnClick = Bind(form, desc.event);
 }
 
 void Configure(THBForm&, TNotebook& notebook, const TControlDesc& desc)
 {
-    for (const char* page : desc.pages) notebook.AddPage(page);
+    for (const char* page : desc.pages) notebook.AddPage(Text(page));
     notebook.SetPageIndex(WindowLayout().storedPageIndex);
 }
 
-void Configure(THBForm&, TGroupBox& group, const TControlDesc& desc) { group.SetCaption(desc.caption); }
+void Configure(THBForm&, TGroupBox& group, const TControlDesc& desc) { group.SetCaption(Text(desc.caption)); }
 
 void Configure(THBForm&, TBevel&, const TControlDesc&) {}
 
 void Configure(THBForm& form, TRadioButton& radio, const TControlDesc& desc)
 {
-    radio.SetCaption(desc.caption);
-    radio.SetHint(desc.hint);
+    radio.SetCaption(Text(desc.caption));
+    radio.SetHint(Text(desc.hint));
     radio.OnClick = Bind(form, desc.event);
 }
 
@@ -54,12 +59,12 @@ void Configure(THBForm&, TLabel& label, const TControlDesc& desc)
     label.SetBold(desc.font.bold);
     label.SetFontColor(desc.font.color);
     label.SetAlignment(desc.font.alignment);
-    label.SetCaption(desc.caption);
+    label.SetCaption(Text(desc.caption));
 }
 
 void Configure(THBForm&, TPanel& panel, const TControlDesc& desc)
 {
-    panel.SetCaption(desc.caption);
+    panel.SetCaption(Text(desc.caption));
     panel.SetColor(clBlack);
 }
 
@@ -105,7 +110,7 @@ QWidget* Create(THBForm& form, QWidget* parent, const TControlDesc& desc)
 void ApplyWindow(THBForm& form)
 {
     const TWindowDesc& window = WindowLayout();
-    form.SetCaption(window.caption);
+    form.SetCaption(Text(window.caption));
     QFont font(window.fontFamily);
     font.setPixelSize(window.fontPixelSize);
     form.SetFont(font);
