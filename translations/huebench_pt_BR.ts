@@ -95,6 +95,164 @@ Without a display, run it under a virtual X server: xvfb-run huebench</source>
     </message>
 </context>
 <context>
+    <name>TContrastTab</name>
+    <message>
+        <source>AA normal text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AA large text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AAA normal text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AAA large text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Non-text (AA)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>✓ pass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>✗ fail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal text (13 px): the quick brown fox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Large text (24 px)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contrast sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The colour as text on the background. Paste (Ctrl+V) or drop a colour here to make it the background.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Background:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The background: type or paste a colour and press Enter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swap colour and background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The background becomes the colour and the colour the background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick…</source>
+        <extracomment>A small button beside the background&apos;s field: pick the background from the screen.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick the background from the screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picks the background from anywhere on the screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WCAG 2.2 contrast ratio:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WCAG contrast ratio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2:1):</source>
+        <extracomment>A pass mark&apos;s name and its least ratio: &quot;AA normal text (4.5:1):&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>APCA Lc:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>APCA lightness contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Target:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What &quot;Make it pass&quot; aims at: a WCAG level or an APCA lightness contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make it pass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changes the colour&apos;s OKLCH lightness by the least that reaches the target, keeping hue and chroma as far as sRGB allows (Ctrl+Z takes it back)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>✓ Reaches %1</source>
+        <extracomment>The verdict&apos;s first line: whether the chosen target is reached, then the target.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>✗ Below %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No lightness of this colour reaches %1 on this background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Make it pass&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>all values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy background as hex</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste as background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick background from screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TDisplay</name>
     <message>
         <source>cannot open the X display &apos;%1&apos;</source>
@@ -106,6 +264,225 @@ Without a display, run it under a virtual X server: xvfb-run huebench</source>
     </message>
     <message>
         <source>no display (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TGenerateTab</name>
+    <message>
+        <source>Complementary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analogous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Triadic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split-complementary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tetradic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monochrome</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tints</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shades</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Design scale 50㥐</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>harmony</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Harmony</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colours whose OKLCH hues are turned from the colour&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Harmony:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spread</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How far analogous and split-complementary hues spread, in degrees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spread:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tints towards white, shades towards black, tones towards grey, or a design system&apos;s scale 50 to 950 in even OKLCH lightness steps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scale:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scale steps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many colours the tints, shades or tones have</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Steps:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blend to colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The colour the blend goes to: type, paste or drop any colour the window takes, or pick it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blend to:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick the blend&apos;s colour from the screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picks the colour the blend goes to from anywhere on the screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blend steps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many colours the blend has, both ends included</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blend space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The space the colours are mixed in, as CSS color-mix() takes it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hue method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Which way round the hue circle the blend goes (spaces with a hue only)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hue:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Swatches of the %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click (or Enter) to take a colour, drag one out, or right-click to copy it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add all to a new palette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add the %1&apos;s colours to a new palette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy as CSS variables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy the %1 as CSS variables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy as design tokens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy the %1 as design tokens (W3C JSON)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Design scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blend %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Added the palette %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the %1 as CSS variables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the %1 as design tokens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy as %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -430,6 +807,61 @@ Without a display, run it under a virtual X server: xvfb-run huebench</source>
     </message>
 </context>
 <context>
+    <name>TMorePanel</name>
+    <message>
+        <source>More</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Spaces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The colour in today&apos;s CSS forms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Co&amp;ntrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The colour as text on a background: WCAG and APCA contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Vision</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The colour as seen with colour-vision deficiencies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Palette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The colours you settled on, and your palettes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Generate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Harmonies, scales and blends made from the colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick from screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TMoreSwitch</name>
     <message>
         <source>More ▾</source>
@@ -455,6 +887,92 @@ Without a display, run it under a virtual X server: xvfb-run huebench</source>
     <message>
         <source>The settings file %1 could not be written</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TPaletteCheckView</name>
+    <message>
+        <source>Check of &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Target:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What every pair is held against: a WCAG level or an APCA lightness contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Contrast of each colour (row) as text on each (column) as background:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contrast grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pairs that become hard to tell apart (㥎OK of the simulated pair below %1):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour-vision conflicts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 and %3 (㥎OK %4; %5 with normal vision)</source>
+        <extracomment>A colour-vision conflict: the deficiency, the two colours, ΔEOK as simulated and as seen.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None: every pair stays apart for all four deficiencies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the same colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2
+Lc %3</source>
+        <extracomment>A grid cell: the pass mark, the WCAG ratio, the APCA Lc on a second line.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 on %2: %3, Lc %4, %5 %6</source>
+        <extracomment>A grid cell read out or shown as a tooltip.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reaches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>below</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n ordered pairs reach the target</source>
+        <extracomment>The check&apos;s summary: %1 pairs of %n reach the target; the conflicts follow.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 colour-vision conflict</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n colour-vision conflicts</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -494,6 +1012,21 @@ Without a display, run it under a virtual X server: xvfb-run huebench</source>
     </message>
     <message>
         <source>%1 could not be written: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TPaletteTab</name>
+    <message>
+        <source>Check…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check palette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contrast of every pair of the palette&apos;s colours, and the pairs colour-vision deficiencies make hard to tell apart</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -718,6 +1251,67 @@ Its L is OKLab lightness (0 to 1), not the &quot;Parameters&quot; page&apos;s L*
     </message>
 </context>
 <context>
+    <name>TVisionTab</name>
+    <message>
+        <source>Protan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deutan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tritan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Achromatopsia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nearest names — </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Severity:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Severity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How strong the deficiency is: 0 % normal vision, 100 % the dichromat (Machado et al. 2009)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal vision</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: text on the background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nearest colour names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <extracomment>The severity slider&apos;s value, in per cent.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text on the background as seen: 㥎OK %1, contrast %2. Hard to tell apart below 㥎OK %3; readable from 4.5:1, large text only from 3:1.</source>
+        <extracomment>The figures behind a verdict of the Vision tab, and the thresholds they are held against.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TWindowMenu</name>
     <message>
         <source>&amp;Restore</source>
@@ -743,6 +1337,118 @@ Its L is OKLab lightness (0 to 1), not the &quot;Parameters&quot; page&apos;s L*
     <message>
         <source>&amp;Close</source>
         <extracomment>Window menu item; the key that closes follows it after a tab.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Verdict</name>
+    <message>
+        <source>WCAG AA, normal text (4.5:1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WCAG AA, large text (3:1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WCAG AAA, normal text (7:1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WCAG AAA, large text (4.5:1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>APCA Lc 45 (large headings)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>APCA Lc 60 (content text)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>APCA Lc 75 (body text)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>APCA Lc 90 (body text, preferred)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Readable as body text (AAA)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Readable as body text (AA)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too weak for body text; fine for large headings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too weak for any text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>APCA: fine for body text, even at length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>APCA: fine for body text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>APCA: too weak for body text; fine for other content text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>APCA: too weak for body text; fine for large headings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>APCA: too weak to read; only for short spot text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>APCA: too weak for any text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Readable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Large text only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Told apart, too weak for text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hard to tell apart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contrast target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. %2.</source>
+        <extracomment>The contrast tab&apos;s verdict: %1 says what WCAG allows, %2 what APCA allows.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WCAG, the Web Content Accessibility Guidelines, measure contrast as a ratio of the two colours&apos; luminances, from 1:1 (none) to 21:1 (black on white).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AA is the level most rules and laws ask for; AAA is the stricter level, for text read at length; large text is 24 px, or 18.66 px bold, and larger.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>APCA, the Accessible Perceptual Contrast Algorithm, gives the lightness contrast Lc as perceived, about 0 to 106, negative for light text on dark: Lc 75 suits body text, 60 other text, 45 large headings.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -95,8 +95,8 @@ TContrastTab::TContrastTab(QWidget* parent, TColourHost& host) : QWidget(parent)
     swap->setObjectName(QStringLiteral("SwapButton"));
     swap->setAccessibleName(tr("Swap colour and background"));
     swap->setToolTip(tr("The background becomes the colour and the colour the background"));
-    //: A small button beside the background's field: pick the background from the screen.
     auto* pick = new QToolButton(this);
+    //: A small button beside the background's field: pick the background from the screen.
     pick->setText(tr("Pick\u2026"));
     pick->setObjectName(QStringLiteral("PickBackgroundButton"));
     pick->setAccessibleName(tr("Pick the background from the screen"));

@@ -198,8 +198,8 @@ void TPaletteCheckView::FillGrid()
     grid_->resizeColumnsToContents();
     grid_->resizeRowsToContents();
     const int pairs = n * (n - 1);
-    //: The check's summary: %1 pairs of %n reach the target, then the conflicts.
     const int conflicts = static_cast<int>(found_.size());
+    //: The check's summary: %1 pairs of %n reach the target; the conflicts follow.
     summary_->setText(tr("%1 of %n ordered pairs reach the target", nullptr, pairs).arg(reaching) +
                       QStringLiteral("; ") +
                       (conflicts == 1 ? tr("1 colour-vision conflict")
