@@ -74,13 +74,13 @@ void AppendReadable(std::string& out, const palette::Palette& palette, design::T
     }
     char threshold[64];
     std::snprintf(threshold, sizeof threshold,
-                  "Hard to tell apart (\u0394EOK below %.2f):", design::ConflictThreshold);
+                  "Hard to tell apart (ΔEOK below %.2f):", design::ConflictThreshold);
     out.append(threshold);
     if (conflicts.empty()) out.append(" none");
     out.push_back('\n');
     for (const design::Conflict& c : conflicts) {
         char line[160];
-        std::snprintf(line, sizeof line, "  %zu and %zu under %s: \u0394EOK %.3f (%.3f with normal vision)\n",
+        std::snprintf(line, sizeof line, "  %zu and %zu under %s: ΔEOK %.3f (%.3f with normal vision)\n",
                       c.first + 1, c.second + 1,
                       std::string(tonegrid::vision::Info(c.deficiency).name).c_str(), c.simulated, c.seen);
         out.append(line);

@@ -9,7 +9,7 @@ packages=(
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb openbox xdotool xclip x11-utils imagemagick
-  fonts-liberation2 fontconfig
+  fonts-liberation2 fonts-wqy-microhei fontconfig
   desktop-file-utils appstream man-db librsvg2-bin dpkg-dev file lintian
   clang libclang-rt-14-dev clang-format
   liblcms2-utils

@@ -20,6 +20,14 @@ if [ ! -x "$lupdate" ]; then
   exit 1
 fi
 
+# lupdate reads a \u escape greedily ("\u0394EOK" as U+394E, "OK"), so
+# texts for translation write such characters as they are, in UTF-8.
+# A text for translation may go on over several lines: any such escape counts.
+if grep -rnE '\\u[0-9A-Fa-f]{4}[0-9A-Fa-f]' --include='*.cpp' --include='*.h' base cli i18n ui caption forms pick; then
+  echo "translations: write these characters in UTF-8, not as \\u escapes (lupdate misreads them)" >&2
+  exit 1
+fi
+
 languages=$(sed -n 's/^set(HUEBENCH_LANGUAGES \(.*\))$/\1/p' CMakeLists.txt)
 catalogues=()
 for language in $languages; do catalogues+=("translations/huebench_$language.ts"); done

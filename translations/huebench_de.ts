@@ -101,158 +101,158 @@ Ohne Bildschirm starten Sie es unter einem virtuellen X-Server: xvfb-run huebenc
     <name>TContrastTab</name>
     <message>
         <source>AA normal text</source>
-        <translation type="unfinished"></translation>
+        <translation>AA normaler Text</translation>
     </message>
     <message>
         <source>AA large text</source>
-        <translation type="unfinished"></translation>
+        <translation>AA großer Text</translation>
     </message>
     <message>
         <source>AAA normal text</source>
-        <translation type="unfinished"></translation>
+        <translation>AAA normaler Text</translation>
     </message>
     <message>
         <source>AAA large text</source>
-        <translation type="unfinished"></translation>
+        <translation>AAA großer Text</translation>
     </message>
     <message>
         <source>Non-text (AA)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht-Text (AA)</translation>
     </message>
     <message>
         <source>✓ pass</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ bestanden</translation>
     </message>
     <message>
         <source>✗ fail</source>
-        <translation type="unfinished"></translation>
+        <translation>✗ nicht bestanden</translation>
     </message>
     <message>
         <source>Normal text (13 px): the quick brown fox</source>
-        <translation type="unfinished"></translation>
+        <translation>Normaler Text (13 px): Franz jagt im komplett verwahrlosten Taxi</translation>
     </message>
     <message>
         <source>Large text (24 px)</source>
-        <translation type="unfinished"></translation>
+        <translation>Großer Text (24 px)</translation>
     </message>
     <message>
         <source>Contrast sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrastbeispiel</translation>
     </message>
     <message>
         <source>The colour as text on the background. Paste (Ctrl+V) or drop a colour here to make it the background.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Farbe als Text auf dem Hintergrund. Fügen Sie hier eine Farbe ein (Strg+V) oder legen Sie sie hier ab, um sie zum Hintergrund zu machen.</translation>
     </message>
     <message>
         <source>&amp;Background:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hintergrund:</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrund</translation>
     </message>
     <message>
         <source>The background: type or paste a colour and press Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Hintergrund: Tippen oder fügen Sie eine Farbe ein und drücken Sie Enter</translation>
     </message>
     <message>
         <source>Swap</source>
-        <translation type="unfinished"></translation>
+        <translation>Tauschen</translation>
     </message>
     <message>
         <source>Swap colour and background</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe und Hintergrund tauschen</translation>
     </message>
     <message>
         <source>The background becomes the colour and the colour the background</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Hintergrund wird zur Farbe und die Farbe zum Hintergrund</translation>
     </message>
     <message>
         <source>Pick…</source>
         <extracomment>A small button beside the background&apos;s field: pick the background from the screen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nehmen…</translation>
     </message>
     <message>
         <source>Pick the background from the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Hintergrund vom Bildschirm nehmen</translation>
     </message>
     <message>
         <source>Picks the background from anywhere on the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimmt den Hintergrund von einer beliebigen Stelle des Bildschirms</translation>
     </message>
     <message>
         <source>WCAG 2.2 contrast ratio:</source>
-        <translation type="unfinished"></translation>
+        <translation>WCAG-2.2-Kontrastverhältnis:</translation>
     </message>
     <message>
         <source>WCAG contrast ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>WCAG-Kontrastverhältnis</translation>
     </message>
     <message>
         <source>%1 (%2:1):</source>
         <extracomment>A pass mark&apos;s name and its least ratio: &quot;AA normal text (4.5:1):&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2:1):</translation>
     </message>
     <message>
         <source>APCA Lc:</source>
-        <translation type="unfinished"></translation>
+        <translation>APCA Lc:</translation>
     </message>
     <message>
         <source>APCA lightness contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>APCA-Helligkeitskontrast</translation>
     </message>
     <message>
         <source>&amp;Target:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ziel:</translation>
     </message>
     <message>
         <source>What &quot;Make it pass&quot; aims at: a WCAG level or an APCA lightness contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Was „Ziel erreichen“ anstrebt: eine WCAG-Stufe oder einen APCA-Helligkeitskontrast</translation>
     </message>
     <message>
         <source>Verdict</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewertung</translation>
     </message>
     <message>
         <source>Make it pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel erreichen</translation>
     </message>
     <message>
         <source>Changes the colour&apos;s OKLCH lightness by the least that reaches the target, keeping hue and chroma as far as sRGB allows (Ctrl+Z takes it back)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändert die OKLCH-Helligkeit der Farbe so wenig wie nötig, um das Ziel zu erreichen, und behält Farbton und Buntheit, soweit sRGB es zulässt (Strg+Z nimmt es zurück)</translation>
     </message>
     <message>
         <source>✓ Reaches %1</source>
         <extracomment>The verdict&apos;s first line: whether the chosen target is reached, then the target.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>✓ Erreicht %1</translation>
     </message>
     <message>
         <source>✗ Below %1</source>
-        <translation type="unfinished"></translation>
+        <translation>✗ Unter %1</translation>
     </message>
     <message>
         <source>No lightness of this colour reaches %1 on this background</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Helligkeit dieser Farbe erreicht %1 auf diesem Hintergrund</translation>
     </message>
     <message>
         <source>&quot;Make it pass&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>„Ziel erreichen“</translation>
     </message>
     <message>
         <source>all values</source>
-        <translation type="unfinished">alle Werte</translation>
+        <translation>alle Werte</translation>
     </message>
     <message>
         <source>Copy background as hex</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrund als Hex kopieren</translation>
     </message>
     <message>
         <source>Paste as background</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Hintergrund einfügen</translation>
     </message>
     <message>
         <source>Pick background from screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrund vom Bildschirm nehmen</translation>
     </message>
 </context>
 <context>
@@ -274,219 +274,219 @@ Ohne Bildschirm starten Sie es unter einem virtuellen X-Server: xvfb-run huebenc
     <name>TGenerateTab</name>
     <message>
         <source>Complementary</source>
-        <translation type="unfinished"></translation>
+        <translation>Komplementär</translation>
     </message>
     <message>
         <source>Analogous</source>
-        <translation type="unfinished"></translation>
+        <translation>Analog</translation>
     </message>
     <message>
         <source>Triadic</source>
-        <translation type="unfinished"></translation>
+        <translation>Triadisch</translation>
     </message>
     <message>
         <source>Split-complementary</source>
-        <translation type="unfinished"></translation>
+        <translation>Geteilt komplementär</translation>
     </message>
     <message>
         <source>Tetradic</source>
-        <translation type="unfinished"></translation>
+        <translation>Tetradisch</translation>
     </message>
     <message>
         <source>Square</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadratisch</translation>
     </message>
     <message>
         <source>Monochrome</source>
-        <translation type="unfinished"></translation>
+        <translation>Monochrom</translation>
     </message>
     <message>
         <source>Tints</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufhellungen</translation>
     </message>
     <message>
         <source>Shades</source>
-        <translation type="unfinished"></translation>
+        <translation>Abdunklungen</translation>
     </message>
     <message>
         <source>Tones</source>
-        <translation type="unfinished"></translation>
+        <translation>Abtönungen</translation>
     </message>
     <message>
-        <source>Design scale 50㥐</source>
-        <translation type="unfinished"></translation>
+        <source>Design scale 50–950</source>
+        <translation>Designskala 50–950</translation>
     </message>
     <message>
         <source>harmony</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmonie</translation>
     </message>
     <message>
         <source>scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Skala</translation>
     </message>
     <message>
         <source>blend</source>
-        <translation type="unfinished"></translation>
+        <translation>Mischreihe</translation>
     </message>
     <message>
         <source>Harmony</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmonie</translation>
     </message>
     <message>
         <source>Colours whose OKLCH hues are turned from the colour&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>Farben, deren OKLCH-Farbtöne gegenüber dem der Farbe gedreht sind</translation>
     </message>
     <message>
         <source>Harmony:</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmonie:</translation>
     </message>
     <message>
         <source>Spread</source>
-        <translation type="unfinished"></translation>
+        <translation>Spreizung</translation>
     </message>
     <message>
         <source>How far analogous and split-complementary hues spread, in degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie weit analoge und geteilt komplementäre Farbtöne auseinanderliegen, in Grad</translation>
     </message>
     <message>
         <source>Spread:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spreizung:</translation>
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Skala</translation>
     </message>
     <message>
         <source>Tints towards white, shades towards black, tones towards grey, or a design system&apos;s scale 50 to 950 in even OKLCH lightness steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufhellungen zu Weiß, Abdunklungen zu Schwarz, Abtönungen zu Grau oder die Skala 50 bis 950 eines Designsystems in gleichmäßigen OKLCH-Helligkeitsschritten</translation>
     </message>
     <message>
         <source>Scale:</source>
-        <translation type="unfinished"></translation>
+        <translation>Skala:</translation>
     </message>
     <message>
         <source>Scale steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritte der Skala</translation>
     </message>
     <message>
         <source>How many colours the tints, shades or tones have</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele Farben die Aufhellungen, Abdunklungen oder Abtönungen haben</translation>
     </message>
     <message>
         <source>Steps:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritte:</translation>
     </message>
     <message>
         <source>Blend to colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielfarbe der Mischreihe</translation>
     </message>
     <message>
         <source>The colour the blend goes to: type, paste or drop any colour the window takes, or pick it</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Farbe, zu der die Mischreihe führt: Tippen Sie eine Farbe ein, die das Fenster annimmt, fügen Sie sie ein oder legen Sie sie ab, oder nehmen Sie sie vom Bildschirm</translation>
     </message>
     <message>
         <source>Blend to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mischen mit:</translation>
     </message>
     <message>
         <source>Pick the blend&apos;s colour from the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Farbe der Mischreihe vom Bildschirm nehmen</translation>
     </message>
     <message>
         <source>Picks the colour the blend goes to from anywhere on the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimmt die Farbe, zu der die Mischreihe führt, von einer beliebigen Stelle des Bildschirms</translation>
     </message>
     <message>
         <source>Pick…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nehmen…</translation>
     </message>
     <message>
         <source>Blend steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritte der Mischreihe</translation>
     </message>
     <message>
         <source>How many colours the blend has, both ends included</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele Farben die Mischreihe hat, beide Enden eingeschlossen</translation>
     </message>
     <message>
         <source>Blend space</source>
-        <translation type="unfinished"></translation>
+        <translation>Mischraum</translation>
     </message>
     <message>
         <source>The space the colours are mixed in, as CSS color-mix() takes it</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Raum, in dem die Farben gemischt werden, wie color-mix() in CSS ihn nimmt</translation>
     </message>
     <message>
         <source>In:</source>
-        <translation type="unfinished"></translation>
+        <translation>In:</translation>
     </message>
     <message>
         <source>Hue method</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbtonmethode</translation>
     </message>
     <message>
         <source>Which way round the hue circle the blend goes (spaces with a hue only)</source>
-        <translation type="unfinished"></translation>
+        <translation>In welcher Richtung die Mischreihe um den Farbtonkreis läuft (nur Räume mit Farbton)</translation>
     </message>
     <message>
         <source>Hue:</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbton:</translation>
     </message>
     <message>
         <source>Swatches of the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbfelder der %1</translation>
     </message>
     <message>
         <source>Click (or Enter) to take a colour, drag one out, or right-click to copy it</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken (oder Enter) übernimmt eine Farbe; Sie können eine herausziehen oder mit Rechtsklick kopieren</translation>
     </message>
     <message>
         <source>Add all to a new palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle zu einer neuen Palette hinzufügen</translation>
     </message>
     <message>
         <source>Add the %1&apos;s colours to a new palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Farben der %1 zu einer neuen Palette hinzufügen</translation>
     </message>
     <message>
         <source>Copy as CSS variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Als CSS-Variablen kopieren</translation>
     </message>
     <message>
         <source>Copy the %1 as CSS variables</source>
-        <translation type="unfinished"></translation>
+        <translation>Die %1 als CSS-Variablen kopieren</translation>
     </message>
     <message>
         <source>Copy as design tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Design-Tokens kopieren</translation>
     </message>
     <message>
         <source>Copy the %1 as design tokens (W3C JSON)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die %1 als Design-Tokens kopieren (W3C JSON)</translation>
     </message>
     <message>
         <source>Design scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Designskala</translation>
     </message>
     <message>
         <source>Blend %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Mischreihe %1 bis %2</translation>
     </message>
     <message>
         <source>Added the palette %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Palette %1 hinzugefügt</translation>
     </message>
     <message>
         <source>the %1 as CSS variables</source>
-        <translation type="unfinished"></translation>
+        <translation>die %1 als CSS-Variablen</translation>
     </message>
     <message>
         <source>the %1 as design tokens</source>
-        <translation type="unfinished"></translation>
+        <translation>die %1 als Design-Tokens</translation>
     </message>
     <message>
         <source>Copy as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Als %1 kopieren</translation>
     </message>
 </context>
 <context>
@@ -813,55 +813,55 @@ Ohne Bildschirm starten Sie es unter einem virtuellen X-Server: xvfb-run huebenc
     <name>TMorePanel</name>
     <message>
         <source>More</source>
-        <translation type="unfinished">Mehr</translation>
+        <translation>Mehr</translation>
     </message>
     <message>
         <source>&amp;Spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Farbräume</translation>
     </message>
     <message>
         <source>The colour in today&apos;s CSS forms</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Farbe in den heutigen CSS-Formen</translation>
     </message>
     <message>
         <source>Co&amp;ntrast</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kontrast</translation>
     </message>
     <message>
         <source>The colour as text on a background: WCAG and APCA contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Farbe als Text auf einem Hintergrund: Kontrast nach WCAG und APCA</translation>
     </message>
     <message>
         <source>&amp;Vision</source>
-        <translation type="unfinished"></translation>
+        <translation>Farb&amp;sehen</translation>
     </message>
     <message>
         <source>The colour as seen with colour-vision deficiencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Farbe, wie sie bei Farbsehschwächen erscheint</translation>
     </message>
     <message>
         <source>&amp;Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Palette</translation>
     </message>
     <message>
         <source>The colours you settled on, and your palettes</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Farben, für die Sie sich entschieden haben, und Ihre Paletten</translation>
     </message>
     <message>
         <source>&amp;Generate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Erzeugen</translation>
     </message>
     <message>
         <source>Harmonies, scales and blends made from the colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Harmonien, Skalen und Mischreihen aus der Farbe</translation>
     </message>
     <message>
         <source>Pick…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nehmen…</translation>
     </message>
     <message>
         <source>Pick from screen</source>
-        <translation type="unfinished">Vom Bildschirm nehmen</translation>
+        <translation>Vom Bildschirm nehmen</translation>
     </message>
 </context>
 <context>
@@ -896,85 +896,86 @@ Ohne Bildschirm starten Sie es unter einem virtuellen X-Server: xvfb-run huebenc
     <name>TPaletteCheckView</name>
     <message>
         <source>Check of &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfung von „%1“</translation>
     </message>
     <message>
         <source>&amp;Target:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ziel:</translation>
     </message>
     <message>
         <source>What every pair is held against: a WCAG level or an APCA lightness contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Woran jedes Paar gemessen wird: eine WCAG-Stufe oder ein APCA-Helligkeitskontrast</translation>
     </message>
     <message>
         <source>Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammenfassung</translation>
     </message>
     <message>
         <source>&amp;Contrast of each colour (row) as text on each (column) as background:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kontrast jeder Farbe (Zeile) als Text auf jeder (Spalte) als Hintergrund:</translation>
     </message>
     <message>
         <source>Contrast grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrastraster</translation>
     </message>
     <message>
-        <source>Pairs that become hard to tell apart (㥎OK of the simulated pair below %1):</source>
-        <translation type="unfinished"></translation>
+        <source>Pairs that become hard to tell apart (ΔEOK of the simulated pair below %1):</source>
+        <translation>Paare, die schwer zu unterscheiden werden (ΔEOK des simulierten Paars unter %1):</translation>
     </message>
     <message>
         <source>Colour-vision conflicts</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbsehkonflikte</translation>
     </message>
     <message>
-        <source>%1: %2 and %3 (㥎OK %4; %5 with normal vision)</source>
+        <source>%1: %2 and %3 (ΔEOK %4; %5 with normal vision)</source>
         <extracomment>A colour-vision conflict: the deficiency, the two colours, ΔEOK as simulated and as seen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 und %3 (ΔEOK %4; %5 bei normalem Sehen)</translation>
     </message>
     <message>
         <source>None: every pair stays apart for all four deficiencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine: Jedes Paar bleibt bei allen vier Farbsehschwächen unterscheidbar</translation>
     </message>
     <message>
         <source>the same colour</source>
-        <translation type="unfinished"></translation>
+        <translation>dieselbe Farbe</translation>
     </message>
     <message>
         <source>%1 %2
 Lc %3</source>
         <extracomment>A grid cell: the pass mark, the WCAG ratio, the APCA Lc on a second line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2
+Lc %3</translation>
     </message>
     <message>
         <source>%1 on %2: %3, Lc %4, %5 %6</source>
         <extracomment>A grid cell read out or shown as a tooltip.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 auf %2: %3, Lc %4, %5 %6</translation>
     </message>
     <message>
         <source>reaches</source>
-        <translation type="unfinished"></translation>
+        <translation>erreicht</translation>
     </message>
     <message>
         <source>below</source>
-        <translation type="unfinished"></translation>
+        <translation>unter</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n ordered pairs reach the target</source>
         <extracomment>The check&apos;s summary: %1 pairs of %n reach the target; the conflicts follow.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ziel erreicht: %1 von %n geordnetem Paar</numerusform>
+            <numerusform>Ziel erreicht: %1 von %n geordneten Paaren</numerusform>
         </translation>
     </message>
     <message>
         <source>1 colour-vision conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Farbsehkonflikt</translation>
     </message>
     <message numerus="yes">
         <source>%n colour-vision conflicts</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Farbsehkonflikt</numerusform>
+            <numerusform>%n Farbsehkonflikte</numerusform>
         </translation>
     </message>
 </context>
@@ -1022,15 +1023,15 @@ Lc %3</source>
     <name>TPaletteTab</name>
     <message>
         <source>Check…</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen…</translation>
     </message>
     <message>
         <source>Check palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Palette prüfen</translation>
     </message>
     <message>
         <source>Contrast of every pair of the palette&apos;s colours, and the pairs colour-vision deficiencies make hard to tell apart</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast jedes Paars von Farben der Palette und die Paare, die bei Farbsehschwächen schwer zu unterscheiden sind</translation>
     </message>
 </context>
 <context>
@@ -1261,61 +1262,61 @@ Sein L ist die OKLab-Helligkeit (0 bis 1), nicht das L* der Seite „Parameter�
     <name>TVisionTab</name>
     <message>
         <source>Protan</source>
-        <translation type="unfinished"></translation>
+        <translation>Protan</translation>
     </message>
     <message>
         <source>Deutan</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutan</translation>
     </message>
     <message>
         <source>Tritan</source>
-        <translation type="unfinished"></translation>
+        <translation>Tritan</translation>
     </message>
     <message>
         <source>Achromatopsia</source>
-        <translation type="unfinished"></translation>
+        <translation>Achromatopsie</translation>
     </message>
     <message>
         <source>Sample text</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispieltext</translation>
     </message>
     <message>
         <source>Nearest names — </source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Namen — </translation>
     </message>
     <message>
         <source>&amp;Severity:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schweregrad:</translation>
     </message>
     <message>
         <source>Severity</source>
-        <translation type="unfinished"></translation>
+        <translation>Schweregrad</translation>
     </message>
     <message>
         <source>How strong the deficiency is: 0 % normal vision, 100 % the dichromat (Machado et al. 2009)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark die Schwäche ist: 0 % normales Sehen, 100 % der Dichromat (Machado et al. 2009)</translation>
     </message>
     <message>
         <source>Normal vision</source>
-        <translation type="unfinished"></translation>
+        <translation>Normales Sehen</translation>
     </message>
     <message>
         <source>%1: text on the background</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Text auf dem Hintergrund</translation>
     </message>
     <message>
         <source>Nearest colour names</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Farbnamen</translation>
     </message>
     <message>
         <source>%1 %</source>
         <extracomment>The severity slider&apos;s value, in per cent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
-        <source>Text on the background as seen: 㥎OK %1, contrast %2. Hard to tell apart below 㥎OK %3; readable from 4.5:1, large text only from 3:1.</source>
+        <source>Text on the background as seen: ΔEOK %1, contrast %2. Hard to tell apart below ΔEOK %3; readable from 4.5:1, large text only from 3:1.</source>
         <extracomment>The figures behind a verdict of the Vision tab, and the thresholds they are held against.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Text auf dem Hintergrund, wie er gesehen wird: ΔEOK %1, Kontrast %2. Schwer zu unterscheiden unter ΔEOK %3; lesbar ab 4.5:1, nur großer Text ab 3:1.</translation>
     </message>
 </context>
 <context>
@@ -1351,112 +1352,112 @@ Sein L ist die OKLab-Helligkeit (0 bis 1), nicht das L* der Seite „Parameter�
     <name>Verdict</name>
     <message>
         <source>WCAG AA, normal text (4.5:1)</source>
-        <translation type="unfinished"></translation>
+        <translation>WCAG AA, normaler Text (4.5:1)</translation>
     </message>
     <message>
         <source>WCAG AA, large text (3:1)</source>
-        <translation type="unfinished"></translation>
+        <translation>WCAG AA, großer Text (3:1)</translation>
     </message>
     <message>
         <source>WCAG AAA, normal text (7:1)</source>
-        <translation type="unfinished"></translation>
+        <translation>WCAG AAA, normaler Text (7:1)</translation>
     </message>
     <message>
         <source>WCAG AAA, large text (4.5:1)</source>
-        <translation type="unfinished"></translation>
+        <translation>WCAG AAA, großer Text (4.5:1)</translation>
     </message>
     <message>
         <source>APCA Lc 45 (large headings)</source>
-        <translation type="unfinished"></translation>
+        <translation>APCA Lc 45 (große Überschriften)</translation>
     </message>
     <message>
         <source>APCA Lc 60 (content text)</source>
-        <translation type="unfinished"></translation>
+        <translation>APCA Lc 60 (Inhaltstext)</translation>
     </message>
     <message>
         <source>APCA Lc 75 (body text)</source>
-        <translation type="unfinished"></translation>
+        <translation>APCA Lc 75 (Fließtext)</translation>
     </message>
     <message>
         <source>APCA Lc 90 (body text, preferred)</source>
-        <translation type="unfinished"></translation>
+        <translation>APCA Lc 90 (Fließtext, bevorzugt)</translation>
     </message>
     <message>
         <source>Readable as body text (AAA)</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Fließtext lesbar (AAA)</translation>
     </message>
     <message>
         <source>Readable as body text (AA)</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Fließtext lesbar (AA)</translation>
     </message>
     <message>
         <source>Too weak for body text; fine for large headings</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu schwach für Fließtext; gut für große Überschriften</translation>
     </message>
     <message>
         <source>Too weak for any text</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu schwach für jeden Text</translation>
     </message>
     <message>
         <source>APCA: fine for body text, even at length</source>
-        <translation type="unfinished"></translation>
+        <translation>APCA: gut für Fließtext, auch für lange Texte</translation>
     </message>
     <message>
         <source>APCA: fine for body text</source>
-        <translation type="unfinished"></translation>
+        <translation>APCA: gut für Fließtext</translation>
     </message>
     <message>
         <source>APCA: too weak for body text; fine for other content text</source>
-        <translation type="unfinished"></translation>
+        <translation>APCA: zu schwach für Fließtext; gut für anderen Inhaltstext</translation>
     </message>
     <message>
         <source>APCA: too weak for body text; fine for large headings</source>
-        <translation type="unfinished"></translation>
+        <translation>APCA: zu schwach für Fließtext; gut für große Überschriften</translation>
     </message>
     <message>
         <source>APCA: too weak to read; only for short spot text</source>
-        <translation type="unfinished"></translation>
+        <translation>APCA: zu schwach zum Lesen; nur für kurze Randtexte</translation>
     </message>
     <message>
         <source>APCA: too weak for any text</source>
-        <translation type="unfinished"></translation>
+        <translation>APCA: zu schwach für jeden Text</translation>
     </message>
     <message>
         <source>Readable</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesbar</translation>
     </message>
     <message>
         <source>Large text only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur großer Text</translation>
     </message>
     <message>
         <source>Told apart, too weak for text</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterscheidbar, zu schwach für Text</translation>
     </message>
     <message>
         <source>Hard to tell apart</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwer zu unterscheiden</translation>
     </message>
     <message>
         <source>Contrast target</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrastziel</translation>
     </message>
     <message>
         <source>%1. %2.</source>
         <extracomment>The contrast tab&apos;s verdict: %1 says what WCAG allows, %2 what APCA allows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2.</translation>
     </message>
     <message>
         <source>WCAG, the Web Content Accessibility Guidelines, measure contrast as a ratio of the two colours&apos; luminances, from 1:1 (none) to 21:1 (black on white).</source>
-        <translation type="unfinished"></translation>
+        <translation>WCAG, die Web Content Accessibility Guidelines (Richtlinien für barrierefreie Webinhalte), messen den Kontrast als Verhältnis der Leuchtdichten der beiden Farben, von 1:1 (keiner) bis 21:1 (Schwarz auf Weiß).</translation>
     </message>
     <message>
         <source>AA is the level most rules and laws ask for; AAA is the stricter level, for text read at length; large text is 24 px, or 18.66 px bold, and larger.</source>
-        <translation type="unfinished"></translation>
+        <translation>AA ist die Stufe, die die meisten Regeln und Gesetze verlangen; AAA ist die strengere Stufe, für längere Lesetexte; großer Text ist 24 px oder 18,66 px fett und größer.</translation>
     </message>
     <message>
         <source>APCA, the Accessible Perceptual Contrast Algorithm, gives the lightness contrast Lc as perceived, about 0 to 106, negative for light text on dark: Lc 75 suits body text, 60 other text, 45 large headings.</source>
-        <translation type="unfinished"></translation>
+        <translation>APCA, der Accessible Perceptual Contrast Algorithm, gibt den wahrgenommenen Helligkeitskontrast Lc an, etwa 0 bis 106, negativ für hellen Text auf dunklem Grund: Lc 75 passt für Fließtext, 60 für anderen Text, 45 für große Überschriften.</translation>
     </message>
 </context>
 <context>

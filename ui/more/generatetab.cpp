@@ -46,7 +46,7 @@ constexpr std::array<const char*, 4> ScaleNames{
     QT_TRANSLATE_NOOP("TGenerateTab", "Tints"),
     QT_TRANSLATE_NOOP("TGenerateTab", "Shades"),
     QT_TRANSLATE_NOOP("TGenerateTab", "Tones"),
-    QT_TRANSLATE_NOOP("TGenerateTab", "Design scale 50\u2013950"),
+    QT_TRANSLATE_NOOP("TGenerateTab", "Design scale 50–950"),
 };
 constexpr std::array<const char*, 4> HueMethods{"shorter", "longer", "increasing", "decreasing"};
 

@@ -109,7 +109,7 @@ TPaletteCheckView::TPaletteCheckView(QWidget* parent, palette::Palette palette,
     rows->addWidget(grid_, 3);
 
     auto* conflictsLabel =
-        new QLabel(tr("Pairs that become hard to tell apart (\u0394EOK of the simulated pair below %1):")
+        new QLabel(tr("Pairs that become hard to tell apart (ΔEOK of the simulated pair below %1):")
                        .arg(ConflictThreshold, 0, 'f', 2),
                    this);
     conflicts_ = new QListWidget(this);
@@ -123,7 +123,7 @@ TPaletteCheckView::TPaletteCheckView(QWidget* parent, palette::Palette palette,
         const palette::Colour& b = palette_.colours[c.second];
         //: A colour-vision conflict: the deficiency, the two colours, ΔEOK as simulated and as seen.
         auto* item = new QListWidgetItem(Chip(a.rgb, b.rgb),
-                                         tr("%1: %2 and %3 (\u0394EOK %4; %5 with normal vision)")
+                                         tr("%1: %2 and %3 (ΔEOK %4; %5 with normal vision)")
                                              .arg(DeficiencyName(c.deficiency), SwatchText(a), SwatchText(b))
                                              .arg(c.simulated, 0, 'f', 3)
                                              .arg(c.seen, 0, 'f', 3),

@@ -47,7 +47,7 @@ QString NameText(TColorRGB colour)
         QString part =
             QStringLiteral("%1: %2").arg(QString::fromUtf8(list.label.data(), list.label.size()),
                                          QString::fromUtf8(match.named.name.data(), match.named.name.size()));
-        if (!match.exact) part += QStringLiteral(" (\u0394EOK %1)").arg(match.deltaEOK, 0, 'f', 3);
+        if (!match.exact) part += QStringLiteral(" (ΔEOK %1)").arg(match.deltaEOK, 0, 'f', 3);
         parts << part;
     }
     return TVisionTab::tr("Nearest names \u2014 ") + parts.join(QStringLiteral("; "));
@@ -152,8 +152,8 @@ void TVisionTab::Refresh()
                               PairWords(use));
         //: The figures behind a verdict of the Vision tab, and the thresholds they are held against.
         verdicts_[i]->setToolTip(
-            tr("Text on the background as seen: \u0394EOK %1, contrast %2. Hard to tell apart "
-               "below \u0394EOK %3; readable from 4.5:1, large text only from 3:1.")
+            tr("Text on the background as seen: ΔEOK %1, contrast %2. Hard to tell apart "
+               "below ΔEOK %3; readable from 4.5:1, large text only from 3:1.")
                 .arg(pair.deltaEOK, 0, 'f', 3)
                 .arg(QString::fromStdString(tonegrid::contrast::RatioText(pair.ratio)))
                 .arg(tonegrid::design::ConflictThreshold, 0, 'f', 2));
