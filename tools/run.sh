@@ -44,7 +44,7 @@ shot=${HUEBENCH_SCREENSHOT:-$PWD/build/huebench-screenshot.png}
 source tools/xsession.sh
 [ -z "$more" ] || more_settings "$E2E_WORK/more"
 start_app "$app" "$@"
-win=$(wait_window '^Huebench 2 / Color coordinates$') || true
+win=$(wait_window '^Huebench 2 / ') || true
 [ -n "$win" ] || { cat "$APP_LOG" >&2; fail "Huebench's window did not appear"; }
 wait_shown "$win"
 mkdir -p "$(dirname "$shot")"
