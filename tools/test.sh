@@ -11,6 +11,11 @@ tools/setup.sh
 echo "== format check (tools/format.sh formats what it lists)"
 tools/format.sh --check
 
+# The tests read the program's English texts: messages in the source
+# language whatever the session's (the language tests set their own).
+unset LANGUAGE LC_ALL
+export LC_MESSAGES=C.UTF-8
+
 jobs=$(nproc)
 source tools/buildcache.sh
 export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1
