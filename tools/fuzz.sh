@@ -37,12 +37,16 @@ colourtext=(colour/colourtext.cpp colour/colourmix.cpp colour/relativecolour.cpp
             colour/spaces.cpp colour/gamut.cpp colour/difference.cpp)
 build colourtext "${colourtext[@]}"
 # The small rules every part shares (no Qt).
-mapfile -t base < <(ls base/*.cpp)
+# The small shared rules; the session's language and the program's folder
+# serve the programs' start alone (and take the build's settings).
+mapfile -t base < <(ls base/*.cpp | grep -v -e '^base/sessionlanguage\.cpp$' -e '^base/programfolder\.cpp$')
 mapfile -t library < <(ls colour/*.cpp colour/generated/*.cpp)
 # The palette file formats; the store beside them (store*.cpp) needs Qt and
 # reads no outside bytes of its own (its files go through these readers).
 mapfile -t palette < <(ls palette/*.cpp | grep -v '^palette/store')
-mapfile -t cli < <(ls cli/*.cpp | grep -v '^cli/main\.cpp$')
+# The command-line library; the program's own files (main and the loader of
+# its catalogue module) stay out.
+mapfile -t cli < <(ls cli/*.cpp | grep -v -e '^cli/main\.cpp$' -e '^cli/catalogueloader\.cpp$')
 build tonegrid_input "${library[@]}" "${palette[@]}" "${cli[@]}" "${base[@]}"
 palette_targets=(palette_gpl palette_ase palette_css palette_json palette_text)
 for target in "${palette_targets[@]}"; do
