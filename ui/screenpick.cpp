@@ -122,6 +122,14 @@ void TScreenPick::Pick()
     PickFromScreen(this, [this](const TScreenPickResult& result) { Finish(result); });
 }
 
+void PickColourFor(QObject* context, TColourHost& host, std::function<void(tonegrid::TColorRGB)> take)
+{
+    PickFromScreen(context, [&host, take = std::move(take)](const TScreenPickResult& result) {
+        if (result.outcome == TScreenPickResult::Outcome::Picked) take(result.colour);
+        if (result.outcome == TScreenPickResult::Outcome::Failed) host.ShowNotice(result.message);
+    });
+}
+
 void TScreenPick::Finish(const TScreenPickResult& result)
 {
     picking_ = false;

@@ -32,6 +32,11 @@ struct TScreenPickResult {
 // first (which also ends the picking).
 void PickFromScreen(QObject* context, std::function<void(const TScreenPickResult&)> done);
 
+// Picks a colour for one of the panel's own fields (the contrast
+// background, a blend's second colour): `take` gets the picked colour; a
+// failure is said in the host's notice; a cancel changes nothing.
+void PickColourFor(QObject* context, TColourHost& host, std::function<void(tonegrid::TColorRGB)> take);
+
 // huebench --pick: picks without the main window, prints the colour's hex
 // code on standard output and returns 0; cancelled or failed, says so on
 // standard error in one line and returns 1. Runs the event loop.

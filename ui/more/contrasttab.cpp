@@ -226,13 +226,7 @@ void TContrastTab::SetTarget(tonegrid::design::Target target)
 
 void TContrastTab::PickBackground()
 {
-    PickFromScreen(this, [this](const TScreenPickResult& result) {
-        switch (result.outcome) {
-        case TScreenPickResult::Outcome::Picked: SetBackground(result.colour); break;
-        case TScreenPickResult::Outcome::Failed: host_.ShowNotice(result.message); break;
-        case TScreenPickResult::Outcome::Cancelled: break;
-        }
-    });
+    PickColourFor(this, host_, [this](TColorRGB colour) { SetBackground(colour); });
 }
 
 void TContrastTab::SetBackground(TColorRGB background)

@@ -193,10 +193,7 @@ void TGenerateTab::Build()
     pick->setText(tr("Pick\u2026"));
     blendRow->addWidget(pick);
     connect(pick, &QToolButton::clicked, this, [this] {
-        PickFromScreen(this, [this](const TScreenPickResult& result) {
-            if (result.outcome == TScreenPickResult::Outcome::Picked) second_->setText(Hex(result.colour));
-            if (result.outcome == TScreenPickResult::Outcome::Failed) host_.ShowNotice(result.message);
-        });
+        PickColourFor(this, host_, [this](TColorRGB colour) { second_->setText(Hex(colour)); });
     });
     blendSteps_ = Named(StepsBox(content, MinBlendSteps, MaxBlendSteps, 5), QStringLiteral("BlendSteps"),
                         tr("Blend steps"), tr("How many colours the blend has, both ends included"));
